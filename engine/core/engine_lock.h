@@ -1,0 +1,18 @@
+// The one engine lock: recursive, created when the library is loaded into a
+// process and destroyed when it is unloaded. Each platform file implements it.
+#pragma once
+
+namespace qv {
+
+void engine_lock();
+void engine_unlock();
+
+class EngineLockGuard {
+public:
+    EngineLockGuard() { engine_lock(); }
+    ~EngineLockGuard() { engine_unlock(); }
+    EngineLockGuard(const EngineLockGuard &) = delete;
+    EngineLockGuard &operator=(const EngineLockGuard &) = delete;
+};
+
+}  // namespace qv

@@ -1,0 +1,28 @@
+// The keyword table: every name of the expression language, in 26 buckets by
+// first letter.
+#pragma once
+
+#include <cstdint>
+
+#include "handler.h"
+
+namespace qv {
+
+struct Keyword {
+    const char *name;  // lower-case ASCII; null in the record that ends a bucket
+    int32_t argc;      // 0 constant, 1..5 fixed arity, -1 register-list function
+    double value;      // argc 0 only
+    Handler handler;   // argc 1..5
+    ListHandler list_handler;  // argc -1
+};
+
+// The row whose name equals token (ASCII letters folded), or null.
+const Keyword *find_keyword(const char *token);
+
+// Writes the per-call rows x, y, intmax, maxval and minval.
+void set_call_rows(double x, double y);
+
+// The bucket index, for tests that walk the table: 26 entries, q and w null.
+const Keyword *const *keyword_buckets();
+
+}  // namespace qv

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the expression plotter.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+"$root/scripts/setup.sh"
+"$root/scripts/build.sh" "$root/build"
+if [ -x "$root/build/bin/Ostrevin" ]; then
+  exec "$root/build/bin/Ostrevin" "$@"
+else
+  exec "$root/build/bin/quorvex" "sin(pi/6)*2+sqrt(16)"
+fi

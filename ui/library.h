@@ -1,0 +1,38 @@
+// Run-time binding of a shared library by name and of an entry by its
+// (possibly decorated) name, on first use, kept until exit.
+#pragma once
+
+#include <QString>
+
+namespace ui {
+
+class Library {
+public:
+    // name without prefix or extension, for example "Quorvex35".
+    explicit Library(QString name);
+    ~Library();  // the library stays loaded until exit
+    Library(const Library &) = delete;
+    Library &operator=(const Library &) = delete;
+
+    // The address of an entry, binding the library first when needed; null
+    // when the library or the entry cannot be bound. A 32-bit Windows stdcall
+    // decoration "_name@N" is looked up as the plain name.
+    void *entry(const QString &decoratedName);
+    template <typename Function>
+    Function entry(const QString &decoratedName) {
+        return reinterpret_cast<Function>(entry(decoratedName));
+    }
+
+    QString name() const;
+    QString fileName() const;     // "libQuorvex35.so"
+    QString errorText() const;    // why the last binding failed, empty if it did not
+
+    // The plain ELF name for a decorated one: "_bQuorvex@28" -> "bQuorvex".
+    static QString plainEntryName(const QString &decoratedName);
+
+private:
+    struct State;
+    State *d;
+};
+
+}  // namespace ui

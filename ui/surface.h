@@ -1,0 +1,124 @@
+// A drawing surface that keeps its picture: every operation paints into a
+// backing image (in device pixels), and paintEvent only copies that image to
+// the screen, so a covered and uncovered window shows what was drawn.
+//
+// Coordinates are in the surface's current units: pixels (the default),
+// twips, or a user frame set by scale(). Line objects are kept apart from the
+// picture: they are painted over it and survive refresh().
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace ui {
+
+enum class PenStyle { Solid, Dot };
+
+// One drawing operation as the program asked for it, for tests that compare
+// exact coordinates and label texts. Points are in the units the program used
+// (user) and in logical pixels (px).
+struct DrawOp {
+    enum Kind { Cls, Line, PSet, Print, Refresh };
+    Kind kind;
+    QPointF from, to;        // user units; PSet and Print use `from` only
+    QPointF fromPx, toPx;    // logical pixels
+    QString text;            // Print
+    QColor color;
+    int width = 1;
+    PenStyle style = PenStyle::Solid;
+};
+
+// A straight line control (end points X1, Y1, X2, Y2 in the surface's units at
+// the time they are set), painted over the picture.
+class LineObject {
+public:
+    QString name;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0;  // in twips when the surface is in twips
+    QColor color = Qt::black;
+};
+
+class Surface : public QWidget {
+    Q_OBJECT
+public:
+    explicit Surface(QWidget *parent = nullptr);
+    ~Surface() override;
+
+    // Units.
+    void scalePixels();
+    void scaleTwips();
+    void scale(double x1, double y1, double x2, double y2);  // (x1, y1) top-left
+    double scaleWidth() const;
+    double scaleHeight() const;
+    double scaleLeft() const;
+    double scaleTop() const;
+    QPointF toPixels(double x, double y) const;  // logical pixels, not rounded
+    QPointF fromPixels(QPointF px) const;
+
+    // Pen and text state.
+    void setDrawWidth(int width);
+    int drawWidth() const;
+    void setPenStyle(PenStyle style);
+    PenStyle penStyle() const;
+    void setForeColor(const QColor &color);
+    QColor foreColor() const;
+    void setFontSize(double points);
+    void setTextFont(const QFont &font);
+    void setBackColor(const QColor &color);
+    QColor backColor() const;
+
+    double currentX() const;
+    double currentY() const;
+    void setCurrentX(double x);
+    void setCurrentY(double y);
+
+    // Drawing. Coordinates may be anything (huge, infinite, NaN): what falls
+    // outside the surface is clipped, nothing wraps around.
+    void cls();                                         // clear; position to the top-left corner
+    void line(double x1, double y1, double x2, double y2);
+    void line(double x1, double y1, double x2, double y2, const QColor &color);
+    void lineTo(double x, double y);                    // from the current position
+    void lineTo(double x, double y, const QColor &color);
+    void pset(double x, double y);                      // one point, pen-width wide
+    void pset(double x, double y, const QColor &color);
+    void print(const QString &text);                    // top-left at the position, then next line
+
+    // Non-persistent drawing: erases the picture (line objects stay) and repaints at once.
+    void refresh();
+
+    // Line controls.
+    LineObject *addLineObject(const QString &name);
+    LineObject *lineObject(const QString &name) const;
+    void updateLineObjects();  // repaint after their end points changed
+
+    // The picture in device pixels, and the record of operations.
+    const QImage &picture() const;
+    void setRecording(bool on);
+    const std::vector<DrawOp> &ops() const;
+    void clearOps();
+
+signals:
+    // Button values: 1 left, 2 right, 4 middle (held buttons summed on move).
+    void mousePressed(int button, int shift, double x, double y);
+    void mouseMoved(int buttons, int shift, double x, double y);
+    void mouseReleased(int button, int shift, double x, double y);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+    struct State;
+    std::unique_ptr<State> d;
+};
+
+}  // namespace ui
