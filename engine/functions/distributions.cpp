@@ -1,0 +1,246 @@
+// Gamma and the tail probabilities of the normal, t, chi-square and F
+// distributions. The t, chi-square and F tails are the closed finite sums for
+// integer degrees of freedom, so they run about k/2 steps for k degrees; all
+// sums are held in extended precision.
+#include "distributions.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "fpu.h"
+#include "integer_conv.h"
+#include "math_error.h"
+
+namespace qv {
+namespace {
+
+constexpr double kGammaShiftLimit = 8.0;
+constexpr double kHalfLogTwoPi = 0.9189385332046728;
+// Magnitudes of the Stirling series coefficients 1/12, 1/360, 1/1260, 1/1680,
+// 1/1188, 691/360360, 1/156, 3617/122400; the signs alternate in the Horner form.
+constexpr double kStirling[8] = {
+    0.08333333333333333,   0.002777777777777778, 0.0007936507936507937, 0.0005952380952380952,
+    0.0008417508417508418, 0.0019175269175269174, 0.00641025641025641,   0.02955065359477124,
+};
+constexpr double kTwoPi = 6.283185307179586;
+// The odd divisors of the normal series run 3, 5, ..., 199.
+constexpr int kNormalSeriesLimit = 200;
+constexpr double kOneOverPi = 0.3183098861837907;
+constexpr double kTwoOverPi = 0.6366197723675814;
+
+// Degrees of freedom are counted in 64 bits: k may be 2^31 - 1, and the
+// counter steps past it before a loop ends.
+using Counter = int64_t;
+
+bool is_odd(Counter k) { return k % 2 != 0; }
+
+// A sum whose next term has become exactly zero cannot change any more (the
+// later terms are multiples of it), and a sum that is already NaN stays NaN:
+// either way the remaining steps of a long sum can be skipped.
+bool settled(long double term, long double sum) { return term == 0.0L || std::isnan(sum); }
+
+long double normal_density_factor() { return fpu_sqrt(kTwoPi); }
+
+// P(Z <= z) by the power series of the integral of the density.
+long double normal_lower(long double z) {
+    long double q = z * z;
+    long double term = z * fpu_exp(-q / 2) / normal_density_factor();
+    long double sum = term;
+    for (int i = 3; i < kNormalSeriesLimit; i += 2) {
+        term = term * q / i;
+        long double next = sum + term;
+        if (next == sum)
+            return next + 0.5L;
+        sum = next;
+    }
+    // Far out in a tail 99 terms are not enough; the limit is the answer.
+    return z > 0 ? 1.0L : 0.0L;
+}
+
+// P(T <= t) for k degrees of freedom.
+long double t_lower(Counter k, long double t) {
+    long double c = k / (k + t * t);
+    long double e = fpu_sqrt(1.0L - c);
+    if (t < 0)
+        e = -e;
+    long double s = 0.0L;
+    for (Counter i = is_odd(k) ? 3 : 2; i <= k && !settled(e, s); i += 2) {
+        s += e;
+        e = e * c * (i - 1) / i;
+    }
+    if (is_odd(k))
+        return 0.5L + (fpu_atan(t / fpu_sqrt(k)) + fpu_sqrt(c) * s) * kOneOverPi;
+    return (1.0L + s) * 0.5L;
+}
+
+// P(X >= x) for k degrees of freedom, x >= 0.
+long double chi_square_upper(Counter k, long double x) {
+    if (!is_odd(k)) {
+        long double e = fpu_exp(-x / 2);
+        long double s = e;
+        long double t = e;
+        for (Counter i = 2; i < k && !settled(t, s); i += 2) {
+            t = t * x / i;
+            s += t;
+        }
+        return s;
+    }
+    long double z = fpu_sqrt(x);
+    if (k == 1)
+        return 2.0L * (1.0L - normal_lower(z));
+    long double h = z * fpu_exp(-x / 2) / normal_density_factor();
+    long double l = h;
+    long double t = h;
+    for (Counter i = 3; i < k && !settled(t, l); i += 2) {
+        t = t * x / i;
+        l += t;
+    }
+    return 2.0L * ((1.0L - normal_lower(z)) + l);
+}
+
+// P(F >= f) for a and b degrees of freedom.
+long double f_upper(Counter a, Counter b, long double f) {
+    if (f <= 0)
+        return 1.0L;
+    // The sums below need a even, or both odd.
+    if (is_odd(a) && !is_odd(b))
+        return 1.0L - f_upper(b, a, 1.0L / f);
+    long double cos2 = 1.0L / (1.0L + a * f / b);
+    long double sin2 = 1.0L - cos2;
+    if (!is_odd(a)) {
+        long double p = library_call([&] { return std::pow(cos2, b / 2.0L); });
+        long double t = p;
+        for (Counter i = 2; i < a && !settled(t, p); i += 2) {
+            t = t * (b + i - 2) * sin2 / i;
+            p += t;
+        }
+        return p;
+    }
+    long double p = fpu_atan(fpu_sqrt(b / (a * f)));
+    long double t = fpu_sqrt(sin2 * cos2);
+    for (Counter i = 3; i <= a && !settled(t, p); i += 2) {
+        p += t;
+        t = t * (i - 1) * sin2 / i;
+    }
+    t = t * a;
+    for (Counter i = 3; i <= b && !settled(t, p); i += 2) {
+        p -= t;
+        t = t * (a + i - 2) * cos2 / i;
+    }
+    return p * kTwoOverPi;
+}
+
+// The degrees of freedom of args[index], or 0 after reporting -9 when fewer than 1.
+Counter degrees(const double *args, int index, int32_t *status) {
+    int32_t k = to_int32(args[index]);
+    if (k < 1) {
+        *status = CALC_ERR_CALL;
+        return 0;
+    }
+    return k;
+}
+
+// NaN fails too, so no sum ever starts on it.
+bool is_non_negative(double v) { return v >= 0.0; }
+
+}  // namespace
+
+long double fn_gamma(double *args, int32_t *status) {
+    long double x = args[0];
+    if (!(x > 0)) {
+        *status = CALC_ERR_CALL;
+        return 0.0L;
+    }
+    // Shift up until the asymptotic series is accurate, remembering the
+    // product of the skipped factors.
+    long double shifted = 1.0L;
+    while (x < kGammaShiftLimit) {
+        shifted *= x;
+        x += 1.0L;
+    }
+    long double w = 1.0L / (x * x);
+    long double u = kStirling[6] - kStirling[7] * w;
+    u = u * w - kStirling[5];
+    u = u * w + kStirling[4];
+    u = u * w - kStirling[3];
+    u = u * w + kStirling[2];
+    u = u * w - kStirling[1];
+    u = u * w + kStirling[0];
+    u = u / x + kHalfLogTwoPi;
+    long double log_gamma = u - fpu_ln(shifted) - x + (x - 0.5L) * fpu_ln(x);
+    return fpu_exp(log_gamma);
+}
+
+long double fn_dnl(double *args, int32_t *) { return normal_lower(args[0]); }
+
+long double fn_dnu(double *args, int32_t *) { return 1.0L - normal_lower(args[0]); }
+
+long double fn_dtl(double *args, int32_t *status) {
+    Counter k = degrees(args, 0, status);
+    if (k == 0)
+        return 0.0L;
+    return t_lower(k, args[1]);
+}
+
+long double fn_dtu(double *args, int32_t *status) {
+    Counter k = degrees(args, 0, status);
+    if (k == 0)
+        return 0.0L;
+    return 1.0L - t_lower(k, args[1]);
+}
+
+long double fn_dcu(double *args, int32_t *status) {
+    Counter k = degrees(args, 0, status);
+    if (k == 0)
+        return 0.0L;
+    if (!is_non_negative(args[1])) {
+        *status = CALC_ERR_CALL;
+        return 0.0L;
+    }
+    return chi_square_upper(k, args[1]);
+}
+
+long double fn_dcl(double *args, int32_t *status) {
+    Counter k = degrees(args, 0, status);
+    if (k == 0)
+        return 0.0L;
+    if (!is_non_negative(args[1])) {
+        *status = CALC_ERR_CALL;
+        return 0.0L;
+    }
+    return 1.0L - chi_square_upper(k, args[1]);
+}
+
+long double fn_dfu(double *args, int32_t *status) {
+    Counter m = degrees(args, 0, status);
+    if (m == 0)
+        return 0.0L;
+    Counter n = degrees(args, 1, status);
+    if (n == 0)
+        return 0.0L;
+    if (!is_non_negative(args[2])) {
+        *status = CALC_ERR_CALL;
+        return 0.0L;
+    }
+    return f_upper(m, n, args[2]);
+}
+
+long double fn_dfl(double *args, int32_t *status) {
+    Counter m = degrees(args, 0, status);
+    if (m == 0)
+        return 0.0L;
+    Counter n = degrees(args, 1, status);
+    if (n == 0)
+        return 0.0L;
+    long double f = args[2];
+    if (!is_non_negative(args[2])) {
+        *status = CALC_ERR_CALL;
+        return 0.0L;
+    }
+    if (f == 0)
+        return 0.0L;
+    // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
+    return f_upper(n, m, 1.0L / f);
+}
+
+}  // namespace qv
