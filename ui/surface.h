@@ -117,6 +117,16 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
+    void ensurePicture() const;   // backing image of the current size and pixel ratio
+    void updateMapping() const;
+    void endPainting() const;     // before the image is read, copied or replaced
+    QPainter *painter();          // kept open across consecutive operations
+    void changed();
+    void usePen(QPainter *painter, const QColor &color);
+    QRectF clipBounds() const;
+    void record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
+                const QColor &color);
+
     struct State;
     std::unique_ptr<State> d;
 };

@@ -1,0 +1,45 @@
+#include "ui/message_box.h"
+
+#include <QMessageBox>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon boxIcon(MessageIcon icon) {
+    switch (icon) {
+    case MessageIcon::Error: return QMessageBox::Critical;
+    case MessageIcon::Warning: return QMessageBox::Warning;
+    case MessageIcon::Information: return QMessageBox::Information;
+    case MessageIcon::None: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class ModalBoxes : public MessageSink {
+public:
+    void show(QWidget *parent, const Message &message) override {
+        QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::Ok,
+                        parent);
+        box.setObjectName("messageBox");
+        box.setWindowModality(Qt::ApplicationModal);
+        box.exec();
+    }
+};
+
+ModalBoxes modalBoxes;
+MessageSink *currentSink = &modalBoxes;
+
+}  // namespace
+
+void messageBox(QWidget *parent, const QString &text, const QString &title, MessageIcon icon) {
+    currentSink->show(parent, Message{text, title, icon});
+}
+
+CapturedMessages::CapturedMessages() : previous_(currentSink) { currentSink = this; }
+
+CapturedMessages::~CapturedMessages() { currentSink = previous_; }
+
+void CapturedMessages::show(QWidget *, const Message &message) { messages.push_back(message); }
+
+}  // namespace ui

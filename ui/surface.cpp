@@ -1,0 +1,487 @@
+#include "ui/surface.h"
+
+#include "ui/clipping.h"
+#include "ui/twips.h"
+
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+#include <algorithm>
+#include <cmath>
+
+namespace ui {
+
+namespace {
+
+enum class Units { Pixels, Twips, User };
+
+// What a drawn shape may overhang the surface by and still show: a wide pen
+// or a dot centred just outside the edge.
+constexpr double clipMargin = 64.0;
+
+// Positions beyond this are off every surface; text and dots there are skipped
+// before they reach the painter.
+constexpr double farAway = 1e7;
+
+int mouseButtonValue(Qt::MouseButtons buttons) {
+    int value = 0;
+    if (buttons & Qt::LeftButton) value |= 1;
+    if (buttons & Qt::RightButton) value |= 2;
+    if (buttons & Qt::MiddleButton) value |= 4;
+    return value;
+}
+
+int shiftValue(Qt::KeyboardModifiers modifiers) {
+    int value = 0;
+    if (modifiers & Qt::ShiftModifier) value |= 1;
+    if (modifiers & Qt::ControlModifier) value |= 2;
+    if (modifiers & Qt::AltModifier) value |= 4;
+    return value;
+}
+
+}  // namespace
+
+struct Surface::State {
+    QImage image;
+    std::unique_ptr<QPainter> painter;
+    bool updatePending = false;
+
+    Units units = Units::Pixels;
+    double frameLeft = 0, frameTop = 0, frameWidth = 1, frameHeight = 1;  // user frame
+    // pixel = (unit - origin) * perUnit, from the current size and units
+    double originX = 0, originY = 0, perUnitX = 1, perUnitY = 1;
+    QSize mappedSize{-1, -1};
+    double dpr = 0;
+
+    int drawWidth = 1;
+    PenStyle penStyle = PenStyle::Solid;
+    QColor foreColor = Qt::black;
+    QColor backColor = Qt::white;
+    QFont font;
+    bool fontSet = false;
+    double currentX = 0, currentY = 0;
+
+    // The pen and font last handed to the painter, so that a run of segments
+    // in one colour costs no painter state changes.
+    QColor painterColor;
+    int painterWidth = 0;
+    PenStyle painterStyle = PenStyle::Solid;
+    bool painterFontSet = false;
+
+    std::vector<std::unique_ptr<LineObject>> lineObjects;
+    bool recording = false;
+    std::vector<DrawOp> ops;
+};
+
+Surface::Surface(QWidget *parent) : QWidget(parent), d(std::make_unique<State>()) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Surface::~Surface() { endPainting(); }
+
+// ---- the backing image ------------------------------------------------------
+
+void Surface::endPainting() const {
+    if (d->painter) {
+        d->painter->end();
+        d->painter.reset();
+    }
+}
+
+void Surface::ensurePicture() const {
+    const double dpr = std::max(1.0, devicePixelRatioF());
+    const QSize logical = size().expandedTo(QSize(0, 0));
+    if (logical == d->mappedSize && dpr == d->dpr) return;
+
+    const QSize device(std::max(1, static_cast<int>(std::ceil(logical.width() * dpr))),
+                       std::max(1, static_cast<int>(std::ceil(logical.height() * dpr))));
+    if (d->image.size() != device || d->image.devicePixelRatio() != dpr) {
+        endPainting();
+        QImage image(device, QImage::Format_RGB32);
+        image.setDevicePixelRatio(dpr);
+        // Points are points of the screen the surface is on, as for its labels.
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (screen) {
+            const int perMeter = qRound(screen->logicalDotsPerInch() / 0.0254);
+            image.setDotsPerMeterX(perMeter);
+            image.setDotsPerMeterY(perMeter);
+        }
+        image.fill(d->backColor);
+        // A resize keeps the picture where it was, at the top-left.
+        if (!d->image.isNull()) {
+            QPainter copy(&image);
+            if (d->image.devicePixelRatio() == dpr)
+                copy.drawImage(QPointF(0, 0), d->image);
+            else
+                copy.drawImage(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->image);
+        }
+        d->image = std::move(image);
+    }
+    d->dpr = dpr;
+    d->mappedSize = logical;
+    updateMapping();
+}
+
+void Surface::updateMapping() const {
+    const double width = std::max(0, d->mappedSize.width());
+    const double height = std::max(0, d->mappedSize.height());
+    switch (d->units) {
+    case Units::Pixels:
+        d->originX = d->originY = 0;
+        d->perUnitX = d->perUnitY = 1;
+        break;
+    case Units::Twips:
+        d->originX = d->originY = 0;
+        d->perUnitX = d->perUnitY = 1.0 / twipsPerPixel();
+        break;
+    case Units::User:
+        d->originX = d->frameLeft;
+        d->originY = d->frameTop;
+        d->perUnitX = width / d->frameWidth;
+        d->perUnitY = height / d->frameHeight;
+        break;
+    }
+}
+
+QPainter *Surface::painter() {
+    ensurePicture();
+    if (!d->painter) {
+        d->painter = std::make_unique<QPainter>(&d->image);
+        d->painter->setRenderHint(QPainter::Antialiasing, false);
+        d->painter->setRenderHint(QPainter::TextAntialiasing, true);
+        d->painterColor = QColor();
+        d->painterFontSet = false;
+    }
+    return d->painter.get();
+}
+
+void Surface::changed() {
+    // One update per burst of drawing: the window system merges them anyway,
+    // and thousands of segments per drag step would otherwise each post one.
+    if (!d->updatePending) {
+        d->updatePending = true;
+        update();
+    }
+}
+
+void Surface::usePen(QPainter *p, const QColor &color) {
+    if (color == d->painterColor && d->drawWidth == d->painterWidth &&
+        d->penStyle == d->painterStyle)
+        return;
+    QPen pen(color);
+    pen.setWidth(d->drawWidth);
+    // The dotted look is one pixel on, one off; a wider pen always draws
+    // solid, as the programs' platform does.
+    if (d->penStyle == PenStyle::Dot && d->drawWidth == 1) {
+        pen.setDashPattern({1.0, 1.0});
+        pen.setCapStyle(Qt::FlatCap);
+    } else if (d->drawWidth == 1) {
+        pen.setCapStyle(Qt::SquareCap);  // a segment covers both of its end pixels
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    p->setPen(pen);
+    d->painterColor = color;
+    d->painterWidth = d->drawWidth;
+    d->painterStyle = d->penStyle;
+}
+
+QRectF Surface::clipBounds() const {
+    const double margin = clipMargin + d->drawWidth;
+    return QRectF(-margin, -margin, std::max(0, d->mappedSize.width()) + 2 * margin,
+                  std::max(0, d->mappedSize.height()) + 2 * margin);
+}
+
+void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
+                     const QColor &color) {
+    if (!d->recording) return;
+    DrawOp op;
+    op.kind = kind;
+    op.from = from;
+    op.to = to;
+    op.fromPx = toPixels(from.x(), from.y());
+    op.toPx = toPixels(to.x(), to.y());
+    op.text = text;
+    op.color = color;
+    op.width = d->drawWidth;
+    op.style = d->penStyle;
+    d->ops.push_back(std::move(op));
+}
+
+// ---- units ------------------------------------------------------------------
+
+void Surface::scalePixels() {
+    d->units = Units::Pixels;
+    ensurePicture();
+    updateMapping();
+}
+
+void Surface::scaleTwips() {
+    d->units = Units::Twips;
+    ensurePicture();
+    updateMapping();
+}
+
+void Surface::scale(double x1, double y1, double x2, double y2) {
+    d->units = Units::User;
+    d->frameLeft = x1;
+    d->frameTop = y1;
+    d->frameWidth = x2 - x1;
+    d->frameHeight = y2 - y1;
+    ensurePicture();
+    updateMapping();
+}
+
+double Surface::scaleWidth() const {
+    ensurePicture();
+    return d->units == Units::User ? d->frameWidth : std::max(0, width()) / d->perUnitX;
+}
+
+double Surface::scaleHeight() const {
+    ensurePicture();
+    return d->units == Units::User ? d->frameHeight : std::max(0, height()) / d->perUnitY;
+}
+
+double Surface::scaleLeft() const { return d->units == Units::User ? d->frameLeft : 0.0; }
+
+double Surface::scaleTop() const { return d->units == Units::User ? d->frameTop : 0.0; }
+
+QPointF Surface::toPixels(double x, double y) const {
+    ensurePicture();
+    return {(x - d->originX) * d->perUnitX, (y - d->originY) * d->perUnitY};
+}
+
+QPointF Surface::fromPixels(QPointF px) const {
+    ensurePicture();
+    return {px.x() / d->perUnitX + d->originX, px.y() / d->perUnitY + d->originY};
+}
+
+// ---- pen and text state -----------------------------------------------------
+
+void Surface::setDrawWidth(int width) { d->drawWidth = std::clamp(width, 1, 1000); }
+int Surface::drawWidth() const { return d->drawWidth; }
+void Surface::setPenStyle(PenStyle style) { d->penStyle = style; }
+PenStyle Surface::penStyle() const { return d->penStyle; }
+void Surface::setForeColor(const QColor &color) { d->foreColor = color; }
+QColor Surface::foreColor() const { return d->foreColor; }
+
+void Surface::setFontSize(double points) {
+    if (!(points > 0) || points > 2048) return;  // not a size any text could have
+    if (!d->fontSet) d->font = font();
+    d->fontSet = true;
+    d->font.setPointSizeF(points);
+    d->painterFontSet = false;
+}
+
+void Surface::setTextFont(const QFont &font) {
+    d->font = font;
+    d->fontSet = true;
+    d->painterFontSet = false;
+}
+
+void Surface::setBackColor(const QColor &color) {
+    d->backColor = color;
+    // As with a picture box, a new back colour repaints the whole picture in it.
+    QPainter *p = painter();
+    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
+    changed();
+}
+
+QColor Surface::backColor() const { return d->backColor; }
+
+double Surface::currentX() const { return d->currentX; }
+double Surface::currentY() const { return d->currentY; }
+void Surface::setCurrentX(double x) { d->currentX = x; }
+void Surface::setCurrentY(double y) { d->currentY = y; }
+
+// ---- drawing ----------------------------------------------------------------
+
+void Surface::cls() {
+    QPainter *p = painter();
+    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
+    d->currentX = scaleLeft();
+    d->currentY = scaleTop();
+    record(DrawOp::Cls, {d->currentX, d->currentY}, {d->currentX, d->currentY}, {}, d->backColor);
+    changed();
+}
+
+void Surface::line(double x1, double y1, double x2, double y2) {
+    line(x1, y1, x2, y2, d->foreColor);
+}
+
+void Surface::line(double x1, double y1, double x2, double y2, const QColor &color) {
+    record(DrawOp::Line, {x1, y1}, {x2, y2}, {}, color);
+    d->currentX = x2;
+    d->currentY = y2;
+    QPainter *p = painter();
+    const auto visible =
+        clipSegment((x1 - d->originX) * d->perUnitX, (y1 - d->originY) * d->perUnitY,
+                    (x2 - d->originX) * d->perUnitX, (y2 - d->originY) * d->perUnitY, clipBounds());
+    if (!visible) return;
+    usePen(p, color);
+    p->drawLine(*visible);
+    changed();
+}
+
+void Surface::lineTo(double x, double y) { lineTo(x, y, d->foreColor); }
+
+void Surface::lineTo(double x, double y, const QColor &color) {
+    line(d->currentX, d->currentY, x, y, color);
+}
+
+void Surface::pset(double x, double y) { pset(x, y, d->foreColor); }
+
+void Surface::pset(double x, double y, const QColor &color) {
+    record(DrawOp::PSet, {x, y}, {x, y}, {}, color);
+    d->currentX = x;
+    d->currentY = y;
+    QPainter *p = painter();
+    const double px = (x - d->originX) * d->perUnitX;
+    const double py = (y - d->originY) * d->perUnitY;
+    const QRectF bounds = clipBounds();
+    if (!(px >= bounds.left() && px <= bounds.right() && py >= bounds.top() &&
+          py <= bounds.bottom()))
+        return;  // also NaN
+    if (d->drawWidth == 1) {
+        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
+    } else {
+        const double radius = d->drawWidth / 2.0;
+        p->setPen(Qt::NoPen);
+        p->setBrush(color);
+        p->drawEllipse(QPointF(px, py), radius, radius);
+        p->setBrush(Qt::NoBrush);
+        d->painterColor = QColor();  // the pen has to be set again
+    }
+    changed();
+}
+
+void Surface::print(const QString &text) {
+    QPainter *p = painter();
+    if (!d->fontSet) {
+        d->font = font();
+        d->fontSet = true;
+    }
+    if (!d->painterFontSet) {
+        p->setFont(d->font);
+        d->painterFontSet = true;
+    }
+    const QFontMetricsF metrics(d->font, &d->image);
+    const QStringList lines = text.split(u'\n');
+    for (const QString &row : lines) {
+        record(DrawOp::Print, {d->currentX, d->currentY}, {d->currentX, d->currentY}, row,
+               d->foreColor);
+        const double px = (d->currentX - d->originX) * d->perUnitX;
+        const double py = (d->currentY - d->originY) * d->perUnitY;
+        if (std::abs(px) < farAway && std::abs(py) < farAway && !row.isEmpty()) {
+            if (d->painterColor != d->foreColor || d->painterWidth != 1) {
+                p->setPen(QPen(d->foreColor, 1));
+                d->painterColor = QColor();
+            }
+            p->drawText(QPointF(px, py + metrics.ascent()), row);
+            changed();
+        }
+        d->currentX = scaleLeft();
+        d->currentY += metrics.lineSpacing() / d->perUnitY;
+    }
+}
+
+void Surface::refresh() {
+    QPainter *p = painter();
+    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
+    record(DrawOp::Refresh, {}, {}, {}, d->backColor);
+    endPainting();
+    d->updatePending = true;
+    if (isVisible())
+        repaint();
+    else
+        update();
+}
+
+// ---- line controls ----------------------------------------------------------
+
+LineObject *Surface::addLineObject(const QString &name) {
+    if (LineObject *existing = lineObject(name)) return existing;
+    d->lineObjects.push_back(std::make_unique<LineObject>());
+    d->lineObjects.back()->name = name;
+    update();
+    return d->lineObjects.back().get();
+}
+
+LineObject *Surface::lineObject(const QString &name) const {
+    for (const auto &object : d->lineObjects)
+        if (object->name == name) return object.get();
+    return nullptr;
+}
+
+void Surface::updateLineObjects() { update(); }
+
+// ---- picture and record -----------------------------------------------------
+
+const QImage &Surface::picture() const {
+    ensurePicture();
+    endPainting();
+    return d->image;
+}
+
+void Surface::setRecording(bool on) { d->recording = on; }
+const std::vector<DrawOp> &Surface::ops() const { return d->ops; }
+void Surface::clearOps() { d->ops.clear(); }
+
+// ---- events -----------------------------------------------------------------
+
+void Surface::paintEvent(QPaintEvent *event) {
+    ensurePicture();
+    endPainting();
+    d->updatePending = false;
+    QPainter screen(this);
+    const QRect exposed = event->rect();
+    const double dpr = d->image.devicePixelRatio();
+    const QRectF source(exposed.x() * dpr, exposed.y() * dpr, exposed.width() * dpr,
+                        exposed.height() * dpr);
+    screen.drawImage(QRectF(exposed), d->image, source);
+
+    if (d->lineObjects.empty()) return;
+    const QRectF bounds = clipBounds();
+    for (const auto &object : d->lineObjects) {
+        const QPointF a = toPixels(object->x1, object->y1);
+        const QPointF b = toPixels(object->x2, object->y2);
+        if (const auto visible = clipSegment(a.x(), a.y(), b.x(), b.y(), bounds)) {
+            QPen pen(object->color, 1);
+            pen.setCapStyle(Qt::SquareCap);
+            screen.setPen(pen);
+            screen.drawLine(*visible);
+        }
+    }
+}
+
+void Surface::resizeEvent(QResizeEvent *event) {
+    ensurePicture();
+    QWidget::resizeEvent(event);
+}
+
+void Surface::mousePressEvent(QMouseEvent *event) {
+    const QPointF at = fromPixels(event->position());
+    emit mousePressed(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(),
+                      at.y());
+}
+
+void Surface::mouseMoveEvent(QMouseEvent *event) {
+    const QPointF at = fromPixels(event->position());
+    emit mouseMoved(mouseButtonValue(event->buttons()), shiftValue(event->modifiers()), at.x(),
+                    at.y());
+}
+
+void Surface::mouseReleaseEvent(QMouseEvent *event) {
+    const QPointF at = fromPixels(event->position());
+    emit mouseReleased(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(),
+                       at.y());
+}
+
+}  // namespace ui
