@@ -22,7 +22,9 @@
 
 #if defined(_WIN32)
 #if defined(QUORVEX35_BUILD)
-#define QV_API __declspec(dllexport)
+/* quorvex35.def alone names the DLL's exports: a dllexport here would add
+ * bQuorvex@28, without the underscore, beside _bQuorvex@28. */
+#define QV_API
 #else
 #define QV_API __declspec(dllimport)
 #endif
@@ -61,7 +63,9 @@ enum CalcResult {
     CALC_ERR_TOO_LONG = -11
 };
 
-/* cdecl. request->text must not be null. */
+/* cdecl. A null request->text is taken as the flat form takes a null text:
+ * code 0 and value 0.0, nothing evaluated. A null request returns
+ * CALC_ERR_SYNTAX. */
 QV_API int32_t Quorvex(CalcRequest *request);
 
 /* stdcall on 32-bit Windows (28 bytes of arguments). text and result may be

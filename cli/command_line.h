@@ -1,0 +1,37 @@
+// The options of the quorvex command.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quorvex_cli {
+
+inline constexpr int kRegisterCount = 26;
+
+struct Options {
+    double x = 0.0;
+    double y = 0.0;
+    // The register array is passed to the engine only when a register is
+    // given or asked to be shown; otherwise the engine sees a null pointer.
+    bool use_registers = false;
+    std::array<double, kRegisterCount> registers{};
+    bool show_registers = false;
+    bool help = false;
+    std::vector<std::string> expressions;  // empty: read lines from standard input
+};
+
+struct ParseResult {
+    std::optional<Options> options;
+    std::string error;  // set when options is empty
+};
+
+ParseResult parse_command_line(int argc, const char *const *argv);
+
+// A number as written in C, whatever the process locale says.
+std::optional<double> parse_number(const std::string &text);
+
+extern const char kUsage[];
+
+}  // namespace quorvex_cli

@@ -1,0 +1,52 @@
+// The two exported entry points. Both do the same per-call set-up and turn the
+// evaluator's outcome into one result code and a value that is 0.0 on error.
+#include "evaluator.h"
+#include "keywords.h"
+#include "quorvex35.h"
+
+namespace {
+
+// A successful top level that stopped at a ',', '}' or ')' which no construct
+// consumed has text left over; a parenthesis still open outranks that.
+int32_t complete(const CalcRequest *request, int32_t code, const char *position) {
+    if (code != CALC_OK)
+        return code;
+    if (request->depth != 0)
+        return CALC_ERR_PAREN;
+    return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
+}
+
+}  // namespace
+
+extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
+    if (!request)
+        return CALC_ERR_SYNTAX;
+    if (!request->text) {
+        request->value = 0.0;
+        return CALC_OK;
+    }
+    qv::set_call_rows(request->x, request->y);
+    const char *position = request->text;
+    request->cursor = &position;
+    request->depth = 0;
+    int32_t code = qv::evaluate(request);
+    code = complete(request, code, position);
+    if (code != CALC_OK)
+        request->value = 0.0;
+    // The working position lives in this frame: leave no pointer to it behind.
+    request->cursor = nullptr;
+    return code;
+}
+
+extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
+                                              double *result) {
+    CalcRequest request{};
+    request.text = text;
+    request.memory = memory;
+    request.x = x;
+    request.y = y;
+    int32_t code = Quorvex(&request);
+    if (result)
+        *result = code == CALC_OK ? request.value : 0.0;
+    return code;
+}

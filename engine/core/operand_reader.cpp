@@ -1,0 +1,184 @@
+// Tokens end only at DELIM characters, so a name, a number and its exponent
+// are gathered the same way; white space inside a token is dropped ("1 000"
+// is 1000). A token that ends in E or e was cut short by the sign of its
+// exponent and is continued across it.
+#include "operand_reader.h"
+
+#include <cstring>
+
+#include "c_numbers.h"
+#include "char_class.h"
+#include "evaluator.h"
+#include "token.h"
+
+namespace qv {
+namespace {
+
+constexpr int kMaxExponent = 308;
+constexpr int kMinExponent = -324;
+
+struct Token {
+    char text[kTokenLength + 1] = {};
+    int length = 0;
+
+    bool full() const { return length == kTokenLength; }
+    void append(char c) {
+        text[length++] = c;
+        text[length] = '\0';
+    }
+};
+
+const char *skip_space(const char *p) {
+    while (is_space(*p))
+        ++p;
+    return p;
+}
+
+// Copies non-blank characters up to a DELIM character, NUL or a full token.
+const char *gather(const char *p, Token *token) {
+    for (; *p && !is_delim(*p) && !token->full(); ++p)
+        if (!is_space(*p))
+            token->append(*p);
+    return p;
+}
+
+// A full token may end only where a token ends anyway.
+bool overflows(const Token &token, const char *p) { return token.full() && *p && !is_delim(*p); }
+
+bool all_of_class(const char *text, uint8_t bits) {
+    for (; *text; ++text)
+        if (!has_class(*text, bits))
+            return false;
+    return true;
+}
+
+bool all_digits_for(const char *digits, int length, int radix) {
+    if (length == 0)
+        return false;
+    for (int i = 0; i < length; ++i) {
+        char c = digits[i];
+        bool valid = radix == 2    ? has_class(c, kBin)
+                     : radix == 8  ? has_class(c, kOct)
+                     : radix == 10 ? is_digit(c)
+                                   : is_hex_digit(c);
+        if (!valid)
+            return false;
+    }
+    return true;
+}
+
+int32_t read_radix_number(Token *token, int radix, double *out) {
+    token->text[--token->length] = '\0';  // drop the suffix
+    const char *end = nullptr;
+    uint32_t value = c_strtou32(token->text, radix, &end);
+    if (end != token->text + token->length)
+        return CALC_ERR_SYNTAX;
+    *out = static_cast<double>(value);
+    return CALC_OK;
+}
+
+int32_t read_plain_decimal(const Token &token, double *out) {
+    if (!all_of_class(token.text, kDec))
+        return CALC_ERR_SYNTAX;
+    const char *end = nullptr;
+    double value = c_strtod(token.text, &end);
+    if (end != token.text + token.length)
+        return CALC_ERR_SYNTAX;
+    *out = value;
+    return CALC_OK;
+}
+
+// The token ends in E or e; p stands on what cut it short.
+int32_t read_exponent_number(Token *token, const char **position, double *out) {
+    const char *p = *position;
+    const int exponent_start = token->length;
+    for (p = skip_space(p); *p && !is_digit(*p) && !token->full(); p = skip_space(p + 1))
+        token->append(*p);
+    if (token->full()) {
+        *position = p;
+        return CALC_ERR_TOO_LONG;
+    }
+    for (p = skip_space(p); is_digit(*p) && !token->full(); p = skip_space(p + 1))
+        token->append(*p);
+    p = skip_space(p);
+    *position = p;
+    if (overflows(*token, p))
+        return CALC_ERR_TOO_LONG;
+    if (!all_of_class(token->text, kNum))
+        return CALC_ERR_SYNTAX;
+    int exponent = c_atoi(token->text + exponent_start);
+    if (exponent > kMaxExponent || exponent < kMinExponent)
+        return CALC_ERR_EXPONENT;
+    const char *end = nullptr;
+    double value = c_strtod(token->text, &end);
+    if (end != token->text + token->length)
+        return CALC_ERR_SYNTAX;
+    *out = value;
+    return CALC_OK;
+}
+
+int32_t read_number(Token *token, const char **position, double *out) {
+    if (int radix = radix_of(token->text); radix != kNoRadix)
+        return read_radix_number(token, radix, out);
+    char last = token->text[token->length - 1];
+    if (last != 'E' && last != 'e')
+        return read_plain_decimal(*token, out);
+    return read_exponent_number(token, position, out);
+}
+
+}  // namespace
+
+int32_t read_memory_ref(const char *token, const double *memory, double *out) {
+    if (!std::strchr(token, '[') && !std::strchr(token, ']'))
+        return kNotAReference;
+    bool exact = token[0] == '[' && is_ascii_letter(token[1]) && token[2] == ']' && token[3] == '\0';
+    if (!exact || !memory)
+        return CALC_ERR_MEMORY;
+    *out = memory[ascii_upper(token[1]) - 'A'];
+    return CALC_OK;
+}
+
+int radix_of(const char *token) {
+    int length = static_cast<int>(std::strlen(token));
+    if (length < 2)
+        return kNoRadix;
+    int radix = kNoRadix;
+    switch (ascii_upper(token[length - 1])) {
+    case 'B': radix = 2; break;
+    case 'O': radix = 8; break;
+    case 'D': radix = 10; break;
+    case 'H': radix = 16; break;
+    default: return kNoRadix;
+    }
+    return all_digits_for(token, length - 1, radix) ? radix : kNoRadix;
+}
+
+int32_t read_operand(CalcRequest *request) {
+    Token token;
+    const char *p = gather(*request->cursor, &token);
+    if (token.length == 0)
+        return CALC_ERR_SYNTAX;
+    p = skip_space(p);
+    *request->cursor = p;
+    if (overflows(token, p))
+        return CALC_ERR_TOO_LONG;
+    if (!is_digit(token.text[0])) {
+        double registered = 0.0;
+        int32_t code = read_memory_ref(token.text, request->memory, &registered);
+        if (code != kNotAReference) {
+            if (code == CALC_OK)
+                request->value = registered;
+            return code;
+        }
+        code = call_keyword(request, token.text);
+        if (code != kNoKeyword)
+            return code;
+    }
+    double value = 0.0;
+    int32_t code = read_number(&token, request->cursor, &value);
+    if (code == CALC_OK)
+        request->value = value;
+    return code;
+}
+
+}  // namespace qv
