@@ -1,0 +1,9 @@
+#include "gallery/form1.h"
+#include "ui/application.h"
+
+int main(int argc, char **argv) {
+    ui::Application app(argc, argv);
+    gallery::Form1 form;
+    form.show();
+    return app.exec();
+}
