@@ -1,0 +1,173 @@
+#include "bench_engine.h"
+
+#include <benchmark/benchmark.h>
+#include <muParser.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "quorvex35.h"
+#include "texts.h"
+
+namespace qv::bench {
+
+namespace {
+
+void count_calls(benchmark::State &state, std::size_t calls_per_iteration,
+                 const BenchText &text) {
+    state.SetLabel(text.quorvex);
+    const auto calls = static_cast<double>(calls_per_iteration);
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(calls_per_iteration));
+    // An inverted rate of calls, scaled so that it reads in nanoseconds.
+    state.counters[kPerCallCounter] = benchmark::Counter(
+        calls * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+std::string describe(const char *what, double x, double got, double want) {
+    char buffer[160];
+    std::snprintf(buffer, sizeof buffer, "%s at x=%.17g: %.17g, expected %.17g", what, x, got, want);
+    return buffer;
+}
+
+// A figure for a wrong answer is worthless, so each benchmark first checks the
+// whole sweep against the C++ reference. Empty when all is well.
+std::string check_flat(const BenchText &text, const std::vector<double> &xs) {
+    for (double x : xs) {
+        double got = -1.0;
+        int32_t code = bQuorvex(text.quorvex, nullptr, x, 0.0, &got);
+        if (code != CALC_OK)
+            return describe(("bQuorvex code " + std::to_string(code)).c_str(), x, got,
+                            text.reference(x));
+        if (!close_enough(got, text.reference(x)))
+            return describe("bQuorvex", x, got, text.reference(x));
+    }
+    return {};
+}
+
+// muparser binds x by address; the record keeps that address stable.
+struct MuparserWithX {
+    mu::Parser parser;
+    double x = 0.0;
+    explicit MuparserWithX(const BenchText &text) {
+        parser.DefineVar("x", &x);
+        parser.SetExpr(text.muparser);
+    }
+};
+
+std::string check_muparser(const BenchText &text, const std::vector<double> &xs) {
+    try {
+        MuparserWithX mp(text);
+        for (double x : xs) {
+            mp.x = x;
+            double got = mp.parser.Eval();
+            if (!close_enough(got, text.reference(x)))
+                return describe("muparser", x, got, text.reference(x));
+        }
+    } catch (const mu::Parser::exception_type &e) {
+        return "muparser: " + e.GetMsg();
+    }
+    return {};
+}
+
+void flat_entry(benchmark::State &state, const BenchText &text) {
+    const std::vector<double> xs = sweep();
+    if (std::string fault = check_flat(text, xs); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    // The same text at two addresses, taken in turn: a caller may rebuild its
+    // text for every call or rewrite it in place, so the address proves
+    // nothing about the content and must not be what makes a call fast.
+    const std::string first = text.quorvex, second = text.quorvex;
+    const char *const texts[2] = {first.c_str(), second.c_str()};
+
+    int32_t codes = 0;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < xs.size(); ++i) {
+            double result;
+            codes |= bQuorvex(texts[i & 1], nullptr, xs[i], 0.0, &result);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    if (codes != 0)
+        state.SkipWithError("a timed call returned an error code");
+    count_calls(state, xs.size(), text);
+}
+
+void muparser_parse_each(benchmark::State &state, const BenchText &text) {
+    const std::vector<double> xs = sweep();
+    if (std::string fault = check_muparser(text, xs); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    MuparserWithX mp(text);
+    // Held outside the loop, so the string's construction is not charged to muparser.
+    const mu::string_type expression = text.muparser;
+    try {
+        for (auto _ : state) {
+            for (double x : xs) {
+                mp.x = x;
+                mp.parser.SetExpr(expression);
+                double result = mp.parser.Eval();
+                benchmark::DoNotOptimize(result);
+            }
+        }
+    } catch (const mu::Parser::exception_type &e) {
+        state.SkipWithError(("muparser: " + e.GetMsg()).c_str());
+        return;
+    }
+    count_calls(state, xs.size(), text);
+}
+
+void muparser_parse_once(benchmark::State &state, const BenchText &text) {
+    const std::vector<double> xs = sweep();
+    if (std::string fault = check_muparser(text, xs); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    MuparserWithX mp(text);
+    try {
+        // muparser parses on the first Eval after SetExpr; keep that out of the loop.
+        benchmark::DoNotOptimize(mp.parser.Eval());
+        for (auto _ : state) {
+            for (double x : xs) {
+                mp.x = x;
+                double result = mp.parser.Eval();
+                benchmark::DoNotOptimize(result);
+            }
+        }
+    } catch (const mu::Parser::exception_type &e) {
+        state.SkipWithError(("muparser: " + e.GetMsg()).c_str());
+        return;
+    }
+    count_calls(state, xs.size(), text);
+}
+
+}  // namespace
+
+std::map<std::string, Slot> register_benchmarks() {
+    struct Family {
+        const char *prefix;
+        Way way;
+        void (*run)(benchmark::State &, const BenchText &);
+    };
+    static constexpr Family kFamilies[] = {
+        {"bQuorvex/", Way::flat, flat_entry},
+        {"muparser_parse_eval/", Way::parse_each, muparser_parse_each},
+        {"muparser_eval/", Way::parse_once, muparser_parse_once},
+    };
+    std::map<std::string, Slot> slots;
+    for (std::size_t t = 0; t < std::size(kTexts); ++t) {
+        for (const Family &family : kFamilies) {
+            std::string name = std::string(family.prefix) + kTexts[t].key;
+            benchmark::RegisterBenchmark(name.c_str(), family.run, kTexts[t])
+                ->Unit(benchmark::kMicrosecond);
+            slots.emplace(name, Slot{t, family.way});
+        }
+    }
+    return slots;
+}
+
+}  // namespace qv::bench

@@ -1,0 +1,27 @@
+// The timed loops: the engine's flat entry and muparser, over the same texts.
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <string>
+
+namespace qv::bench {
+
+enum class Way {
+    flat,        // bQuorvex, text in every call
+    parse_each,  // muparser, SetExpr + Eval per call
+    parse_once,  // muparser, one SetExpr, Eval per call
+};
+
+struct Slot {
+    std::size_t text;  // index into kTexts
+    Way way;
+};
+
+// The name of the counter that every benchmark reports, in nanoseconds per call.
+inline constexpr const char *kPerCallCounter = "ns_per_call";
+
+// Registers one benchmark per text and way; returns each one's name with what it measures.
+std::map<std::string, Slot> register_benchmarks();
+
+}  // namespace qv::bench
