@@ -1,0 +1,14 @@
+// The picture of Image1: a small curve over an axis, 152 × 23 pixels, drawn
+// once at start-up rather than shipped as a file.
+#pragma once
+
+#include <QPixmap>
+
+namespace pelnor {
+
+constexpr int bannerWidth = 152;
+constexpr int bannerHeight = 23;
+
+QPixmap bannerPicture();
+
+}  // namespace pelnor

@@ -1,0 +1,27 @@
+// A label of the canvas, placed by its top-left corner in twips. Left and top
+// are kept as the single-precision values they were given, so the drawing
+// procedures and their tests deal in twips rather than in rounded pixels.
+#pragma once
+
+#include <QLabel>
+
+namespace pelnor {
+
+class CanvasLabel : public QLabel {
+    Q_OBJECT
+public:
+    CanvasLabel(const QString &name, const QString &caption, double left, double top,
+                double width, double height, QWidget *parent);
+
+    float left() const { return left_; }
+    float top() const { return top_; }
+    // Fail (ui::Failure) for a value that cannot be a window position.
+    void setLeft(double twips);
+    void setTop(double twips);
+
+private:
+    void place();
+    float left_, top_;
+};
+
+}  // namespace pelnor

@@ -1,0 +1,60 @@
+// Dialog, the tool window "グラフの描画": one row per function family with its
+// coefficient box(es) and "描画" button, and the two magnification boxes. It
+// owns the module state the drawing procedures share and the button handlers,
+// which draw on the canvas Form1.
+#pragma once
+
+#include "dialog/dialog_state.h"
+#include "ui/failure.h"
+
+#include <QWidget>
+#include <functional>
+
+class QLineEdit;
+
+namespace pelnor {
+
+class Form1;
+
+class Dialog : public QWidget {
+    Q_OBJECT
+public:
+    explicit Dialog(Form1 &form1, QWidget *parent = nullptr);
+
+    void Form_Load();  // lays out the axes before either window is first shown
+
+    const DialogState &state() const { return state_; }
+
+    void SinBtn_Click();
+    void CosBtn_Click();
+    void TanBtn_Click();
+    void AtanBtn_Click();
+    void LogBtn_Click();
+    void SqrBtn_Click();
+    void EBtn_Click();
+    void ZisuuBtn_Click();
+
+signals:
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    enum class FirstOffset { LeftEdge, Origin };
+    using Statement = std::function<void()>;
+
+    void wireHandlers();
+    QLineEdit *box(const char *name) const;
+    void GetBairitsu();
+    void plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
+                               double (*f)(double), FirstOffset first);
+    void plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue);
+    double SW() const;
+    double SH() const;
+
+    Form1 &form1_;
+    DialogState state_;
+};
+
+}  // namespace pelnor

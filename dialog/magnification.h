@@ -1,0 +1,14 @@
+// GetBairitsu: the two magnification texts (percent) to the scale factors,
+// p % giving p × 10 twips per unit; the sign typed is ignored. A failure ends
+// it and reaches the caller, leaving the factors not yet stored as they were.
+#pragma once
+
+#include <QString>
+
+namespace pelnor {
+
+struct DialogState;
+
+void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString &bairitsuYText);
+
+}  // namespace pelnor

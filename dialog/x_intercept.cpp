@@ -1,0 +1,35 @@
+#include "dialog/x_intercept.h"
+
+#include "dialog/checked_math.h"
+#include "ui/failure.h"
+
+#include <cmath>
+
+namespace pelnor {
+namespace {
+
+bool isOddInteger(double n)
+{
+    return n == std::trunc(n) && std::fmod(n, 2.0) != 0.0;
+}
+
+}  // namespace
+
+std::optional<double> degreeFunctionRoot(double a, double n, int16_t b)
+{
+    try {
+        // Adding 0.0 turns the −0 of 0 ÷ (a < 0) into 0, which shows as "0".
+        const double r = math::divided(-static_cast<double>(b), a) + 0.0;
+        if (n == 1.0)
+            return r;
+        if (r >= 0.0)
+            return math::power(r, math::divided(1.0, n));
+        if (isOddInteger(n))
+            return -math::power(-r, math::divided(1.0, n));
+    } catch (const ui::Failure &) {
+        // a = 0, n = 0, or a root too large for a double: nothing to show.
+    }
+    return std::nullopt;
+}
+
+}  // namespace pelnor
