@@ -206,7 +206,9 @@ int32_t fold_list(CalcRequest *request) {
         } else if (int32_t code = fold(&accumulator, request->value)) {
             return code;
         }
-        if (current(request) == '}')
+        // The end of the text also ends the list, so that an unclosed list
+        // is reported as such rather than as a bad separator.
+        if (current(request) == '}' || current(request) == '\0')
             break;
         if (current(request) != ',')
             return CALC_ERR_SYNTAX;
