@@ -20,9 +20,9 @@ void count_calls(benchmark::State &state, std::size_t calls_per_iteration,
     state.SetLabel(text.quorvex);
     const auto calls = static_cast<double>(calls_per_iteration);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(calls_per_iteration));
-    // An inverted rate of calls, scaled so that it reads in nanoseconds.
+    // An inverted rate of calls: seconds per call, which the console shows as ns.
     state.counters[kPerCallCounter] = benchmark::Counter(
-        calls * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+        calls, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::string describe(const char *what, double x, double got, double want) {

@@ -18,8 +18,8 @@ struct Slot {
     Way way;
 };
 
-// The name of the counter that every benchmark reports, in nanoseconds per call.
-inline constexpr const char *kPerCallCounter = "ns_per_call";
+// The counter that every benchmark reports: CPU seconds per call.
+inline constexpr const char *kPerCallCounter = "per_call";
 
 // Registers one benchmark per text and way; returns each one's name with what it measures.
 std::map<std::string, Slot> register_benchmarks();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -17,7 +18,6 @@
 namespace {
 
 using qv::bench::Slot;
-using qv::bench::Way;
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -31,27 +31,34 @@ public:
                 ++failures_;
                 continue;
             }
-            // Repetitions arrive one by one; their median is taken at the end,
-            // so the aggregates that benchmark adds are not counted twice.
-            if (run.run_type != Run::RT_Iteration)
-                continue;
             auto slot = slots_.find(run.run_name.function_name);
             auto counter = run.counters.find(qv::bench::kPerCallCounter);
             if (slot == slots_.end() || counter == run.counters.end())
                 continue;
-            samples_[slot->second.text][static_cast<std::size_t>(slot->second.way)].push_back(
-                counter->second.value);
+            // With repetitions, each one arrives on its own and then as
+            // aggregates; a reporter asked for aggregates only sees just those.
+            // Either way the median is what the ratios use.
+            auto &ways = run.run_type == Run::RT_Aggregate ? medians_ : samples_;
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+                continue;
+            ways[slot->second.text][static_cast<std::size_t>(slot->second.way)].push_back(
+                counter->second.value * 1e9);
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
         std::vector<qv::bench::Timing> timings;
-        for (const auto &[text, ways] : samples_) {
-            if (ways[0].empty() || ways[1].empty() || ways[2].empty())
-                continue;
-            timings.push_back({qv::bench::kTexts[text].quorvex, qv::bench::median(ways[0]),
-                               qv::bench::median(ways[1]), qv::bench::median(ways[2])});
+        for (std::size_t text = 0; text < std::size(qv::bench::kTexts); ++text) {
+            std::array<double, 3> ns{};
+            bool complete = true;
+            for (std::size_t way = 0; way < ns.size(); ++way) {
+                const std::vector<double> &medians = medians_[text][way];
+                ns[way] = qv::bench::median(medians.empty() ? samples_[text][way] : medians);
+                complete = complete && !std::isnan(ns[way]);
+            }
+            if (complete)
+                timings.push_back({qv::bench::kTexts[text].quorvex, ns[0], ns[1], ns[2]});
         }
         std::ostream &out = GetOutputStream();
         out << "\n";
@@ -67,7 +74,9 @@ public:
 
 private:
     std::map<std::string, Slot> slots_;
-    std::map<std::size_t, std::array<std::vector<double>, 3>> samples_;
+    using PerWay = std::array<std::vector<double>, 3>;  // indexed by qv::bench::Way
+    std::map<std::size_t, PerWay> samples_;  // per-call ns of each run, by text
+    std::map<std::size_t, PerWay> medians_;  // the median aggregates, by text
     int failures_ = 0;
 };
 
