@@ -303,6 +303,45 @@ void Surface::setCurrentY(double y) { d->currentY = y; }
 
 // ---- drawing ----------------------------------------------------------------
 
+// A dot is the pixels whose centres lie within half the pen width of the
+// point: one pixel at width 1, centred on the point's pixel for odd widths and
+// on the pixel corner nearest to the point for even ones. Filled row by row, so
+// it is the same at every pixel ratio.
+void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
+    const int width = d->drawWidth;
+    if (width == 1) {
+        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
+        return;
+    }
+    const double cx = width % 2 ? std::floor(px) + 0.5 : std::round(px);
+    const double cy = width % 2 ? std::floor(py) + 0.5 : std::round(py);
+    const double r = width / 2.0;
+    for (int row = static_cast<int>(std::floor(cy - r)); row <= static_cast<int>(std::ceil(cy + r));
+         ++row) {
+        const double dy = row + 0.5 - cy;
+        if (dy * dy > r * r) continue;
+        const double half = std::sqrt(r * r - dy * dy);
+        const double first = std::ceil(cx - half - 0.5);
+        const double last = std::floor(cx + half - 0.5);
+        if (last >= first) p->fillRect(QRectF(first, row, last - first + 1, 1), color);
+    }
+}
+
+// Where a stroke lies for the painter. At one device pixel per pixel a thin
+// line's integer coordinate is its pixel; above that the pen is a band of
+// device pixels around the coordinate, which has to be the middle of the
+// logical pixel, and a dotted line starts half a pixel early so that its dots
+// fall on whole pixels.
+QLineF Surface::strokeLine(QLineF line, bool dotted) const {
+    if (d->dpr == 1.0) return line;
+    line.translate(0.5, 0.5);
+    if (dotted && line.length() > 0) {
+        const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
+        line.setP1(line.p1() - half);
+    }
+    return line;
+}
+
 void Surface::cls() {
     QPainter *p = painter();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
@@ -326,7 +365,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
                     (x2 - d->originX) * d->perUnitX, (y2 - d->originY) * d->perUnitY, clipBounds());
     if (!visible) return;
     usePen(p, color);
-    p->drawLine(*visible);
+    p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->drawWidth == 1));
     changed();
 }
 
@@ -349,16 +388,7 @@ void Surface::pset(double x, double y, const QColor &color) {
     if (!(px >= bounds.left() && px <= bounds.right() && py >= bounds.top() &&
           py <= bounds.bottom()))
         return;  // also NaN
-    if (d->drawWidth == 1) {
-        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
-    } else {
-        const double radius = d->drawWidth / 2.0;
-        p->setPen(Qt::NoPen);
-        p->setBrush(color);
-        p->drawEllipse(QPointF(px, py), radius, radius);
-        p->setBrush(Qt::NoBrush);
-        d->painterColor = QColor();  // the pen has to be set again
-    }
+    fillDot(p, px, py, color);
     changed();
 }
 
@@ -456,7 +486,7 @@ void Surface::paintEvent(QPaintEvent *event) {
             QPen pen(object->color, 1);
             pen.setCapStyle(Qt::SquareCap);
             screen.setPen(pen);
-            screen.drawLine(*visible);
+            screen.drawLine(strokeLine(*visible, false));
         }
     }
 }

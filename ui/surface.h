@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineF>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
@@ -124,6 +125,8 @@ private:
     void changed();
     void usePen(QPainter *painter, const QColor &color);
     QRectF clipBounds() const;
+    void fillDot(QPainter *painter, double px, double py, const QColor &color);
+    QLineF strokeLine(QLineF line, bool dotted) const;
     void record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
                 const QColor &color);
 

@@ -1,0 +1,511 @@
+// The drawing surface: what each operation leaves in the picture, in which
+// units, and what reaches the screen. Run at one and at two device pixels per
+// pixel (QT_SCALE_FACTOR=2); pixels are checked over every device pixel of a
+// logical one.
+#include "ui/surface.h"
+#include "ui/twips.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <limits>
+#include <memory>
+
+using ui::DrawOp;
+using ui::PenStyle;
+using ui::Surface;
+
+namespace {
+
+constexpr double inf = std::numeric_limits<double>::infinity();
+constexpr double notANumber = std::numeric_limits<double>::quiet_NaN();
+const QColor white(Qt::white);
+const QColor black(Qt::black);
+const QColor red(255, 0, 0);
+const QColor blue(0, 0, 255);
+
+// Whether every device pixel of the logical pixel (x, y) has the colour.
+bool isColour(const QImage &image, int x, int y, const QColor &colour) {
+    const int dpr = qRound(image.devicePixelRatio());
+    for (int dy = 0; dy < dpr; ++dy)
+        for (int dx = 0; dx < dpr; ++dx) {
+            const QPoint at(x * dpr + dx, y * dpr + dy);
+            if (!image.rect().contains(at) || image.pixelColor(at) != colour) return false;
+        }
+    return true;
+}
+
+// Logical pixels whose device pixels are not all the back colour.
+int markedPixels(const QImage &image, const QRect &area, const QColor &back = white) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (!isColour(image, x, y, back)) ++count;
+    return count;
+}
+
+// The logical bounding box of everything not in the back colour.
+QRect inkBounds(const QImage &image, const QColor &back = white) {
+    const int dpr = qRound(image.devicePixelRatio());
+    QRect bounds;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y) != back) bounds |= QRect(x / dpr, y / dpr, 1, 1);
+    return bounds;
+}
+
+}  // namespace
+
+class TestSurface : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+
+    void pictureHasTheDevicePixelsOfTheWidget();
+    void units_data();
+    void units();
+    void userFrameMapsOntoTheWidget();
+    void userFrameFollowsAResize();
+
+    void lineDrawsItsPixelsInItsColour();
+    void lineMovesThePositionAndLineToStartsThere();
+    void wideLineCoversItsWidth();
+    void dottedPenLeavesGaps();
+    void psetDrawsADotOfThePenWidth_data();
+    void psetDrawsADotOfThePenWidth();
+
+    void printPlacesTextTopLeftAndAdvancesALine();
+    void printInAFrameWithYGrowingUp();
+    void fontSizeChangesTheLineHeight();
+
+    void clsClearsAndResetsThePosition();
+    void refreshErasesThePictureButKeepsLineObjects();
+    void resizeKeepsThePictureTopLeft();
+    void screenShowsThePicture();
+
+    void extremeCoordinatesDrawNoWrapAround_data();
+    void extremeCoordinatesDrawNoWrapAround();
+    void extremeDotsAndTextDrawNothing();
+
+    void recordsOperationsOnlyWhenAsked();
+    void lineObjectsInTwips();
+    void mouseSignalsCarryButtonsShiftAndUnits();
+
+private:
+    std::unique_ptr<Surface> surface;
+};
+
+void TestSurface::init() {
+    surface = std::make_unique<Surface>();
+    surface->resize(200, 100);
+    surface->cls();
+}
+
+void TestSurface::cleanup() { surface.reset(); }
+
+void TestSurface::pictureHasTheDevicePixelsOfTheWidget() {
+    const double dpr = surface->devicePixelRatioF();
+    const QImage &picture = surface->picture();
+    QCOMPARE(picture.devicePixelRatio(), dpr);
+    QCOMPARE(picture.size(), QSize(qRound(200 * dpr), qRound(100 * dpr)));
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") QCOMPARE(dpr, 2.0);
+    QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 0);
+}
+
+void TestSurface::units_data() {
+    QTest::addColumn<int>("units");  // 0 pixels, 1 twips
+    QTest::addColumn<QPointF>("point");
+    QTest::addColumn<QPointF>("expectedPx");
+    const double t = ui::twipsPerPixel();
+    QTest::newRow("pixels origin") << 0 << QPointF(0, 0) << QPointF(0, 0);
+    QTest::newRow("pixels") << 0 << QPointF(30, 40) << QPointF(30, 40);
+    QTest::newRow("twips") << 1 << QPointF(30 * t, 40 * t) << QPointF(30, 40);
+    QTest::newRow("twips fraction") << 1 << QPointF(7.5 * t, 0) << QPointF(7.5, 0);
+}
+
+void TestSurface::units() {
+    QFETCH(int, units);
+    QFETCH(QPointF, point);
+    QFETCH(QPointF, expectedPx);
+    const double perPixel = units == 1 ? ui::twipsPerPixel() : 1.0;
+    if (units == 1)
+        surface->scaleTwips();
+    else
+        surface->scalePixels();
+    QCOMPARE(surface->toPixels(point.x(), point.y()), expectedPx);
+    QCOMPARE(surface->fromPixels(expectedPx), point);
+    QCOMPARE(surface->scaleWidth(), 200 * perPixel);
+    QCOMPARE(surface->scaleHeight(), 100 * perPixel);
+    QCOMPARE(surface->scaleLeft(), 0.0);
+    QCOMPARE(surface->scaleTop(), 0.0);
+}
+
+void TestSurface::userFrameMapsOntoTheWidget() {
+    surface->scale(-7, 1, 7, -1);
+    QCOMPARE(surface->scaleWidth(), 14.0);
+    QCOMPARE(surface->scaleHeight(), -2.0);
+    QCOMPARE(surface->scaleLeft(), -7.0);
+    QCOMPARE(surface->scaleTop(), 1.0);
+    QCOMPARE(surface->toPixels(0, 0), QPointF(100, 50));
+    QCOMPARE(surface->toPixels(-7, 1), QPointF(0, 0));
+    QCOMPARE(surface->toPixels(7, -1), QPointF(200, 100));
+    QCOMPARE(surface->toPixels(3.5, 0.5), QPointF(150, 25));  // y grows upwards
+    QCOMPARE(surface->fromPixels(QPointF(150, 25)), QPointF(3.5, 0.5));
+
+    surface->pset(0, 0, red);
+    const QImage &picture = surface->picture();
+    QVERIFY(isColour(picture, 100, 50, red));
+    QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 1);
+}
+
+void TestSurface::userFrameFollowsAResize() {
+    surface->scale(0, 0, 10, 10);
+    surface->resize(400, 50);
+    QCOMPARE(surface->scaleWidth(), 10.0);
+    QCOMPARE(surface->toPixels(5, 5), QPointF(200, 25));
+}
+
+void TestSurface::lineDrawsItsPixelsInItsColour() {
+    surface->line(10, 20, 50, 20, red);
+    surface->line(60, 10, 60, 40);  // the fore colour, black by default
+    const QImage &picture = surface->picture();
+    for (int x = 10; x <= 50; ++x) QVERIFY2(isColour(picture, x, 20, red), qPrintable(QString::number(x)));
+    for (int y = 10; y <= 40; ++y) QVERIFY(isColour(picture, 60, y, black));
+    QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 41 + 31);
+    QCOMPARE(surface->foreColor(), black);  // a colour given to one line is that line's only
+}
+
+void TestSurface::lineMovesThePositionAndLineToStartsThere() {
+    surface->line(10, 10, 30, 10, blue);
+    QCOMPARE(surface->currentX(), 30.0);
+    QCOMPARE(surface->currentY(), 10.0);
+    surface->lineTo(30, 40, red);
+    QCOMPARE(surface->currentX(), 30.0);
+    QCOMPARE(surface->currentY(), 40.0);
+    const QImage &picture = surface->picture();
+    QVERIFY(isColour(picture, 30, 25, red));
+    QVERIFY(isColour(picture, 30, 40, red));
+    QVERIFY(isColour(picture, 20, 10, blue));
+}
+
+void TestSurface::wideLineCoversItsWidth() {
+    surface->setDrawWidth(5);
+    surface->line(20, 50, 180, 50, blue);
+    const QImage &picture = surface->picture();
+    int covered = 0;
+    for (int y = 40; y <= 60; ++y)
+        if (isColour(picture, 100, y, blue)) ++covered;
+    QCOMPARE(covered, 5);
+    QVERIFY(isColour(picture, 100, 48, blue));
+    QVERIFY(isColour(picture, 100, 52, blue));
+    QVERIFY(isColour(picture, 100, 46, white));
+    QVERIFY(isColour(picture, 100, 54, white));
+}
+
+void TestSurface::dottedPenLeavesGaps() {
+    surface->setPenStyle(PenStyle::Dot);
+    surface->line(10, 30, 109, 30);
+    surface->line(150, 0, 150, 99);
+    const QImage &picture = surface->picture();
+    int dots = 0;
+    for (int x = 10; x <= 109; ++x) {
+        if (isColour(picture, x, 30, black)) ++dots;
+        // one on, one off: never two neighbours
+        if (x > 10) QVERIFY(!(isColour(picture, x, 30, black) && isColour(picture, x - 1, 30, black)));
+    }
+    QVERIFY2(dots >= 45 && dots <= 55, qPrintable(QString::number(dots)));
+    QCOMPARE(markedPixels(picture, QRect(0, 29, 149, 1)), 0);  // nothing beside the line
+    QCOMPARE(markedPixels(picture, QRect(0, 31, 149, 1)), 0);
+    const int vertical = markedPixels(picture, QRect(150, 0, 1, 100));
+    QVERIFY2(vertical >= 45 && vertical <= 55, qPrintable(QString::number(vertical)));
+
+    surface->setPenStyle(PenStyle::Solid);
+    surface->line(10, 70, 109, 70);
+    QCOMPARE(markedPixels(surface->picture(), QRect(10, 70, 100, 1)), 100);
+}
+
+void TestSurface::psetDrawsADotOfThePenWidth_data() {
+    QTest::addColumn<int>("width");
+    QTest::newRow("one pixel") << 1;
+    QTest::newRow("three") << 3;
+    QTest::newRow("five") << 5;
+}
+
+void TestSurface::psetDrawsADotOfThePenWidth() {
+    QFETCH(int, width);
+    surface->setDrawWidth(width);
+    surface->setForeColor(red);
+    surface->pset(100, 50);
+    QCOMPARE(surface->currentX(), 100.0);
+    QCOMPARE(surface->currentY(), 50.0);
+    const QImage &picture = surface->picture();
+    const QRect ink = inkBounds(picture);
+    QVERIFY(isColour(picture, 100, 50, red));
+    QCOMPARE(ink.width(), width);
+    QCOMPARE(ink.height(), width);
+    // centred on the point
+    QVERIFY(std::abs(ink.center().x() - 100) <= 1);
+    QVERIFY(std::abs(ink.center().y() - 50) <= 1);
+}
+
+void TestSurface::printPlacesTextTopLeftAndAdvancesALine() {
+    surface->setFontSize(12);
+    surface->setCurrentX(40);
+    surface->setCurrentY(20);
+    surface->print("HH");
+    const QRect ink = inkBounds(surface->picture());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY2(ink.left() >= 40 && ink.left() <= 43, qPrintable(QString::number(ink.left())));
+    // Capital letters start a little below the top of the line (its internal leading).
+    QVERIFY2(ink.top() >= 20 && ink.top() <= 26, qPrintable(QString::number(ink.top())));
+    QCOMPARE(surface->currentX(), 0.0);
+    const double advanced = surface->currentY() - 20;
+    QVERIFY2(advanced >= ink.height() && advanced < 3 * ink.height(), qPrintable(QString::number(advanced)));
+
+    // The next line starts exactly where the first ended.
+    const double second = surface->currentY();
+    surface->print("HH");
+    QCOMPARE(surface->currentY() - second, advanced);
+    const QRect both = inkBounds(surface->picture());
+    QCOMPARE(both.left(), 0 + (ink.left() - 40));
+}
+
+void TestSurface::printInAFrameWithYGrowingUp() {
+    surface->scale(-7, 1, 7, -1);
+    surface->setCurrentX(0.2);
+    surface->setCurrentY(-0.01);
+    surface->print("0");
+    const QPointF at = surface->toPixels(0.2, -0.01);
+    const QRect ink = inkBounds(surface->picture());
+    QVERIFY(!ink.isEmpty());
+    QVERIFY(ink.left() >= std::floor(at.x()) && ink.left() <= at.x() + 4);
+    QVERIFY(ink.top() >= std::floor(at.y()) && ink.top() <= at.y() + 8);
+    QCOMPARE(surface->currentX(), -7.0);
+    QVERIFY(surface->currentY() < -0.01);  // the next line is below, so lower in this frame
+}
+
+void TestSurface::fontSizeChangesTheLineHeight() {
+    surface->setFontSize(8);
+    surface->print("x");
+    const double small = surface->currentY();
+    surface->setCurrentY(0);
+    surface->setFontSize(20);
+    surface->print("x");
+    QVERIFY(surface->currentY() > 2 * small);
+}
+
+void TestSurface::clsClearsAndResetsThePosition() {
+    surface->scale(-32, 20, 32, -20);
+    surface->line(-32, 0, 32, 0, red);
+    surface->setCurrentX(5);
+    surface->setCurrentY(5);
+    QVERIFY(markedPixels(surface->picture(), QRect(0, 0, 200, 100)) > 0);
+    surface->setBackColor(Qt::yellow);
+    surface->cls();
+    QCOMPARE(surface->currentX(), -32.0);
+    QCOMPARE(surface->currentY(), 20.0);
+    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100), Qt::yellow), 0);
+}
+
+void TestSurface::refreshErasesThePictureButKeepsLineObjects() {
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    ui::LineObject *axis = surface->addLineObject("Line1");
+    axis->x1 = 0;
+    axis->y1 = 80;
+    axis->x2 = 199;
+    axis->y2 = 80;
+    surface->updateLineObjects();
+    surface->line(0, 10, 199, 10, red);
+    surface->refresh();
+
+    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100)), 0);
+    QCOMPARE(surface->lineObject("Line1"), axis);
+    const QImage screen = surface->grab().toImage();
+    QVERIFY(isColour(screen, 100, 80, black));
+    QVERIFY(isColour(screen, 100, 10, white));
+
+    // cls leaves the line controls too.
+    surface->cls();
+    QVERIFY(isColour(surface->grab().toImage(), 50, 80, black));
+}
+
+void TestSurface::resizeKeepsThePictureTopLeft() {
+    surface->setBackColor(Qt::white);
+    surface->line(0, 0, 199, 99, red);
+    surface->pset(199, 99, blue);
+    surface->resize(300, 150);
+    const QImage &picture = surface->picture();
+    QCOMPARE(picture.deviceIndependentSize().toSize(), QSize(300, 150));
+    QVERIFY(isColour(picture, 0, 0, red));
+    QVERIFY(isColour(picture, 199, 99, blue));
+    QCOMPARE(markedPixels(picture, QRect(201, 0, 99, 150)), 0);
+    QCOMPARE(markedPixels(picture, QRect(0, 101, 300, 49)), 0);
+
+    surface->resize(50, 20);
+    QCOMPARE(surface->picture().deviceIndependentSize().toSize(), QSize(50, 20));
+    surface->resize(200, 100);
+    QVERIFY(isColour(surface->picture(), 10, 5, red));   // kept inside the smaller size
+    QVERIFY(isColour(surface->picture(), 199, 99, white));  // cut off, so gone
+}
+
+void TestSurface::screenShowsThePicture() {
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    surface->line(20, 30, 120, 30, blue);
+    surface->pset(150, 70, red);
+    const QImage screen = surface->grab().toImage();
+    QVERIFY(isColour(screen, 70, 30, blue));
+    QVERIFY(isColour(screen, 150, 70, red));
+    QCOMPARE(markedPixels(screen, QRect(0, 0, 200, 100)), 102);
+    // Drawing goes on after the surface was painted.
+    surface->line(20, 60, 120, 60, blue);
+    QVERIFY(isColour(surface->grab().toImage(), 70, 60, blue));
+}
+
+void TestSurface::extremeCoordinatesDrawNoWrapAround_data() {
+    QTest::addColumn<double>("x1");
+    QTest::addColumn<double>("y1");
+    QTest::addColumn<double>("x2");
+    QTest::addColumn<double>("y2");
+    QTest::addColumn<QRect>("expected");  // the logical pixels that must be drawn, exactly
+    QTest::newRow("far right") << 10.0 << 50.0 << 1e300 << 50.0 << QRect(10, 50, 190, 1);
+    QTest::newRow("far left") << -1e300 << 50.0 << 10.0 << 50.0 << QRect(0, 50, 11, 1);
+    QTest::newRow("both infinite") << -inf << 50.0 << inf << 50.0 << QRect(0, 50, 200, 1);
+    QTest::newRow("down to infinity") << 70.0 << 30.0 << 70.0 << inf << QRect(70, 30, 1, 70);
+    QTest::newRow("32-bit wrap point") << 20.0 << 40.0 << 4294967316.0 << 40.0 << QRect(20, 40, 180, 1);
+    QTest::newRow("16-bit wrap point") << 20.0 << 40.0 << 65556.0 << 40.0 << QRect(20, 40, 180, 1);
+    QTest::newRow("wholly outside") << 1e20 << 1e20 << 2e20 << 3e20 << QRect();
+    QTest::newRow("NaN start") << notANumber << 50.0 << 100.0 << 50.0 << QRect();
+    QTest::newRow("NaN end") << 10.0 << 50.0 << 100.0 << notANumber << QRect();
+    QTest::newRow("infinite both ends same side") << inf << 10.0 << inf << 90.0 << QRect();
+}
+
+void TestSurface::extremeCoordinatesDrawNoWrapAround() {
+    QFETCH(double, x1);
+    QFETCH(double, y1);
+    QFETCH(double, x2);
+    QFETCH(double, y2);
+    QFETCH(QRect, expected);
+    surface->line(x1, y1, x2, y2, red);
+    const QImage &picture = surface->picture();
+    QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), expected.width() * expected.height());
+    if (!expected.isEmpty()) QCOMPARE(inkBounds(picture), expected);
+}
+
+void TestSurface::extremeDotsAndTextDrawNothing() {
+    surface->scale(-7, 1, 7, -1);
+    surface->setDrawWidth(5);
+    surface->pset(1e300, 0);
+    surface->pset(notANumber, 0);
+    surface->pset(0, -inf);
+    surface->setCurrentX(notANumber);
+    surface->print("never");
+    surface->setCurrentX(0);
+    surface->setCurrentY(1e200);
+    surface->print("never");
+    // Segments far beyond a tiny frame: the tan curve's strokes.
+    surface->line(-1, 1e16, 1, -1e16);
+    const QImage &picture = surface->picture();
+    const QRect ink = inkBounds(picture);
+    QCOMPARE(ink.left(), 98);   // only the near-vertical stroke through the centre
+    QCOMPARE(ink.right(), 102);
+    QCOMPARE(ink.top(), 0);
+    QCOMPARE(ink.bottom(), 99);
+}
+
+void TestSurface::recordsOperationsOnlyWhenAsked() {
+    surface->line(1, 2, 3, 4);
+    QVERIFY(surface->ops().empty());
+    surface->setRecording(true);
+    surface->scale(-7, 1, 7, -1);
+    surface->cls();
+    surface->setDrawWidth(3);
+    surface->setPenStyle(PenStyle::Dot);
+    surface->line(-7, 0, 7, 0, red);
+    surface->pset(3.5, 0.5);
+    surface->print("x");
+    surface->refresh();
+    const auto &ops = surface->ops();
+    QCOMPARE(ops.size(), std::size_t(5));
+    QCOMPARE(ops[0].kind, DrawOp::Cls);
+    QCOMPARE(ops[1].kind, DrawOp::Line);
+    QCOMPARE(ops[1].from, QPointF(-7, 0));
+    QCOMPARE(ops[1].to, QPointF(7, 0));
+    QCOMPARE(ops[1].fromPx, QPointF(0, 50));
+    QCOMPARE(ops[1].toPx, QPointF(200, 50));
+    QCOMPARE(ops[1].color, red);
+    QCOMPARE(ops[1].width, 3);
+    QCOMPARE(ops[1].style, PenStyle::Dot);
+    QCOMPARE(ops[2].kind, DrawOp::PSet);
+    QCOMPARE(ops[2].fromPx, QPointF(150, 25));
+    QCOMPARE(ops[3].kind, DrawOp::Print);
+    QCOMPARE(ops[3].text, QString("x"));
+    QCOMPARE(ops[3].from, QPointF(3.5, 0.5));  // where the point left the position
+    QCOMPARE(ops[4].kind, DrawOp::Refresh);
+    surface->clearOps();
+    QVERIFY(surface->ops().empty());
+}
+
+void TestSurface::lineObjectsInTwips() {
+    surface->scaleTwips();
+    const double t = ui::twipsPerPixel();
+    QCOMPARE(surface->scaleWidth(), 200 * t);
+    ui::LineObject *stroke = surface->addLineObject("Line3");
+    stroke->x1 = 40 * t;
+    stroke->y1 = 60 * t;
+    stroke->x2 = 160 * t;
+    stroke->y2 = 60 * t;
+    stroke->color = blue;
+    QCOMPARE(surface->addLineObject("Line3"), stroke);  // one control per name
+    QCOMPARE(surface->lineObject("Line4"), nullptr);
+    surface->updateLineObjects();
+    const QImage screen = surface->grab().toImage();
+    QVERIFY(isColour(screen, 100, 60, blue));
+    QVERIFY(isColour(screen, 100, 61, white));
+    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100)), 0);  // not part of the picture
+
+    // Moved far beyond the window, it is clipped, not wrapped.
+    stroke->x2 = 1e300;
+    stroke->y1 = stroke->y2 = 20 * t;
+    surface->updateLineObjects();
+    const QImage moved = surface->grab().toImage();
+    QCOMPARE(markedPixels(moved, QRect(0, 0, 200, 100)), 160);
+}
+
+void TestSurface::mouseSignalsCarryButtonsShiftAndUnits() {
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    surface->scale(-7, 1, 7, -1);
+    QSignalSpy pressed(surface.get(), &Surface::mousePressed);
+    QSignalSpy moved(surface.get(), &Surface::mouseMoved);
+    QSignalSpy released(surface.get(), &Surface::mouseReleased);
+
+    QTest::mousePress(surface.get(), Qt::LeftButton, Qt::NoModifier, QPoint(100, 50));
+    QTest::mouseMove(surface.get(), QPoint(150, 25));
+    QTest::mouseRelease(surface.get(), Qt::LeftButton, Qt::NoModifier, QPoint(150, 25));
+    QTest::mousePress(surface.get(), Qt::RightButton, Qt::ShiftModifier | Qt::ControlModifier,
+                      QPoint(20, 10));
+    QTest::mouseRelease(surface.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
+    QTest::mouseClick(surface.get(), Qt::MiddleButton, Qt::AltModifier, QPoint(190, 90));
+
+    const auto expect = [](const QList<QVariant> &signal, int button, int shift, double x, double y) {
+        QCOMPARE(signal.size(), 4);
+        QCOMPARE(signal[0].toInt(), button);
+        QCOMPARE(signal[1].toInt(), shift);
+        QCOMPARE(signal[2].toDouble(), x);
+        QCOMPARE(signal[3].toDouble(), y);
+    };
+    QCOMPARE(pressed.count(), 3);
+    expect(pressed[0], 1, 0, 0.0, 0.0);
+    expect(pressed[1], 2, 3, -5.6, 0.8);
+    expect(pressed[2], 4, 4, 6.3, -0.8);
+    QVERIFY(!moved.isEmpty());
+    expect(moved.last(), 1, 0, 3.5, 0.5);  // the buttons held while moving
+    expect(released[0], 1, 0, 3.5, 0.5);
+    expect(released[1], 2, 0, -5.6, 0.8);
+}
+
+QTEST_MAIN(TestSurface)
+#include "test_surface.moc"
