@@ -1,0 +1,34 @@
+#include "plotter/engine_binding.h"
+
+namespace plotter {
+
+namespace {
+
+constexpr auto entryName = "_bQuorvex@28";
+
+}  // namespace
+
+EngineBinding::EngineBinding(const QString &libraryName) : library_(libraryName) {}
+
+bool EngineBinding::bind() {
+    if (!entry_) entry_ = library_.entry<Entry>(QString::fromLatin1(entryName));
+    return entry_ != nullptr;
+}
+
+QString EngineBinding::libraryName() const { return library_.name(); }
+
+QString EngineBinding::failureText() const {
+    return library_.name() + QStringLiteral(" を読み込めません: ") + library_.errorText();
+}
+
+int32_t EngineBinding::evaluate(const QByteArray &text, double x, double *result) const {
+    if (!readable(text)) {
+        *result = 0.0;
+        return CALC_ERR_SYNTAX;
+    }
+    return evaluateReadable(text, x, result);
+}
+
+QByteArray engineText(const QString &text) { return text.toLatin1(); }
+
+}  // namespace plotter

@@ -1,0 +1,32 @@
+// The plot itself, apart from the window: axes, curves and labels of up to
+// four expressions drawn on a surface through the engine, from settings that
+// the window has read and checked.
+#pragma once
+
+#include "plotter/engine_binding.h"
+#include "plotter/plot_settings.h"
+
+#include <cstdint>
+
+namespace ui {
+class Surface;
+}
+
+namespace plotter {
+
+struct PlotOutcome {
+    enum class Status { Completed, EngineFailed, EngineMissing };
+    Status status = Status::Completed;
+    int funcNo = 0;    // expressionCount after a complete run, else the expression that failed
+    int32_t code = 0;  // the engine's result code when it failed
+    double curX = 0;   // the last sample evaluated: its x and value
+    double curY = 0;
+};
+
+// Draws the dotted axes through the origin, then each non-empty expression in
+// its colour with its labels. Stops at the first engine failure, leaving what
+// was drawn so far (the caller reports it and clears the surface).
+PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
+                            EngineBinding &engine);
+
+}  // namespace plotter

@@ -1,0 +1,36 @@
+// Everything one redraw needs, read from the window's controls once per run.
+#pragma once
+
+#include "plotter/axis_labels.h"
+
+#include <QByteArray>
+#include <QColor>
+#include <QString>
+#include <array>
+
+namespace plotter {
+
+constexpr int expressionCount = 4;
+
+// The colour of expression i's curve and of its caption "関数" + (i + 1).
+inline const std::array<QColor, expressionCount> &curveColors() {
+    static const std::array<QColor, expressionCount> colors{
+        QColor(0, 0, 255), QColor(255, 0, 0), QColor(255, 128, 0), QColor(255, 0, 255)};
+    return colors;
+}
+
+struct PlotSettings {
+    double width = 0, height = 0;  // of the surface, in pixels
+    double mag = 50;               // pixels per unit on both axes, > 0
+    double offX = 0, offY = 0;     // origin offsets from the centre, in pixels
+    double xScale = 1;             // horizontal stretch, > 0.01
+    int drawWidth = 1;             // curve pen width as the user set it
+    QString decimalPattern = QStringLiteral("0.00");
+    std::array<QByteArray, expressionCount> expressions;  // 8-bit; empty ones are skipped
+    bool labelVerticalCrossings = false;    // XChk: y values where a curve meets the y axis
+    bool labelHorizontalCrossings = false;  // YChk: x values where a curve meets the x axis
+    CrossingLabels crossingLabels = CrossingLabels::Numbers;
+    TickLabels tickLabels = TickLabels::None;
+};
+
+}  // namespace plotter

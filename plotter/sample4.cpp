@@ -1,0 +1,238 @@
+// Sample4's event procedures, the plot routine around plotExpressions, and
+// the settings readers it calls.
+#include "plotter/sample4.h"
+
+#include "plotter/engine_messages.h"
+#include "plotter/plot_routine.h"
+#include "plotter/settings_readers.h"
+#include "ui/conversions.h"
+#include "ui/failure.h"
+#include "ui/message_box.h"
+#include "ui/platform.h"
+#include "ui/surface.h"
+#include "ui/twips.h"
+#include "ui/updown.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <algorithm>
+#include <cmath>
+
+namespace plotter {
+
+namespace {
+
+constexpr double panelHeight = 2535;  // twips: Frame1 keeps it whatever the window's size
+const QString graphTitle = QStringLiteral("ｸﾞﾗﾌ");
+const QString magnificationName = QStringLiteral("倍率");
+
+// A whole number of pixels from a pointer position or an origin text, halves
+// to even; far values are pinned well inside 32 bits.
+int32_t wholePixels(double value) {
+    constexpr double limit = 1e9;
+    if (std::isnan(value)) return 0;
+    return static_cast<int32_t>(std::nearbyint(std::clamp(value, -limit, limit)));
+}
+
+}  // namespace
+
+Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
+    : QWidget(parent), engine_(engineLibrary) {
+    setObjectName(QStringLiteral("Sample4"));
+    createControls();
+    arrangeTabOrder();
+    Form_Initialize();
+    connectHandlers();
+}
+
+void Sample4::connectHandlers() {
+    connect(Command1, &QPushButton::clicked, this, &Sample4::Command1_Click);
+    connect(Command2, &QPushButton::clicked, this, &Sample4::Command2_Click);
+    connect(DrawWidthTxt, &QLineEdit::textChanged, this, &Sample4::DrawWidthTxt_Change);
+    connect(editmag, &QLineEdit::textChanged, this, &Sample4::editmag_Change);
+    connect(Xeditmag, &QLineEdit::textChanged, this, &Sample4::Xeditmag_Change);
+    connect(SyouSutenTxt, &QLineEdit::textChanged, this, &Sample4::SyouSutenTxt_Change);
+    // Picking an item is the combo's click; typing into its text is not.
+    connect(KoutenCmb, &QComboBox::activated, this, &Sample4::KoutenCmb_Click);
+    connect(MemoriCmb, &QComboBox::activated, this, &Sample4::MemoriCmb_Click);
+    connect(XChk, &QCheckBox::clicked, this, &Sample4::XChk_Click);
+    connect(YChk, &QCheckBox::clicked, this, &Sample4::YChk_Click);
+    connect(Picture1, &ui::Surface::mousePressed, this, &Sample4::Picture1_MouseDown);
+    connect(Picture1, &ui::Surface::mouseMoved, this, &Sample4::Picture1_MouseMove);
+    connect(Picture1, &ui::Surface::mouseReleased, this, &Sample4::Picture1_MouseUp);
+}
+
+// ---- start-up and layout ----------------------------------------------------
+
+void Sample4::Form_Initialize() {
+    // The program's folder was made current by main before the window existed.
+    const auto half = [](int pixels) {
+        return ui::numberTextSingle(static_cast<float>(ui::pixelsToTwips(pixels) / 2));
+    };
+    showscale->setText(QStringLiteral("W/2=") + half(Picture1->width()) +
+                       QStringLiteral(" , H/2=") + half(Picture1->height()));
+    Dragging = false;
+    DragStartX = 0;
+    DragStartY = 0;
+    PlotDone = false;
+}
+
+void Sample4::resizeEvent(QResizeEvent *event) {
+    QWidget::resizeEvent(event);
+    Form_Resize();
+}
+
+void Sample4::Form_Resize() {
+    const double width = ui::pixelsToTwips(this->width());
+    const double height = ui::pixelsToTwips(this->height());
+    // A client area lower than the panel (a minimised window) leaves the
+    // surface empty rather than negative.
+    ui::placeTwips(Picture1, 0, 0, width, std::max(0.0, height - panelHeight));
+    ui::placeTwips(Frame1, 0, height - panelHeight, width, panelHeight);
+    if (Picture1->width() > 0 && Picture1->height() > 0) Command1_Click();
+}
+
+// ---- the settings readers ---------------------------------------------------
+
+bool Sample4::CheckNumber(const QString &name, const QString &text, double &value) {
+    if (text.isEmpty()) {
+        ui::messageBox(this, name + QStringLiteral("を入力してください"), name);
+        return false;
+    }
+    if (!engine_.bind()) {
+        ui::messageBox(this, engine_.failureText(), graphTitle);
+        return false;
+    }
+    const int32_t code = engine_.evaluate(engineText(text), 0.0, &value);
+    if (code != 0) {
+        // The bare message: the field is named by the title, and no expression is involved.
+        ui::messageBox(this, engineMessage(code), name);
+        return false;
+    }
+    return true;
+}
+
+double Sample4::GetXScale() const { return xScaleFromText(Xeditmag->text()); }
+
+int Sample4::GetDrawWidth() const { return drawWidthFromText(DrawWidthTxt->text()); }
+
+QString Sample4::DecimalFormat() const { return decimalPatternFromText(SyouSutenTxt->text()); }
+
+double Sample4::RoundValue(double value) const { return roundToPattern(value, DecimalFormat()); }
+
+PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) const {
+    PlotSettings settings;
+    settings.width = Picture1->width();
+    settings.height = Picture1->height();
+    settings.mag = mag;
+    settings.offX = offX;
+    settings.offY = offY;
+    settings.xScale = GetXScale();
+    settings.drawWidth = GetDrawWidth();
+    settings.decimalPattern = DecimalFormat();
+    for (std::size_t i = 0; i < expressionCount; ++i)
+        settings.expressions[i] = engineText(editcalc[i]->text());
+    settings.labelVerticalCrossings = XChk->isChecked();
+    settings.labelHorizontalCrossings = YChk->isChecked();
+    settings.crossingLabels = crossingLabelsFromText(KoutenCmb->currentText());
+    settings.tickLabels = tickLabelsFromText(MemoriCmb->currentText());
+    return settings;
+}
+
+// ---- the plot routine -------------------------------------------------------
+
+void Sample4::Command1_Click() {
+    // A run-time failure (an unreadable decimals text) ends the redraw where
+    // it is, whichever handler asked for it.
+    ui::leaveOnFailure([this] { plotRoutine(); });
+}
+
+void Sample4::plotRoutine() {
+    Picture1->cls();
+    PlotDone = false;
+    Picture1->setDrawWidth(1);
+
+    double mag = 0;
+    if (!CheckNumber(magnificationName, editmag->text(), mag)) {
+        editmag->setFocus();
+        return;
+    }
+    if (!(mag > 0)) {
+        ui::messageBox(this, QStringLiteral("倍率は正の数値を入力してください"), magnificationName);
+        editmag->setFocus();
+        return;
+    }
+    double offX = 0, offY = 0;
+    if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX)) return;
+    if (!CheckNumber(QStringLiteral("y移動"), editmy->text(), offY)) return;
+
+    const PlotOutcome outcome = plotExpressions(readPlotSettings(mag, offX, offY), *Picture1, engine_);
+    FuncNo = static_cast<int16_t>(outcome.funcNo);
+    CurX = outcome.curX;
+    CurY = outcome.curY;
+    switch (outcome.status) {
+    case PlotOutcome::Status::Completed:
+        PlotDone = true;
+        return;
+    case PlotOutcome::Status::EngineFailed:
+        ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);
+        break;
+    case PlotOutcome::Status::EngineMissing:
+        ui::messageBox(this, engine_.failureText(), graphTitle);
+        break;
+    }
+    Picture1->cls();
+}
+
+// ---- reactions to the controls ----------------------------------------------
+
+void Sample4::numericBoxChanged(QLineEdit *box) {
+    // An unfinished or unreadable number waits silently until it becomes
+    // valid, and so does a redraw that fails on the way.
+    ui::leaveOnFailure([&] {
+        const QString text = box->text();
+        if (!text.isEmpty() && ui::textToDouble(text) > 0) Command1_Click();
+    });
+}
+
+void Sample4::DrawWidthTxt_Change() { numericBoxChanged(DrawWidthTxt); }
+void Sample4::editmag_Change() { numericBoxChanged(editmag); }
+void Sample4::Xeditmag_Change() { numericBoxChanged(Xeditmag); }
+void Sample4::SyouSutenTxt_Change() { numericBoxChanged(SyouSutenTxt); }
+
+void Sample4::KoutenCmb_Click() { Command1_Click(); }
+void Sample4::MemoriCmb_Click() { Command1_Click(); }
+void Sample4::XChk_Click() { Command1_Click(); }
+void Sample4::YChk_Click() { Command1_Click(); }
+
+// ---- the origin drag --------------------------------------------------------
+
+void Sample4::Picture1_MouseDown(int button, int, double x, double y) {
+    if (button != 1) return;
+    Dragging = true;
+    DragStartX = wholePixels(x);
+    DragStartY = wholePixels(y);
+    DragBaseX = wholePixels(ui::leadingNumber(editmx->text()));
+    DragBaseY = wholePixels(ui::leadingNumber(editmy->text()));
+}
+
+void Sample4::Picture1_MouseMove(int buttons, int, double x, double y) {
+    if (!Dragging || buttons != 1) return;
+    const auto offset = [](int32_t base, int32_t start, double at) {
+        return ui::numberTextSingle(static_cast<float>(base) -
+                                    (static_cast<float>(start) - static_cast<float>(at)));
+    };
+    editmx->setText(offset(DragBaseX, DragStartX, x));
+    editmy->setText(offset(DragBaseY, DragStartY, y));
+    if (PlotDone) Command1_Click();
+}
+
+void Sample4::Picture1_MouseUp(int, int, double, double) { Dragging = false; }
+
+void Sample4::Command2_Click() { ui::openWebPage(QString::fromLatin1(makerPage)); }
+
+}  // namespace plotter

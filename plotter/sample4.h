@@ -1,0 +1,120 @@
+// The plotter's window: the drawing surface Picture1 above the panel Frame1,
+// the plot state kept between redraws, and the event procedures of its
+// controls.
+#pragma once
+
+#include "plotter/engine_binding.h"
+#include "plotter/plot_settings.h"
+
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace ui {
+class Surface;
+class UpDown;
+}  // namespace ui
+
+namespace plotter {
+
+// The maker's page that "最新版を確認" opens.
+inline constexpr auto makerPage = "https://ostrevin.example/";
+
+class Sample4 : public QWidget {
+    Q_OBJECT
+public:
+    // The engine library is named for tests that need it missing.
+    explicit Sample4(const QString &engineLibrary = QStringLiteral("Quorvex35"),
+                     QWidget *parent = nullptr);
+
+    // The plot routine: the "描画" button and every redraw.
+    void Command1_Click();
+
+    // Settings readers of the plot routine.
+    bool CheckNumber(const QString &name, const QString &text, double &value);
+    double GetXScale() const;
+    int GetDrawWidth() const;
+    QString DecimalFormat() const;
+    double RoundValue(double value) const;
+
+    // Plot state kept between redraws.
+    int16_t FuncNo = 0;
+    double CurX = 0;
+    double CurY = 0;
+    bool PlotDone = false;
+    bool Dragging = false;
+    // The origin offsets at a drag's press are whole pixels; they are kept
+    // wider than 16 bits so that a long way from the centre never overflows.
+    int32_t DragStartX = 0, DragStartY = 0;
+    int32_t DragBaseX = 0, DragBaseY = 0;
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void createControls();
+    void arrangeTabOrder();
+    void connectHandlers();
+    void plotRoutine();
+    PlotSettings readPlotSettings(double mag, double offX, double offY) const;
+    void numericBoxChanged(QLineEdit *box);
+
+    void Form_Initialize();
+    void Form_Resize();
+    void DrawWidthTxt_Change();
+    void editmag_Change();
+    void Xeditmag_Change();
+    void SyouSutenTxt_Change();
+    void KoutenCmb_Click();
+    void MemoriCmb_Click();
+    void XChk_Click();
+    void YChk_Click();
+    void Picture1_MouseDown(int button, int shift, double x, double y);
+    void Picture1_MouseMove(int buttons, int shift, double x, double y);
+    void Picture1_MouseUp(int button, int shift, double x, double y);
+    void Command2_Click();
+
+    EngineBinding engine_;
+
+    ui::Surface *Picture1 = nullptr;
+    QGroupBox *Frame1 = nullptr;
+    QLabel *Label1 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr;
+    std::array<QLineEdit *, expressionCount> editcalc{};
+    QLabel *Label9 = nullptr;
+    QLineEdit *DrawWidthTxt = nullptr;
+    ui::UpDown *UpDown2 = nullptr;
+    QLabel *Label2 = nullptr;
+    QLineEdit *editmag = nullptr;
+    ui::UpDown *UpDown1 = nullptr;
+    QLabel *Label10 = nullptr;
+    QLineEdit *Xeditmag = nullptr;
+    ui::UpDown *UpDown3 = nullptr;
+    QLabel *Label11 = nullptr;
+    QComboBox *MemoriCmb = nullptr;
+    QPushButton *Command1 = nullptr;
+    QGroupBox *Frame3 = nullptr;
+    QCheckBox *XChk = nullptr;
+    QCheckBox *YChk = nullptr;
+    QLabel *Label13 = nullptr;
+    QComboBox *KoutenCmb = nullptr;
+    QLabel *Label15 = nullptr;
+    QLabel *Label14 = nullptr;
+    QLineEdit *SyouSutenTxt = nullptr;
+    ui::UpDown *UpDown4 = nullptr;
+    QPushButton *Command2 = nullptr;
+    QGroupBox *Frame2 = nullptr;
+    QLabel *Label5 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
+    QLineEdit *editmx = nullptr;
+    QLineEdit *editmy = nullptr;
+    QLabel *showscale = nullptr;
+};
+
+}  // namespace plotter
