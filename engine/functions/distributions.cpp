@@ -44,7 +44,12 @@ long double normal_density_factor() { return fpu_sqrt(kTwoPi); }
 // P(Z <= z) by the power series of the integral of the density.
 long double normal_lower(long double z) {
     long double q = z * z;
-    long double term = z * fpu_exp(-q / 2) / normal_density_factor();
+    long double density = fpu_exp(-q / 2);
+    // Far out the density underflows to zero, and the series below would
+    // stop at once on 0.5; the tail's limit is the answer there too.
+    if (density == 0)
+        return z > 0 ? 1.0L : 0.0L;
+    long double term = z * density / normal_density_factor();
     long double sum = term;
     for (int i = 3; i < kNormalSeriesLimit; i += 2) {
         term = term * q / i;
