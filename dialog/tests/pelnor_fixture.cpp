@@ -1,0 +1,95 @@
+#include "pelnor_fixture.h"
+
+#include "ui/twips.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <algorithm>
+#include <cmath>
+
+namespace pelnor::testing {
+
+Session::Session() : program_(std::make_unique<Program>())
+{
+    program_->start();
+    form1().setRecording(true);
+}
+
+Session::~Session() = default;
+
+QLineEdit *Session::box(const QString &name)
+{
+    auto *found = dialog().findChild<QLineEdit *>(name);
+    if (!found)
+        qFatal("no text box %s", qPrintable(name));
+    return found;
+}
+
+CanvasLabel *Session::label(const QString &name)
+{
+    auto *found = form1().findChild<CanvasLabel *>(name);
+    if (!found)
+        qFatal("no canvas label %s", qPrintable(name));
+    return found;
+}
+
+void Session::type(const QString &boxName, const QString &text)
+{
+    QLineEdit *edit = box(boxName);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+}
+
+void Session::press(const QString &buttonName)
+{
+    auto *button = dialog().findChild<QPushButton *>(buttonName);
+    if (!button)
+        qFatal("no button %s", qPrintable(buttonName));
+    form1().clearOps();
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+std::vector<QPointF> Session::dots() const
+{
+    std::vector<QPointF> points;
+    for (const ui::DrawOp &op : program_->form1().ops())
+        if (op.kind == ui::DrawOp::PSet)
+            points.push_back(op.from);
+    return points;
+}
+
+std::vector<QPoint> Session::inkedPixels() const
+{
+    const QImage image = program_->form1().picture().convertToFormat(QImage::Format_RGB32);
+    const QRgb background = program_->form1().backColor().rgb();
+    std::vector<QPoint> pixels;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != background)
+                pixels.emplace_back(x, y);
+    return pixels;
+}
+
+int pixelOf(double twips)
+{
+    return static_cast<int>(std::floor(ui::twipsToPixels(twips)));
+}
+
+std::vector<double> runCentres(std::vector<int> xs)
+{
+    std::sort(xs.begin(), xs.end());
+    xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
+    std::vector<double> centres;
+    std::size_t start = 0;
+    for (std::size_t i = 1; i <= xs.size(); ++i) {
+        if (i == xs.size() || xs[i] != xs[i - 1] + 1) {
+            centres.push_back((xs[start] + xs[i - 1]) / 2.0);
+            start = i;
+        }
+    }
+    return centres;
+}
+
+}  // namespace pelnor::testing

@@ -1,0 +1,267 @@
+// The two windows as the user meets them: captions, sizes and places in
+// twips, every control of the tool window, fonts, tab order, the picture and
+// icon, and the shared lifetime of the two windows.
+#include "pelnor_fixture.h"
+
+#include "dialog/canvas_label.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using pelnor::testing::Session;
+
+namespace {
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return QRect(ui::twipsToPixelsRounded(left), ui::twipsToPixelsRounded(top),
+                 ui::twipsToPixelsRounded(width), ui::twipsToPixelsRounded(height));
+}
+
+QString captionOf(const QWidget *control)
+{
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
+    if (auto *frame = qobject_cast<const QGroupBox *>(control))
+        return frame->title();
+    return {};
+}
+
+}  // namespace
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+    void canvasWindow()
+    {
+        pelnor::Form1 &form = session->form1();
+        QCOMPARE(form.windowTitle(), QStringLiteral("Pelnor"));
+        QVERIFY(form.isWindow());
+        QCOMPARE(form.windowType(), Qt::Window);
+        QVERIFY(form.minimumSize() != form.maximumSize());  // sizable
+        QCOMPARE(form.geometry(), twipsRect(645, 630, 8895, 8265));
+        QCOMPARE(form.scaleWidth(), 8895.0);
+        QCOMPARE(form.scaleHeight(), 8265.0);
+        QVERIFY(!form.windowIcon().isNull());
+        QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+    }
+
+    void toolWindow()
+    {
+        pelnor::Dialog &dialog = session->dialog();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("グラフの描画"));
+        QVERIFY(dialog.isWindow());
+        QCOMPARE(dialog.windowType(), Qt::Tool);
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(dialog.geometry(), twipsRect(9600, 555, 5025, 7560));
+        QCOMPARE(dialog.minimumSize(), dialog.size());
+        QCOMPARE(dialog.maximumSize(), dialog.size());
+        QVERIFY(dialog.isVisible());
+        QVERIFY(session->form1().isVisible());
+    }
+
+    void controls_data()
+    {
+        QTest::addColumn<QString>("container");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("gothic");
+
+        const auto row = [](const char *name, const char *container, const char *kind,
+                            const char *caption, int l, int t, int w, int h, bool gothic) {
+            QTest::newRow(name) << QString::fromUtf8(container) << QString::fromUtf8(kind)
+                                << QString::fromUtf8(caption) << twipsRect(l, t, w, h) << gothic;
+        };
+        row("Label1", "Dialog", "QLabel", "関数の係数を入力してください　(整数または実数)", 240, 720, 4095, 375, false);
+        row("Frame3", "Dialog", "QGroupBox", "次数関数", 120, 1200, 4815, 855, false);
+        row("Label14", "Frame3", "QLabel", "y =", 240, 240, 1215, 495, true);
+        row("Zisuu1Txt", "Frame3", "QLineEdit", "1", 840, 240, 615, 375, false);
+        row("Label15", "Frame3", "QLabel", "x", 1560, 240, 615, 495, true);
+        row("Zisuu2Txt", "Frame3", "QLineEdit", "1", 1800, 240, 495, 270, false);
+        row("Label22", "Frame3", "QLabel", "+", 2400, 240, 1215, 495, true);
+        row("Zisuu3Txt", "Frame3", "QLineEdit", "1", 2640, 240, 615, 375, false);
+        row("ZisuuBtn", "Frame3", "QPushButton", "描画", 3360, 240, 1215, 375, false);
+        row("Frame1", "Dialog", "QGroupBox", "三角関数", 120, 2160, 4815, 1815, false);
+        row("Label2", "Frame1", "QLabel", "y = sin(", 240, 240, 1215, 495, true);
+        row("SinTxt", "Frame1", "QLineEdit", "1", 1320, 240, 975, 375, false);
+        row("Label3", "Frame1", "QLabel", "x)", 2400, 240, 615, 495, true);
+        row("SinBtn", "Frame1", "QPushButton", "描画", 3360, 240, 1215, 375, false);
+        row("Label8", "Frame1", "QLabel", "y = cos(", 240, 720, 1215, 495, true);
+        row("CosTxt", "Frame1", "QLineEdit", "1", 1320, 720, 975, 375, false);
+        row("Label7", "Frame1", "QLabel", "x)", 2400, 720, 615, 495, true);
+        row("CosBtn", "Frame1", "QPushButton", "描画", 3360, 720, 1215, 375, false);
+        row("Label9", "Frame1", "QLabel", "y = tan(", 240, 1200, 1215, 495, true);
+        row("TanTxt", "Frame1", "QLineEdit", "1", 1320, 1200, 975, 375, false);
+        row("Label10", "Frame1", "QLabel", "x)", 2400, 1200, 615, 495, true);
+        row("TanBtn", "Frame1", "QPushButton", "描画", 3360, 1200, 1215, 375, false);
+        row("Frame4", "Dialog", "QGroupBox", "その他の関数", 120, 4080, 4815, 2295, false);
+        row("Label13", "Frame4", "QLabel", "y = log(", 240, 240, 1215, 495, true);
+        row("LogTxt", "Frame4", "QLineEdit", "1", 1320, 240, 975, 375, false);
+        row("Label16", "Frame4", "QLabel", "x)", 2400, 240, 615, 495, true);
+        row("LogBtn", "Frame4", "QPushButton", "描画", 3360, 240, 1215, 375, false);
+        row("Label18", "Frame4", "QLabel", "y = e", 240, 720, 1215, 495, true);
+        row("ETxt", "Frame4", "QLineEdit", "1", 1080, 720, 615, 270, false);
+        row("EBtn", "Frame4", "QPushButton", "描画", 3360, 720, 1215, 375, false);
+        row("Label17", "Frame4", "QLabel", "y =Tan    (", 240, 1200, 1575, 495, true);
+        row("Label19", "Frame4", "QLabel", "-1", 1200, 1200, 255, 255, false);
+        row("AtanTxt", "Frame4", "QLineEdit", "1", 1680, 1200, 855, 375, false);
+        row("Label4", "Frame4", "QLabel", "x)", 2640, 1200, 615, 495, true);
+        row("AtanBtn", "Frame4", "QPushButton", "描画", 3360, 1200, 1215, 375, false);
+        row("Label20", "Frame4", "QLabel", "y =√ (", 240, 1680, 1575, 495, true);
+        row("SqrTxt", "Frame4", "QLineEdit", "1", 1320, 1680, 975, 375, false);
+        row("Label21", "Frame4", "QLabel", "x)", 2400, 1680, 615, 495, true);
+        row("SqrBtn", "Frame4", "QPushButton", "描画", 3360, 1680, 1215, 375, false);
+        row("Frame2", "Dialog", "QGroupBox", "グラフの表示倍率", 120, 6480, 4815, 975, false);
+        row("Label5", "Frame2", "QLabel", "X：", 240, 360, 735, 375, true);
+        row("BairitsuXTxt", "Frame2", "QLineEdit", "100", 720, 360, 855, 375, false);
+        row("Label11", "Frame2", "QLabel", "%", 1680, 480, 495, 255, false);
+        row("Label6", "Frame2", "QLabel", "Y：", 2280, 360, 735, 375, true);
+        row("BairitsuYTxt", "Frame2", "QLineEdit", "100", 2760, 360, 855, 375, false);
+        row("Label12", "Frame2", "QLabel", "%", 3720, 480, 495, 255, false);
+    }
+
+    void controls()
+    {
+        QFETCH(QString, container);
+        QFETCH(QString, kind);
+        QFETCH(QString, caption);
+        QFETCH(QRect, place);
+        QFETCH(bool, gothic);
+
+        auto *control = session->dialog().findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(control);
+        QCOMPARE(control->parentWidget()->objectName(), container);
+        QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
+        QCOMPARE(captionOf(control), caption);
+        QCOMPARE(control->geometry(), place);
+        const QFont face = ui::japaneseGothicFont(15.75);
+        QCOMPARE(control->font().family() == face.family() &&
+                     qFuzzyCompare(control->font().pointSizeF(), 15.75),
+                 gothic);
+    }
+
+    void exponentsAreSmallerThanTheirBase_data()
+    {
+        QTest::addColumn<QString>("exponent");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("x^n") << "Zisuu2Txt" << "Zisuu1Txt";
+        QTest::newRow("e^x") << "ETxt" << "SqrTxt";
+        QTest::newRow("Tan^-1") << "Label19" << "AtanTxt";
+    }
+
+    void exponentsAreSmallerThanTheirBase()
+    {
+        QFETCH(QString, exponent);
+        QFETCH(QString, base);
+        auto *small = session->dialog().findChild<QWidget *>(exponent);
+        auto *normal = session->dialog().findChild<QWidget *>(base);
+        QVERIFY(small->font().pointSizeF() < normal->font().pointSizeF());
+        // Raised: it ends above the bottom of a normal box of the same row.
+        QVERIFY(small->geometry().bottom() < small->y() + normal->height() - 1);
+    }
+
+    void canvasLabelsUseTheGothicFace()
+    {
+        const QFont face = ui::japaneseGothicFont(15.75);
+        for (const char *name : {"ZeroValue", "ValueLbl2", "ValueLbl", "YLbl", "XLbl"}) {
+            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            QCOMPARE(label->font().family(), face.family());
+            QCOMPARE(label->font().pointSizeF(), 15.75);
+        }
+        QVERIFY(face.family().contains(QStringLiteral("Gothic")) ||
+                face.family().contains(QStringLiteral("ゴシック")));
+    }
+
+    void focusStartsInSinTxtAndFollowsTheTabColumn()
+    {
+        pelnor::Dialog &dialog = session->dialog();
+        QCOMPARE(dialog.focusWidget(), session->box(QStringLiteral("SinTxt")));
+
+        const QStringList expected = {
+            "SinTxt", "SinBtn", "CosTxt", "CosBtn", "TanBtn", "TanTxt", "BairitsuYTxt",
+            "BairitsuXTxt", "ZisuuBtn", "Zisuu1Txt", "Zisuu2Txt", "LogBtn", "LogTxt", "ETxt",
+            "EBtn", "AtanTxt", "AtanBtn", "SqrBtn", "SqrTxt", "Zisuu3Txt"};
+        QStringList order;
+        QWidget *widget = session->box(QStringLiteral("SinTxt"));
+        do {
+            if (widget->focusPolicy() & Qt::TabFocus)
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != session->box(QStringLiteral("SinTxt")) && order.size() <= expected.size());
+        QCOMPARE(order, expected);
+
+        // And the keyboard really moves along it.
+        dialog.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        session->box(QStringLiteral("TanTxt"))->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), session->box(QStringLiteral("BairitsuYTxt")));
+    }
+
+    void image1ShowsAPictureOfItsOwn()
+    {
+        auto *image = session->dialog().findChild<QLabel *>(QStringLiteral("Image1"));
+        QVERIFY(image);
+        QCOMPARE(image->geometry(), twipsRect(2640, 120, 2280, 345));
+        const QImage picture = image->pixmap().toImage();
+        QCOMPARE(picture.size(), QSize(152, 23));
+        QSet<QRgb> colours;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                colours.insert(picture.pixel(x, y));
+        QVERIFY(colours.size() > 10);
+    }
+
+    void nothingIsPlottedAtStartUp()
+    {
+        QVERIFY(session->inkedPixels().empty());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
+        QCOMPARE(session->form1().Line1->y1, 4132.5);
+    }
+
+    void closingEitherWindowClosesBoth_data()
+    {
+        QTest::addColumn<bool>("closeCanvas");
+        QTest::newRow("Form1") << true;
+        QTest::newRow("Dialog") << false;
+    }
+
+    void closingEitherWindowClosesBoth()
+    {
+        QFETCH(bool, closeCanvas);
+        QWidget &closed = closeCanvas ? static_cast<QWidget &>(session->form1())
+                                      : static_cast<QWidget &>(session->dialog());
+        // Closed from inside the event loop, as a user would: the program ends
+        // when exec() returns. The guard only keeps a failure from hanging.
+        QTimer::singleShot(0, &closed, &QWidget::close);
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, qApp, [] { QCoreApplication::exit(1); });
+        guard.start(60000);
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(!session->form1().isVisible());
+        QVERIFY(!session->dialog().isVisible());
+    }
+
+private:
+    std::unique_ptr<Session> session;
+};
+
+QTEST_MAIN(WindowsTest)
+#include "test_windows.moc"
