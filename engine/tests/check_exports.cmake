@@ -1,0 +1,38 @@
+# Run with cmake -P: fails unless the shared library exports exactly Quorvex
+# and bQuorvex, carries a SONAME and, when CHECK_NEEDED is on, needs nothing
+# but the C and C++ runtimes.
+#   -DLIBRARY=<file> -DNM=<nm> -DREADELF=<readelf> -DCHECK_NEEDED=ON|OFF
+execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
+  OUTPUT_VARIABLE symbols RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "nm failed on ${LIBRARY}")
+endif()
+string(REPLACE "\n" ";" lines "${symbols}")
+set(exported "")
+foreach(line IN LISTS lines)
+  # "<address> <type> <name>"; absolute symbols (type A) are version nodes.
+  if(line MATCHES "^[0-9a-fA-F]+ ([A-Za-z]) (.+)$" AND NOT CMAKE_MATCH_1 STREQUAL "A")
+    list(APPEND exported "${CMAKE_MATCH_2}")
+  endif()
+endforeach()
+list(SORT exported)
+if(NOT exported STREQUAL "Quorvex;bQuorvex")
+  message(FATAL_ERROR "exported symbols are [${exported}], expected exactly [Quorvex;bQuorvex]")
+endif()
+
+execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "readelf failed on ${LIBRARY}")
+endif()
+if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libQuorvex35\\.so\\.[0-9]+\\]")
+  message(FATAL_ERROR "no SONAME libQuorvex35.so.N in ${LIBRARY}")
+endif()
+if(CHECK_NEEDED)
+  string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dynamic}")
+  foreach(entry IN LISTS needed)
+    string(REGEX REPLACE ".*\\[([^]]+)\\]" "\\1" name "${entry}")
+    if(NOT name MATCHES "^(libc|libm|libstdc\\+\\+|libgcc_s|ld-linux[-a-z0-9_]*)\\.so")
+      message(FATAL_ERROR "${LIBRARY} needs ${name}, outside the C and C++ runtimes")
+    endif()
+  endforeach()
+endif()
