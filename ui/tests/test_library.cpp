@@ -1,0 +1,101 @@
+// Run-time binding: the program's own folder first, then the loader's search
+// path, never the current directory; decorated entry names.
+#include "ui/library.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+using Probe = int (*)();
+}
+
+class TestLibrary : public QObject {
+    Q_OBJECT
+private slots:
+    void plainEntryName_data();
+    void plainEntryName();
+    void bindsFromTheProgramsFolder();
+    void bindsThroughTheLoaderSearch();
+    void neverFromTheCurrentDirectory();
+    void missingLibraryOrEntrySaysWhy();
+    void nameWithAPathIsRefused();
+};
+
+void TestLibrary::plainEntryName_data() {
+    QTest::addColumn<QString>("decorated");
+    QTest::addColumn<QString>("plain");
+    QTest::newRow("stdcall") << "_bQuorvex@28" << "bQuorvex";
+    QTest::newRow("stdcall no arguments") << "_probe@0" << "probe";
+    QTest::newRow("plain stays") << "Quorvex" << "Quorvex";
+    QTest::newRow("underscore without decoration stays") << "_start" << "_start";
+    QTest::newRow("at without digits stays") << "_name@" << "_name@";
+    QTest::newRow("fastcall is not stdcall") << "@name@8" << "@name@8";
+    QTest::newRow("digits after at only") << "_name@2x" << "_name@2x";
+}
+
+void TestLibrary::plainEntryName() {
+    QFETCH(QString, decorated);
+    QFETCH(QString, plain);
+    QCOMPARE(ui::Library::plainEntryName(decorated), plain);
+}
+
+void TestLibrary::bindsFromTheProgramsFolder() {
+    ui::Library library("QvProbe");
+    QCOMPARE(library.fileName(), QString("libQvProbe.so"));
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/libQvProbe.so"));
+    // Bound from another current directory all the same.
+    QTemporaryDir elsewhere;
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    auto probe = library.entry<Probe>("_probe@0");
+    QDir::setCurrent(saved);
+    QVERIFY2(probe, qPrintable(library.errorText()));
+    QCOMPARE(probe(), 35);
+    QVERIFY(library.errorText().isEmpty());
+    QCOMPARE(library.entry("probe"), reinterpret_cast<void *>(probe));  // the same binding later
+}
+
+void TestLibrary::bindsThroughTheLoaderSearch() {
+    // The test runs with LD_LIBRARY_PATH naming the folder of libQvElsewhere.so.
+    ui::Library library("QvElsewhere");
+    auto probe = library.entry<Probe>("probe");
+    QVERIFY2(probe, qPrintable(library.errorText()));
+    QCOMPARE(probe(), 7);
+}
+
+void TestLibrary::neverFromTheCurrentDirectory() {
+    QTemporaryDir planted;
+    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, planted.filePath("libQvPlanted.so")));
+    const QString saved = QDir::currentPath();
+    QDir::setCurrent(planted.path());
+    ui::Library library("QvPlanted");
+    void *probe = library.entry("probe");
+    QDir::setCurrent(saved);
+    QCOMPARE(probe, nullptr);
+    QVERIFY(library.errorText().contains("libQvPlanted.so"));
+}
+
+void TestLibrary::missingLibraryOrEntrySaysWhy() {
+    ui::Library missing("QvNoSuchLibrary");
+    QCOMPARE(missing.entry("probe"), nullptr);
+    QVERIFY(missing.errorText().contains("libQvNoSuchLibrary.so"));
+
+    ui::Library library("QvProbe");
+    QCOMPARE(library.entry("_noSuchEntry@4"), nullptr);
+    QVERIFY(library.errorText().contains("noSuchEntry"));
+    // The library stays bound; a good entry afterwards works and clears the error.
+    QVERIFY(library.entry("probe"));
+    QVERIFY(library.errorText().isEmpty());
+}
+
+void TestLibrary::nameWithAPathIsRefused() {
+    ui::Library library("../tests/QvProbe");
+    QCOMPARE(library.entry("probe"), nullptr);
+    QVERIFY(!library.errorText().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestLibrary)
+#include "test_library.moc"
