@@ -1,0 +1,198 @@
+// JikuDraw through the windows: the six line objects and the labels at the
+// design size and after a resize, the line objects surviving the repaint
+// that wipes the dots, and the value labels hidden at every drawing.
+#include "pelnor_fixture.h"
+
+#include "ui/twips.h"
+
+#include <QTest>
+#include <array>
+#include <cmath>
+
+using pelnor::testing::Session;
+using pelnor::testing::pixelOf;
+
+using Ends = std::array<double, 4>;  // X1, Y1, X2, Y2
+Q_DECLARE_METATYPE(Ends)
+
+namespace {
+
+Ends endsOf(const ui::LineObject &line)
+{
+    return {line.x1, line.y1, line.x2, line.y2};
+}
+
+ui::LineObject *lineNamed(pelnor::Form1 &form, const QString &name)
+{
+    ui::LineObject *line = form.lineObject(name);
+    if (!line)
+        qFatal("no line object %s", qPrintable(name));
+    return line;
+}
+
+// Whether the window shows a dark pixel within a pixel of a point in twips.
+bool darkNear(const QImage &window, double x, double y)
+{
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(window.pixel(pixelOf(x) + dx, pixelOf(y) + dy)) < 128)
+                return true;
+    return false;
+}
+
+}  // namespace
+
+class AxesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+    void lineObjectsAtTheDesignSize_data()
+    {
+        QTest::addColumn<Ends>("ends");
+        QTest::newRow("Line1") << Ends{0, 4132.5, 8895, 4132.5};
+        QTest::newRow("Line2") << Ends{4447.5, 0, 4447.5, 8265};
+        QTest::newRow("Line3") << Ends{8895, 4132.5, 8695, 4332.5};
+        QTest::newRow("Line4") << Ends{8895, 4132.5, 8695, 3932.5};
+        QTest::newRow("Line5") << Ends{4447.5, 0, 4647.5, 200};
+        QTest::newRow("Line6") << Ends{4447.5, 0, 4247.5, 200};
+    }
+
+    void lineObjectsAtTheDesignSize()
+    {
+        QFETCH(Ends, ends);
+        const QString name = QString::fromLatin1(QTest::currentDataTag());
+        QCOMPARE(endsOf(*lineNamed(session->form1(), name)), ends);
+        // The same after a drawing: the press lays them out again.
+        session->press(QStringLiteral("CosBtn"));
+        QCOMPARE(endsOf(*lineNamed(session->form1(), name)), ends);
+    }
+
+    void labelsAtTheDesignSize_data()
+    {
+        QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("XLbl") << 8495.0f << 4132.5f << "x";
+        QTest::newRow("YLbl") << 4547.5f << 200.0f << "y";
+        QTest::newRow("ZeroValue") << 4447.5f << 4132.5f << "0";
+    }
+
+    void labelsAtTheDesignSize()
+    {
+        QFETCH(float, left);
+        QFETCH(float, top);
+        QFETCH(QString, caption);
+        pelnor::CanvasLabel *label = session->label(QString::fromLatin1(QTest::currentDataTag()));
+        QCOMPARE(label->left(), left);
+        QCOMPARE(label->top(), top);
+        QCOMPARE(label->text(), caption);
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->pos(), QPoint(ui::twipsToPixelsRounded(left), ui::twipsToPixelsRounded(top)));
+    }
+
+    void theAxesArePaintedOverThePicture()
+    {
+        session->press(QStringLiteral("SinBtn"));
+        const QImage window = session->form1().grab().toImage();
+        const int axisRow = pixelOf(4132.5);
+        const int axisColumn = pixelOf(4447.5);
+        // Dark all along both axes, except where a label's glyph may sit.
+        int dark = 0;
+        for (int x = 0; x < window.width(); ++x)
+            dark += qGray(window.pixel(x, axisRow)) < 128;
+        QVERIFY(dark >= window.width() - 2);
+        dark = 0;
+        for (int y = 0; y < window.height(); ++y)
+            dark += qGray(window.pixel(axisColumn, y)) < 128;
+        QVERIFY(dark >= window.height() - 2);
+        // The arrowhead strokes end 200 twips from the tips.
+        QVERIFY(darkNear(window, 8895 - 200, 4132.5 + 200));
+        QVERIFY(darkNear(window, 8895 - 200, 4132.5 - 200));
+        QVERIFY(darkNear(window, 4447.5 - 200, 200));
+        QVERIFY(darkNear(window, 4447.5 + 200, 200));
+        QVERIFY(!darkNear(window, 8895 - 400, 4132.5 - 400));
+        // The picture holds the dots alone: on the axis row only where the
+        // sine crosses it, at offsets 0 and ±π × 1000.
+        std::vector<int> onAxis;
+        for (const QPoint &p : session->inkedPixels())
+            if (p.y() == axisRow)
+                onAxis.push_back(p.x());
+        const std::vector<double> crossings = pelnor::testing::runCentres(onAxis);
+        QCOMPARE(crossings.size(), std::size_t(3));
+        QVERIFY(std::abs(crossings[1] - ui::twipsToPixels(4447.5)) <= 1.5);
+    }
+
+    void aResizeIsFollowedAtTheNextPressOnly()
+    {
+        pelnor::Form1 &form = session->form1();
+        ui::sizeClientTwips(&form, 6000, 4500);
+        QTRY_COMPARE(form.scaleWidth(), 6000.0);
+        QCOMPARE(endsOf(*form.Line1), (Ends{0, 4132.5, 8895, 4132.5}));
+
+        session->press(QStringLiteral("SinBtn"));
+        QCOMPARE(endsOf(*form.Line1), (Ends{0, 2250, 6000, 2250}));
+        QCOMPARE(endsOf(*form.Line2), (Ends{3000, 0, 3000, 4500}));
+        QCOMPARE(endsOf(*form.Line3), (Ends{6000, 2250, 5800, 2450}));
+        QCOMPARE(session->label(QStringLiteral("XLbl"))->left(), 5600.0f);
+        QCOMPARE(session->label(QStringLiteral("ZeroValue"))->top(), 2250.0f);
+        // The curve spans the new width: offsets -3000 to 3000.
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(6001));
+        QCOMPARE(dots.front(), QPointF(0, float(2250 - std::sin(-3.0) * 1000)));
+        QCOMPARE(dots.back().x(), 6000.0);
+    }
+
+    void aWindowTooWideForSixteenBitOffsetsDrawsNothing_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<std::size_t>("dots");
+        // 65520 twips: offsets -32760 to 32760.
+        QTest::newRow("widest") << 65520.0 << std::size_t(65521);
+        // 65535 twips: SW/2 = 32767.5 rounds to 32768, past 16 bits.
+        QTest::newRow("too wide") << 65535.0 << std::size_t(0);
+    }
+
+    void aWindowTooWideForSixteenBitOffsetsDrawsNothing()
+    {
+        QFETCH(double, width);
+        QFETCH(std::size_t, dots);
+        pelnor::Form1 &form = session->form1();
+        ui::sizeClientTwips(&form, width, 1500);
+        QTRY_COMPARE(form.scaleWidth(), width);
+        session->press(QStringLiteral("AtanBtn"));
+        QCOMPARE(session->dots().size(), dots);
+        QCOMPARE(form.Line1->x2, width);
+    }
+
+    void eachPressWipesTheCurveBefore()
+    {
+        session->press(QStringLiteral("SinBtn"));
+        QVERIFY(session->inkedPixels().size() > 500);
+        session->type(QStringLiteral("CosTxt"), QStringLiteral("abc"));
+        session->press(QStringLiteral("CosBtn"));
+        QVERIFY(session->inkedPixels().empty());
+        QCOMPARE(session->form1().Line2->y2, 8265.0);
+    }
+
+    void valueLabelsAreHiddenAtEveryDrawing()
+    {
+        session->press(QStringLiteral("ZisuuBtn"));
+        QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+        QVERIFY(session->label(QStringLiteral("ValueLbl2"))->isVisible());
+        session->press(QStringLiteral("TanBtn"));
+        QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
+        session->press(QStringLiteral("LogBtn"));
+        QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+        session->press(QStringLiteral("SqrBtn"));
+        QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
+    }
+
+private:
+    std::unique_ptr<Session> session;
+};
+
+QTEST_MAIN(AxesTest)
+#include "test_axes.moc"
