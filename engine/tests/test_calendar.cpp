@@ -117,7 +117,7 @@ TEST(JulianDate, RoundTripsThroughGregorianAcrossCenturies) {
                 double jd = julian(year, month, day, hour, minute);
                 EXPECT_NEAR(jd, reference_julian(year, month, day, hour, minute), 1e-8) << when;
                 double packed = year * 1e8 + month * 1e6 + day * 1e4 + hour * 100 + minute;
-                EXPECT_EQ(gregorian(jd), packed) << when;
+                EXPECT_EQ(gregorian(jd), packed) << when << " gave " << std::fixed << gregorian(jd);
             }
         }
     }
@@ -146,14 +146,17 @@ TEST(GregorianDate, PackedDatesAndMinuteRounding) {
         {"one minute before noon", 2451545.0 - minute, 200001011159},
     };
     for (const Row &row : rows)
-        EXPECT_EQ(gregorian(row.jd), row.packed) << row.text;
+        EXPECT_EQ(gregorian(row.jd), row.packed)
+            << row.text << " gave " << std::fixed << gregorian(row.jd);
     // Any number is accepted, however far from any calendar.
     for (double jd : {-1e7, 0.0, 1e300, -1e300, kInf, kNaN})
         EXPECT_EQ(call(fn_gregoriandate, {jd}).code, CALC_OK) << jd;
 }
 
 // The three readings of one broken-down time, as the handlers report them.
-double date_of(const std::tm &t) { return (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday; }
+double date_of(const std::tm &t) {
+    return (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
+}
 double time_of(const std::tm &t) { return t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec; }
 
 // A reading taken between two clock reads matches one of them.
