@@ -25,7 +25,6 @@ struct LabelOverride {
 };
 
 struct Preset {
-    const char *caption;  // UTF-8, the button's caption
     Frame frame;
     int16_t halfY;        // T frames only
     double from, to, step;

@@ -43,18 +43,19 @@ constexpr LabelOverride sgnLabels[] = {
 };
 
 constexpr std::array<Preset, static_cast<size_t>(PresetId::Count)> presets = {{
-    {"x", Frame::Polynomial, 0, -30, 30, 1, identity, {}},
-    {"x^2", Frame::Polynomial, 0, -30, 30, 1, square, {}},
-    {"x^3", Frame::Polynomial, 0, -30, 30, 1, cube, {}},
-    {"sin", Frame::Trig, 1, -7, 7, 0.01, sine, {}},
-    {"cos", Frame::Trig, 1, -7, 7, 0.01, cosine, {}},
-    {"tan", Frame::Trig, 5, -7, 7, 0.001, tangent, tanLabels},
-    {"log", Frame::Polynomial, 0, 0.0001, 30, 1, logarithm, {}},
-    {"Rnd", Frame::Random, 0, -30, 30, 1, randomValue, {}},
-    {"アークtan", Frame::Trig, 1, -7, 7, 0.01, arcTangent, {}},
-    {"e^x", Frame::Trig, 1, -7, 7, 0.01, exponential, {}},
-    {"sgn", Frame::Trig, 1, -7, 7, 0.01, sign, sgnLabels},
-    {"√", Frame::Trig, 1, 0, 7, 0.01, squareRoot, {}},
+    // frame, half-height (T only), x from, to, step, y = f(x), labels
+    {Frame::Polynomial, 0, -30, 30, 1, identity, {}},      // "x"
+    {Frame::Polynomial, 0, -30, 30, 1, square, {}},        // "x^2"
+    {Frame::Polynomial, 0, -30, 30, 1, cube, {}},          // "x^3"
+    {Frame::Trig, 1, -7, 7, 0.01, sine, {}},               // "sin"
+    {Frame::Trig, 1, -7, 7, 0.01, cosine, {}},             // "cos"
+    {Frame::Trig, 5, -7, 7, 0.001, tangent, tanLabels},    // "tan"
+    {Frame::Polynomial, 0, 0.0001, 30, 1, logarithm, {}},  // "log"
+    {Frame::Random, 0, -30, 30, 1, randomValue, {}},       // "Rnd"
+    {Frame::Trig, 1, -7, 7, 0.01, arcTangent, {}},         // "アークtan"
+    {Frame::Trig, 1, -7, 7, 0.01, exponential, {}},        // "e^x"
+    {Frame::Trig, 1, -7, 7, 0.01, sign, sgnLabels},        // "sgn"
+    {Frame::Trig, 1, 0, 7, 0.01, squareRoot, {}},          // "√"
 }};
 
 }  // namespace
