@@ -3,15 +3,10 @@
 // as one and a half.
 #include "c_numbers.h"
 
-#include <climits>
-#include <cstdlib>
-
-#if defined(_WIN32)
-#include <locale.h>
-#else
 #include <locale.h>
 #include <stdlib.h>
-#endif
+
+#include <climits>
 
 #include "char_class.h"
 
@@ -30,9 +25,13 @@ unsigned long strtoul_in(const char *text, char **end, int radix, CLocale locale
 using CLocale = locale_t;
 CLocale make_c_locale() { return newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0)); }
 void free_c_locale(CLocale locale) { freelocale(locale); }
-double strtod_in(const char *text, char **end, CLocale locale) { return strtod_l(text, end, locale); }
+// The "C" locale always exists; should making it still fail, the process
+// locale is the only one left to read with.
+double strtod_in(const char *text, char **end, CLocale locale) {
+    return locale ? strtod_l(text, end, locale) : strtod(text, end);
+}
 unsigned long strtoul_in(const char *text, char **end, int radix, CLocale locale) {
-    return strtoul_l(text, end, radix, locale);
+    return locale ? strtoul_l(text, end, radix, locale) : strtoul(text, end, radix);
 }
 #endif
 
