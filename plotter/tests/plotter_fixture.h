@@ -1,0 +1,105 @@
+// What the plotter's tests share: finding controls, reading what a surface
+// drew, and a message sink that also remembers the picture at each message.
+#pragma once
+
+#include "plotter/sample4.h"
+#include "ui/message_box.h"
+#include "ui/surface.h"
+
+#include <QColor>
+#include <QImage>
+#include <QTest>
+#include <set>
+#include <vector>
+
+namespace fixture {
+
+inline const QColor blue(0, 0, 255), red(255, 0, 0), orange(255, 128, 0), magenta(255, 0, 255);
+
+template <typename Control = QWidget>
+Control *control(const QWidget *window, const QString &name) {
+    auto *found = window->findChild<Control *>(name);
+    if (!found) qFatal("no control %s", qPrintable(name));
+    return found;
+}
+
+inline ui::Surface *picture(const QWidget *window) {
+    return control<ui::Surface>(window, QStringLiteral("Picture1"));
+}
+
+// The surface as it shows on the screen.
+inline QImage rendered(ui::Surface *surface) {
+    return surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+inline int pixelsOf(const QImage &image, const QColor &color) {
+    int count = 0;
+    const QRgb wanted = color.rgb();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == wanted) ++count;
+    return count;
+}
+
+inline bool onlyWhite(const QImage &image) {
+    return pixelsOf(image, Qt::white) == image.width() * image.height();
+}
+
+// The colours other than white and black in a picture.
+inline std::set<QRgb> curveColorsIn(const QImage &image) {
+    std::set<QRgb> colors;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(0, 0, 0)) colors.insert(pixel);
+        }
+    return colors;
+}
+
+struct Printed {
+    QString text;
+    double x, y;
+};
+
+inline std::vector<Printed> prints(const ui::Surface &surface) {
+    std::vector<Printed> out;
+    for (const ui::DrawOp &op : surface.ops())
+        if (op.kind == ui::DrawOp::Print) out.push_back({op.text, op.from.x(), op.from.y()});
+    return out;
+}
+
+inline int opsOf(const ui::Surface &surface, ui::DrawOp::Kind kind, const QColor &color) {
+    int count = 0;
+    for (const ui::DrawOp &op : surface.ops())
+        if (op.kind == kind && op.color == color) ++count;
+    return count;
+}
+
+inline int opsOf(const ui::Surface &surface, ui::DrawOp::Kind kind) {
+    int count = 0;
+    for (const ui::DrawOp &op : surface.ops())
+        if (op.kind == kind) ++count;
+    return count;
+}
+
+// Captures message boxes and, at each, the curve colours on the surface then.
+class Snapshots : public ui::CapturedMessages {
+public:
+    explicit Snapshots(ui::Surface *surface) : surface_(surface) {}
+    void show(QWidget *parent, const ui::Message &message) override {
+        ui::CapturedMessages::show(parent, message);
+        colorsAtMessage.push_back(curveColorsIn(rendered(surface_)));
+    }
+    std::vector<std::set<QRgb>> colorsAtMessage;
+
+private:
+    ui::Surface *surface_;
+};
+
+// Client size of a window whose surface is width x height pixels above the panel.
+inline QSize clientFor(const QWidget *window, int width, int height) {
+    const QWidget *panel = control(window, QStringLiteral("Frame1"));
+    return {width, height + panel->height()};
+}
+
+}  // namespace fixture

@@ -1,0 +1,316 @@
+// The plot routine driven through the window: what the "描画" button, the
+// setting boxes and the expression boxes lead to on the surface and in
+// message boxes.
+#include "plotter_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+using namespace fixture;
+using ui::DrawOp;
+
+namespace {
+
+// The surface is 500 x 400 pixels: the origin is at column 250, row 200.
+constexpr int surfaceWidth = 500, surfaceHeight = 400;
+constexpr int ox = 250, oy = 200;
+
+}  // namespace
+
+class WindowPlot : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::CapturedMessages> messages;
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;
+
+    QLineEdit *box(const char *name) { return control<QLineEdit>(window, QString::fromLatin1(name)); }
+    void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
+    void setExpressions(const QStringList &texts) {
+        for (int i = 0; i < 4; ++i) box(qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(texts.value(i));
+    }
+    // Replaces a box's text as typing would, one change event per key.
+    void type(QLineEdit *edit, const QString &text) {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+private slots:
+    void init() {
+        messages = std::make_unique<ui::CapturedMessages>();
+        window = new plotter::Sample4;
+        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        surface = picture(window);
+        QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
+        surface->setRecording(true);
+    }
+    void cleanup() {
+        delete window;
+        messages.reset();
+    }
+
+    void start_up_draws_three_curves_through_centred_axes() {
+        const QImage image = rendered(surface);
+        QCOMPARE(curveColorsIn(image), (std::set<QRgb>{blue.rgb(), red.rgb(), orange.rgb()}));
+        QVERIFY(messages->messages.empty());
+        QVERIFY(window->PlotDone);
+        QCOMPARE(window->FuncNo, 4);
+        // Dotted axes: every other pixel of the row and column through the origin.
+        int axisRow = 0, axisColumn = 0;
+        for (int x = 0; x < surfaceWidth; ++x) axisRow += image.pixel(x, oy) == qRgb(0, 0, 0);
+        for (int y = 0; y < surfaceHeight; ++y) axisColumn += image.pixel(ox, y) == qRgb(0, 0, 0);
+        QVERIFY2(axisRow > surfaceWidth / 3, qPrintable(QString::number(axisRow)));
+        QVERIFY2(axisColumn > surfaceHeight / 3, qPrintable(QString::number(axisColumn)));
+        QCOMPARE(image.pixel(ox + 1, oy - 10), qRgb(255, 255, 255));
+        // 2*x+1 meets the vertical axis one unit (50 pixels) above the origin,
+        // sin(x) at the origin and 2*cos(x) two units above.
+        QCOMPARE(QColor(image.pixel(ox, oy - 50)), blue);
+        QCOMPARE(QColor(image.pixel(ox, oy)), red);
+        QCOMPARE(QColor(image.pixel(ox, oy - 100)), orange);
+    }
+
+    void empty_boxes_are_skipped_wherever_they_stand() {
+        setExpressions({"", "", "2*cos(x)", ""});
+        press();
+        QCOMPARE(curveColorsIn(rendered(surface)), std::set<QRgb>{orange.rgb()});
+        QVERIFY(window->PlotDone);
+        setExpressions({"", "", "", "x"});
+        press();
+        QCOMPARE(curveColorsIn(rendered(surface)), std::set<QRgb>{magenta.rgb()});
+        QCOMPARE(QColor(rendered(surface).pixel(ox + 50, oy - 50)), magenta);
+    }
+
+    void engine_failures_name_the_expression_and_clear_the_surface_data() {
+        QTest::addColumn<QStringList>("expressions");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QList<QRgb>>("colorsAtMessage");
+        // The left half of 1/x was drawn before the sample at x = 0.
+        QTest::newRow("division by zero at x = 0") << QStringList{"1/x"}
+            << "関数1 -> ゼロによる除算を行いました" << QList<QRgb>{blue.rgb()};
+        QTest::newRow("syntax error after two good boxes")
+            << QStringList{"2*x+1", "sin(x)", "2*"} << "関数3 -> 計算式に誤りがあります"
+            << QList<QRgb>{red.rgb(), blue.rgb()};
+        QTest::newRow("memory registers are not passed") << QStringList{"", "[A]+x"}
+            << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
+        QTest::newRow("unbalanced parenthesis") << QStringList{"", "", "", "(x"}
+            << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
+        QTest::newRow("text outside the engine's language") << QStringList{"sin(ｘ)"}
+            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+        QTest::newRow("Latin-1 letter") << QStringList{"2*é"}
+            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+        QTest::newRow("embedded NUL") << QStringList{QStringLiteral("x") + QChar(0) + "+"}
+            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+    }
+
+    void engine_failures_name_the_expression_and_clear_the_surface() {
+        QFETCH(QStringList, expressions);
+        QFETCH(QString, message);
+        QFETCH(QList<QRgb>, colorsAtMessage);
+        setExpressions(expressions);
+        messages.reset();
+        Snapshots snapshots(surface);
+        press();
+        QCOMPARE(snapshots.messages.size(), std::size_t(1));
+        QCOMPARE(snapshots.messages[0].text, message);
+        QCOMPARE(snapshots.messages[0].title, QStringLiteral("ｸﾞﾗﾌ"));
+        QCOMPARE(snapshots.messages[0].icon, ui::MessageIcon::Error);
+        // The curves before the failing one were on the surface when the
+        // message showed; afterwards the surface is empty.
+        const std::set<QRgb> expected(colorsAtMessage.begin(), colorsAtMessage.end());
+        QCOMPARE(snapshots.colorsAtMessage[0], expected);
+        QVERIFY(onlyWhite(rendered(surface)));
+        QVERIFY(!window->PlotDone);
+        QCOMPARE(window->FuncNo, expressions.size() - 1);
+    }
+
+    void variable_y_reads_zero() {
+        setExpressions({"y+1"});
+        press();
+        QVERIFY(messages->messages.empty());
+        const QImage image = rendered(surface);
+        for (int x : {0, 100, 499}) QCOMPARE(QColor(image.pixel(x, oy - 50)), blue);
+    }
+
+    void numeric_boxes_ignore_what_is_not_a_positive_number_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("text");
+        for (const char *name : {"editmag", "DrawWidthTxt", "Xeditmag"}) {
+            for (const char *text : {"0", "-5", "", "abc", "2*3"})
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, text)))
+                    << QString::fromLatin1(name) << QString::fromLatin1(text);
+        }
+    }
+
+    void numeric_boxes_ignore_what_is_not_a_positive_number() {
+        QFETCH(QString, box);
+        QFETCH(QString, text);
+        auto *edit = control<QLineEdit>(window, box);
+        edit->setText(text);
+        surface->clearOps();
+        edit->setText(text + " ");  // one more change event with the same number
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        QVERIFY(messages->messages.empty());
+    }
+
+    void magnification_is_checked_when_drawing_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("zero") << "0" << "倍率は正の数値を入力してください";
+        QTest::newRow("negative") << "-5" << "倍率は正の数値を入力してください";
+        QTest::newRow("negative expression") << "1-4" << "倍率は正の数値を入力してください";
+        QTest::newRow("empty") << "" << "倍率を入力してください";
+        QTest::newRow("rejected by the engine") << "2*" << "計算式に誤りがあります";
+        QTest::newRow("overflow") << "10^400" << "オーバーフローしました";
+    }
+
+    void magnification_is_checked_when_drawing() {
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        auto *magnification = box("editmag");
+        type(magnification, text);
+        QVERIFY(messages->messages.empty());  // typing shows nothing
+        box("editcalc1")->setFocus();
+        press();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text, message);
+        QCOMPARE(messages->messages[0].title, QStringLiteral("倍率"));
+        QCOMPARE(messages->messages[0].icon, ui::MessageIcon::Error);
+        QVERIFY(onlyWhite(rendered(surface)));
+        QVERIFY(!window->PlotDone);
+        QVERIFY(magnification->hasFocus());
+    }
+
+    void magnification_may_be_any_expression() {
+        // Not a number to the box's change event, which leaves it for the button.
+        surface->clearOps();
+        box("editmag")->setText("2^5*3+4");
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        press();  // 100 pixels per unit
+        QVERIFY(messages->messages.empty());
+        QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 100)), blue);
+        QCOMPARE(QColor(rendered(surface).pixel(ox, 0)), orange);
+    }
+
+    void origin_boxes_are_checked_when_drawing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("x empty") << "editmx" << "" << "x移動を入力してください";
+        QTest::newRow("y empty") << "editmy" << "" << "y移動を入力してください";
+        QTest::newRow("x wrong") << "editmx" << "3+" << "計算式に誤りがあります";
+        QTest::newRow("y divides by zero") << "editmy" << "1/0" << "ゼロによる除算を行いました";
+    }
+
+    void origin_boxes_are_checked_when_drawing() {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, message);
+        control<QLineEdit>(window, name)->setText(text);
+        press();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text, message);
+        QCOMPARE(messages->messages[0].title, name == "editmx" ? QStringLiteral("x移動") : QStringLiteral("y移動"));
+        QVERIFY(onlyWhite(rendered(surface)));
+    }
+
+    void origin_offsets_move_the_axes() {
+        box("editmx")->setText("-40");
+        box("editmy")->setText("30");
+        press();
+        surface->clearOps();
+        press();
+        const auto &ops = surface->ops();
+        const auto axis = std::find_if(ops.begin(), ops.end(), [](const DrawOp &op) {
+            return op.kind == DrawOp::Line && op.style == ui::PenStyle::Dot;
+        });
+        QVERIFY(axis != ops.end());
+        QCOMPARE(axis->from, QPointF(0, oy + 30));
+        QCOMPARE(axis->to, QPointF(surfaceWidth - 1, oy + 30));
+        QCOMPARE((axis + 1)->from, QPointF(ox - 40, 0));
+        QCOMPARE((axis + 1)->to, QPointF(ox - 40, surfaceHeight - 1));
+        QCOMPARE(QColor(rendered(surface).pixel(ox - 40, oy + 30 - 50)), blue);
+    }
+
+    void horizontal_stretch() {
+        const QImage normal = rendered(surface);
+        box("Xeditmag")->setText("1");  // 1 % or less is no stretch at all
+        QCOMPARE(rendered(surface), normal);
+
+        surface->clearOps();
+        box("Xeditmag")->setText("2");  // 2 %: 50 samples per pixel
+        const int samples = qRound((surfaceWidth - 1) / 0.02);
+        QCOMPARE(opsOf(*surface, DrawOp::Line, red), samples);
+        QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 50)), blue);
+        setExpressions({"", "sin(x)"});
+        press();
+        // sin(x) has its first maximum pi/2 units right of the origin: 50 * 0.02 * pi/2 pixels.
+        const QImage stretched = rendered(surface);
+        QVERIFY(QColor(stretched.pixel(ox + 1, oy - 50)) == red ||
+                QColor(stretched.pixel(ox + 2, oy - 50)) == red);
+        QCOMPARE(QColor(stretched.pixel(ox + 4, oy - 50)), QColor(Qt::white));
+    }
+
+    void line_width_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("3") << "3" << 3;
+        QTest::newRow("2.5 rounds to even") << "2.5" << 2;
+        QTest::newRow("0.4 rounds to 0, drawn 1 wide") << "0.4" << 1;
+    }
+
+    void line_width() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        surface->clearOps();
+        box("DrawWidthTxt")->setText(text);
+        QVERIFY(opsOf(*surface, DrawOp::Line, blue) > 0);
+        for (const DrawOp &op : surface->ops()) {
+            if (op.kind != DrawOp::Line) continue;
+            QCOMPARE(op.width, op.style == ui::PenStyle::Dot ? 1 : width);
+        }
+    }
+
+    void decimals_box_redraws_and_rounds_labels() {
+        window->findChild<QCheckBox *>("XChk")->click();
+        surface->clearOps();
+        setExpressions({"", "sqrt(2)+x"});
+        box("SyouSutenTxt")->setText("4");
+        auto printed = prints(*surface);
+        QCOMPARE(printed.size(), std::size_t(1));
+        QCOMPARE(printed[0].text, QStringLiteral(" 1.4142 "));
+        surface->clearOps();
+        box("SyouSutenTxt")->setText("not a number");  // ignored silently
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        press();  // the failure ends the redraw without a message
+        QVERIFY(messages->messages.empty());
+        QVERIFY(!window->PlotDone);
+    }
+
+    void missing_engine_is_reported_and_the_program_goes_on() {
+        plotter::Sample4 orphan(QStringLiteral("NoSuchEngine"));
+        orphan.resize(clientFor(&orphan, 200, 100));
+        orphan.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&orphan));
+        QVERIFY(!messages->messages.empty());
+        messages->messages.clear();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            orphan.Command1_Click();
+            QCOMPARE(messages->messages.size(), std::size_t(attempt + 1));
+            const ui::Message &shown = messages->messages.back();
+            QVERIFY2(shown.text.startsWith(QStringLiteral("NoSuchEngine を読み込めません: ")),
+                     qPrintable(shown.text));
+            QVERIFY(shown.text.size() > QStringLiteral("NoSuchEngine を読み込めません: ").size());
+            QCOMPARE(shown.title, QStringLiteral("ｸﾞﾗﾌ"));
+            QVERIFY(!orphan.PlotDone);
+        }
+    }
+};
+
+QTEST_MAIN(WindowPlot)
+#include "test_window_plot.moc"
