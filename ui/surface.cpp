@@ -1,6 +1,7 @@
 #include "ui/surface.h"
 
 #include "ui/clipping.h"
+#include "ui/failure.h"
 #include "ui/twips.h"
 
 #include <QFontMetricsF>
@@ -498,20 +499,29 @@ void Surface::resizeEvent(QResizeEvent *event) {
 
 void Surface::mousePressEvent(QMouseEvent *event) {
     const QPointF at = fromPixels(event->position());
-    emit mousePressed(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(),
-                      at.y());
+    // A handler that fails ends here, before the failure would unwind through
+    // the toolkit's event delivery (which is built without unwinding support).
+    leaveOnFailure([&] {
+        emit mousePressed(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(), at.y());
+    });
 }
 
 void Surface::mouseMoveEvent(QMouseEvent *event) {
     const QPointF at = fromPixels(event->position());
-    emit mouseMoved(mouseButtonValue(event->buttons()), shiftValue(event->modifiers()), at.x(),
-                    at.y());
+    // A handler that fails ends here, before the failure would unwind through
+    // the toolkit's event delivery (which is built without unwinding support).
+    leaveOnFailure([&] {
+        emit mouseMoved(mouseButtonValue(event->buttons()), shiftValue(event->modifiers()), at.x(), at.y());
+    });
 }
 
 void Surface::mouseReleaseEvent(QMouseEvent *event) {
     const QPointF at = fromPixels(event->position());
-    emit mouseReleased(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(),
-                       at.y());
+    // A handler that fails ends here, before the failure would unwind through
+    // the toolkit's event delivery (which is built without unwinding support).
+    leaveOnFailure([&] {
+        emit mouseReleased(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(), at.y());
+    });
 }
 
 }  // namespace ui

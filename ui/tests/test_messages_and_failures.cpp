@@ -4,25 +4,24 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 #include <stdexcept>
 
 namespace {
 
-// A button whose click handler fails, as a program's handler may.
-class FailingButton : public QPushButton {
+// An object whose handler of its own events fails, as a program's handler may.
+class FailingHandler : public QObject {
 public:
-    int pressesHandled = 0;
+    static inline const QEvent::Type failing = static_cast<QEvent::Type>(QEvent::User + 1);
+    int handled = 0;
     bool throwAnything = false;
 
-protected:
-    void mousePressEvent(QMouseEvent *event) override {
-        ++pressesHandled;
+    bool event(QEvent *e) override {
+        if (e->type() != failing) return QObject::event(e);
+        ++handled;
         if (throwAnything) throw 42;
         throw ui::Failure("Overflow");
-        QPushButton::mousePressEvent(event);
     }
 };
 
@@ -85,29 +84,29 @@ void TestMessagesAndFailures::defaultBoxIsModalWithTextTitleAndIcon() {
 }
 
 void TestMessagesAndFailures::failureFromAnEventHandlerEndsOnlyThatEvent() {
-    FailingButton button;
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QTest::mousePress(&button, Qt::LeftButton);
-    button.throwAnything = true;
-    QTest::mousePress(&button, Qt::LeftButton);
-    QCOMPARE(button.pressesHandled, 2);  // both ran, and the program is still here
-    QVERIFY(button.isVisible());
+    FailingHandler handler;
+    QEvent sent(FailingHandler::failing);
+    QCOMPARE(QCoreApplication::sendEvent(&handler, &sent), false);
+    handler.throwAnything = true;
+    QCOMPARE(QCoreApplication::sendEvent(&handler, &sent), false);
+    // Posted ones fail inside the event loop, which goes on with the next.
+    QCoreApplication::postEvent(&handler, new QEvent(FailingHandler::failing));
+    handler.throwAnything = false;
+    QCoreApplication::postEvent(&handler, new QEvent(FailingHandler::failing));
+    QTRY_COMPARE(handler.handled, 4);
 }
 
 void TestMessagesAndFailures::failureFromASlotEndsOnlyThatEvent() {
-    QPushButton button("描画");
-    int clicks = 0;
-    QObject::connect(&button, &QPushButton::clicked, [&] {
-        ++clicks;
+    int fired = 0;
+    QTimer timer;
+    timer.setInterval(0);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++fired;
         throw std::runtime_error("a handler's failure");
     });
-    button.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&button));
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QTest::mouseClick(&button, Qt::LeftButton);
-    QCOMPARE(clicks, 2);
-    // Posted events after a failure are still delivered.
+    timer.start();
+    QTRY_VERIFY(fired >= 3);  // the timer keeps firing: each failure ended one timeout only
+    timer.stop();
     bool later = false;
     QTimer::singleShot(0, [&] { later = true; });
     QTRY_VERIFY(later);

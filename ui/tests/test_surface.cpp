@@ -10,6 +10,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <stdexcept>
 
 using ui::DrawOp;
 using ui::PenStyle;
@@ -91,6 +92,7 @@ private slots:
     void recordsOperationsOnlyWhenAsked();
     void lineObjectsInTwips();
     void mouseSignalsCarryButtonsShiftAndUnits();
+    void failingMouseHandlerEndsThatEventOnly();
 
 private:
     std::unique_ptr<Surface> surface;
@@ -505,6 +507,20 @@ void TestSurface::mouseSignalsCarryButtonsShiftAndUnits() {
     expect(moved.last(), 1, 0, 3.5, 0.5);  // the buttons held while moving
     expect(released[0], 1, 0, 3.5, 0.5);
     expect(released[1], 2, 0, -5.6, 0.8);
+}
+
+void TestSurface::failingMouseHandlerEndsThatEventOnly() {
+    surface->show();
+    QVERIFY(QTest::qWaitForWindowExposed(surface.get()));
+    int presses = 0;
+    connect(surface.get(), &Surface::mousePressed, this, [&] {
+        ++presses;
+        throw std::runtime_error("a drag handler's failure");
+    });
+    QTest::mousePress(surface.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mouseRelease(surface.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QTest::mousePress(surface.get(), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+    QCOMPARE(presses, 2);
 }
 
 QTEST_MAIN(TestSurface)
