@@ -24,6 +24,14 @@ TEST(KeywordLookup, ThroughTheEvaluator) {
     expect_cases(rows);
 }
 
+TEST(KeywordLookup, RegisterListFunctionsSeeTheRequest) {
+    double memory[26] = {1, 2, 6};
+    const Case with_registers[] = {{"mean(3)", CALC_OK, 3}, {"MEAN (3)", CALC_OK, 3}, {"mean", CALC_ERR_ARGS}};
+    expect_cases(with_registers, 0, 0, memory);
+    const Case without_registers[] = {{"mean(3)", CALC_ERR_CALL}};
+    expect_cases(without_registers);
+}
+
 TEST(KeywordLookup, FoldsOnlyAsciiLetters) {
     struct Row {
         const char *token;
