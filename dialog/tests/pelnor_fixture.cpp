@@ -13,6 +13,8 @@ namespace pelnor::testing {
 Session::Session() : program_(std::make_unique<Program>())
 {
     program_->start();
+    if (!QTest::qWaitForWindowExposed(&form1()) || !QTest::qWaitForWindowExposed(&dialog()))
+        qFatal("the windows were not shown");
     form1().setRecording(true);
 }
 

@@ -1,0 +1,208 @@
+// The degree-n button, y = a·x^n + b: the dots it plots, the y-intercept in
+// ValueLbl, the true x-intercept in ValueLbl2, and the 16-bit constant term.
+#include "pelnor_fixture.h"
+
+#include "ui/twips.h"
+
+#include <QTest>
+#include <cmath>
+
+using pelnor::testing::Session;
+using pelnor::testing::pixelOf;
+using pelnor::testing::runCentres;
+
+namespace {
+
+constexpr double centreX = 4447.5, centreY = 4132.5;
+
+bool near(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+}
+
+}  // namespace
+
+class DegreeFunctionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+    void dotsFollowTheFunction_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("firstOffset");
+        QTest::newRow("x + 1") << "1" << "1" << 1 << -4448;
+        QTest::newRow("x^2") << "1" << "2" << 0 << -4448;
+        QTest::newRow("x^2 - 4") << "1" << "2" << -4 << -4448;
+        QTest::newRow("0.5x^3 - 1") << "0.5" << "3" << -1 << -4448;
+        QTest::newRow("-x^2 + 2") << "-1" << "2" << 2 << -4448;
+        QTest::newRow("constant 0x + 3") << "0" << "1" << 3 << -4448;
+        // A negative base has no power 0.5: the left half is not drawn.
+        QTest::newRow("x^0.5") << "1" << "0.5" << 0 << 0;
+    }
+
+    void dotsFollowTheFunction()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, n);
+        QFETCH(int, b);
+        QFETCH(int, firstOffset);
+        session->type(QStringLiteral("Zisuu1Txt"), a);
+        session->type(QStringLiteral("Zisuu2Txt"), n);
+        session->type(QStringLiteral("Zisuu3Txt"), QString::number(b));
+        session->press(QStringLiteral("ZisuuBtn"));
+
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(4448 - firstOffset + 1));
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const int offset = firstOffset + int(i);
+            const double u = offset / 1000.0;
+            const double expectedY = centreY - (a.toDouble() * std::pow(u, n.toDouble()) + b) * 1000;
+            if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
+                QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
+                                     .arg(offset).arg(dots[i].x()).arg(dots[i].y())
+                                     .arg(centreX + offset).arg(expectedY)));
+        }
+    }
+
+    void interceptLabels_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<QString>("yCaption");
+        QTest::addColumn<float>("yTop");
+        QTest::addColumn<QString>("xCaption");  // empty: ValueLbl2 hidden
+        QTest::addColumn<float>("xLeft");
+
+        QTest::newRow("line x + 1") << "1" << "1" << "1" << "1" << float(centreY - 1000) << "-1"
+                                    << float(centreX - 1000);
+        QTest::newRow("parabola x^2") << "1" << "2" << "0" << "0" << float(centreY) << "0"
+                                      << float(centreX);
+        QTest::newRow("x^2 - 4, roots ±2") << "1" << "2" << "-4" << "-4" << float(centreY + 4000)
+                                           << "2" << float(centreX + 2000);
+        QTest::newRow("x^2 + 4, no root") << "1" << "2" << "4" << "4" << float(centreY - 4000)
+                                          << "" << 0.0f;
+        QTest::newRow("2x + 1") << "2" << "1" << "1" << "1" << float(centreY - 1000) << "-0.5"
+                                << float(centreX - 500);
+        QTest::newRow("x^3 + 8, odd root") << "1" << "3" << "8" << "8" << float(centreY - 8000)
+                                           << "-2" << float(centreX - 2000);
+        QTest::newRow("-x^2, no minus zero") << "-1" << "2" << "0" << "0" << float(centreY) << "0"
+                                             << float(centreX);
+        QTest::newRow("x^0.5 - 1") << "1" << "0.5" << "-1" << "-1" << float(centreY + 1000) << "1"
+                                   << float(centreX + 1000);
+        QTest::newRow("1/x + 2") << "1" << "-1" << "2" << "2" << float(centreY - 2000) << "-0.5"
+                                 << float(centreX - 500);
+        QTest::newRow("a = 0") << "0" << "1" << "1" << "1" << float(centreY - 1000) << "" << 0.0f;
+        QTest::newRow("n = 0") << "1" << "0" << "1" << "1" << float(centreY - 1000) << "" << 0.0f;
+        QTest::newRow("b 2.5 to even") << "1" << "1" << "2.5" << "2" << float(centreY - 2000)
+                                       << "-2" << float(centreX - 2000);
+        QTest::newRow("a not a number") << "abc" << "1" << "1" << "1" << float(centreY - 1000)
+                                        << "" << 0.0f;
+    }
+
+    void interceptLabels()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, n);
+        QFETCH(QString, b);
+        QFETCH(QString, yCaption);
+        QFETCH(float, yTop);
+        QFETCH(QString, xCaption);
+        QFETCH(float, xLeft);
+        session->type(QStringLiteral("Zisuu1Txt"), a);
+        session->type(QStringLiteral("Zisuu2Txt"), n);
+        session->type(QStringLiteral("Zisuu3Txt"), b);
+        session->press(QStringLiteral("ZisuuBtn"));
+
+        pelnor::CanvasLabel *yIntercept = session->label(QStringLiteral("ValueLbl"));
+        QVERIFY(yIntercept->isVisible());
+        QCOMPARE(yIntercept->text(), yCaption);
+        QCOMPARE(yIntercept->top(), yTop);
+        QCOMPARE(yIntercept->left(), float(centreX));
+
+        pelnor::CanvasLabel *xIntercept = session->label(QStringLiteral("ValueLbl2"));
+        QCOMPARE(xIntercept->isVisible(), !xCaption.isEmpty());
+        if (xCaption.isEmpty())
+            return;
+        QCOMPARE(xIntercept->text(), xCaption);
+        QVERIFY(std::abs(xIntercept->left() - xLeft) < 0.01);
+        QCOMPARE(xIntercept->top(), float(centreY));
+    }
+
+    void theParabolaMeetsTheAxisAtItsRoots()
+    {
+        session->type(QStringLiteral("Zisuu2Txt"), QStringLiteral("2"));
+        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("-4"));
+        session->press(QStringLiteral("ZisuuBtn"));
+        std::vector<int> onAxis;
+        for (const QPoint &pixel : session->inkedPixels())
+            if (pixel.y() == pixelOf(centreY))
+                onAxis.push_back(pixel.x());
+        const std::vector<double> crossings = runCentres(onAxis);
+        QCOMPARE(crossings.size(), std::size_t(2));
+        QVERIFY(std::abs(crossings[0] - ui::twipsToPixels(centreX - 2000)) <= 1);
+        QVERIFY(std::abs(crossings[1] - ui::twipsToPixels(centreX + 2000)) <= 1);
+        QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->left(), float(centreX + 2000));
+    }
+
+    void theConstantTermIsSixteenBit_data()
+    {
+        QTest::addColumn<QString>("bairitsuY");
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<float>("top");
+        // 40 × 1000 overflows: every point fails and the label keeps its top
+        // from the press before (the default line, b = 1, one unit up).
+        QTest::newRow("40 × 1000 overflows") << "100" << false << float(centreY - 1000);
+        QTest::newRow("40 × 100 fits") << "10" << true << float(centreY - 4000);
+    }
+
+    void theConstantTermIsSixteenBit()
+    {
+        QFETCH(QString, bairitsuY);
+        QFETCH(bool, drawn);
+        QFETCH(float, top);
+        session->press(QStringLiteral("ZisuuBtn"));
+        QCOMPARE(session->label(QStringLiteral("ValueLbl"))->top(), float(centreY - 1000));
+
+        session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
+        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("40"));
+        session->press(QStringLiteral("ZisuuBtn"));
+        QCOMPARE(session->inkedPixels().empty(), !drawn);
+        QCOMPARE(session->dots().empty(), !drawn);
+        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("40"));
+        QCOMPARE(label->top(), top);
+        QCOMPARE(label->left(), float(centreX));
+    }
+
+    void aConstantThatIsNotANumberKeepsThePreviousOne()
+    {
+        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("3"));
+        session->press(QStringLiteral("ZisuuBtn"));
+        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("abc"));
+        session->press(QStringLiteral("ZisuuBtn"));
+        QCOMPARE(session->dialog().state().Teisuu, int16_t(3));
+        QCOMPARE(session->dots().at(4448), QPointF(centreX, centreY - 3000));
+        QCOMPARE(session->label(QStringLiteral("ValueLbl"))->text(), QStringLiteral("3"));
+    }
+
+    void anExponentThatIsNotANumberDrawsNothing()
+    {
+        session->type(QStringLiteral("Zisuu2Txt"), QStringLiteral("two"));
+        session->press(QStringLiteral("ZisuuBtn"));
+        QVERIFY(session->inkedPixels().empty());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
+        QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+    }
+
+private:
+    std::unique_ptr<Session> session;
+};
+
+QTEST_MAIN(DegreeFunctionTest)
+#include "test_degree_function.moc"

@@ -1,0 +1,300 @@
+// The seven single-coefficient "描画" buttons: the dots each one plots (their
+// recorded coordinates and the pixels of the canvas), the intercept labels of
+// the logarithm and the exponential, and the points that fail drawing nothing.
+#include "pelnor_fixture.h"
+
+#include "ui/twips.h"
+
+#include <QTest>
+#include <cmath>
+#include <functional>
+#include <map>
+
+using pelnor::testing::Session;
+using pelnor::testing::pixelOf;
+using pelnor::testing::runCentres;
+
+namespace {
+
+constexpr double centreX = 4447.5, centreY = 4132.5;  // the origin at the design size
+
+const std::map<QString, std::function<double(double)>> &functions()
+{
+    static const std::map<QString, std::function<double(double)>> table = {
+        {"sin", [](double t) { return std::sin(t); }},
+        {"cos", [](double t) { return std::cos(t); }},
+        {"tan", [](double t) { return std::tan(t); }},
+        {"atan", [](double t) { return std::atan(t); }},
+        {"log", [](double t) { return std::log(t); }},
+        {"sqrt", [](double t) { return std::sqrt(t); }},
+        {"exp", [](double t) { return std::exp(t); }},
+    };
+    return table;
+}
+
+bool near(double actual, double expected)
+{
+    return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+}  // namespace
+
+class SingleCoefficientFunctionsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+    void dotsFollowTheFunction_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QString>("function");
+        QTest::addColumn<int>("firstOffset");
+
+        QTest::newRow("sin") << "SinBtn" << "SinTxt" << "1" << "sin" << -4448;
+        QTest::newRow("sin 2x") << "SinBtn" << "SinTxt" << "2" << "sin" << -4448;
+        QTest::newRow("cos") << "CosBtn" << "CosTxt" << "1" << "cos" << -4448;
+        QTest::newRow("cos -x") << "CosBtn" << "CosTxt" << "-1" << "cos" << -4448;
+        QTest::newRow("tan") << "TanBtn" << "TanTxt" << "1" << "tan" << -4448;
+        QTest::newRow("atan 3x") << "AtanBtn" << "AtanTxt" << "3" << "atan" << -4448;
+        QTest::newRow("exp") << "EBtn" << "ETxt" << "1" << "exp" << -4448;
+        QTest::newRow("exp 0.5x") << "EBtn" << "ETxt" << "0.5" << "exp" << -4448;
+        // Offset 0 fails (log 0) and draws nothing.
+        QTest::newRow("log") << "LogBtn" << "LogTxt" << "1" << "log" << 1;
+        QTest::newRow("log 2x") << "LogBtn" << "LogTxt" << "2" << "log" << 1;
+        QTest::newRow("sqrt") << "SqrBtn" << "SqrTxt" << "1" << "sqrt" << 0;
+        QTest::newRow("sqrt 0.25x") << "SqrBtn" << "SqrTxt" << "0.25" << "sqrt" << 0;
+    }
+
+    void dotsFollowTheFunction()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, coefficient);
+        QFETCH(QString, function);
+        QFETCH(int, firstOffset);
+
+        session->type(box, coefficient);
+        session->press(button);
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(4448 - firstOffset + 1));
+        const double k = coefficient.toDouble();
+        const auto &f = functions().at(function);
+        for (std::size_t i = 0; i < dots.size(); ++i) {
+            const int offset = firstOffset + int(i);
+            const double expectedY = centreY - f(offset * k / 1000.0) * 1000.0;
+            if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
+                QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
+                                     .arg(offset).arg(dots[i].x()).arg(dots[i].y())
+                                     .arg(centreX + offset).arg(expectedY)));
+        }
+    }
+
+    void sinePeaksAndPeriod_data()
+    {
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<std::vector<double>>("peaks");    // offsets in twips
+        QTest::addColumn<std::vector<double>>("troughs");
+        const double quarter = 1000 * M_PI / 2;
+        QTest::newRow("period 2π × 1000") << "1" << std::vector<double>{quarter}
+                                          << std::vector<double>{-quarter};
+        QTest::newRow("doubled coefficient halves it")
+            << "2" << std::vector<double>{-3 * quarter / 2, quarter / 2, 5 * quarter / 2}
+            << std::vector<double>{-5 * quarter / 2, -quarter / 2, 3 * quarter / 2};
+    }
+
+    void sinePeaksAndPeriod()
+    {
+        QFETCH(QString, coefficient);
+        QFETCH(std::vector<double>, peaks);
+        QFETCH(std::vector<double>, troughs);
+
+        session->type(QStringLiteral("SinTxt"), coefficient);
+        session->press(QStringLiteral("SinBtn"));
+        const int top = pixelOf(centreY - 1000), bottom = pixelOf(centreY + 1000);
+        std::vector<int> atTop, atBottom;
+        for (const QPoint &pixel : session->inkedPixels()) {
+            QVERIFY(pixel.y() >= top && pixel.y() <= bottom);
+            if (pixel.y() == top)
+                atTop.push_back(pixel.x());
+            if (pixel.y() == bottom)
+                atBottom.push_back(pixel.x());
+        }
+        const auto compareRuns = [](const std::vector<int> &xs, const std::vector<double> &offsets) {
+            const std::vector<double> centres = runCentres(xs);
+            if (centres.size() != offsets.size())
+                return false;
+            for (std::size_t i = 0; i < centres.size(); ++i)
+                if (std::abs(centres[i] - ui::twipsToPixels(centreX + offsets[i])) > 1.5)
+                    return false;
+            return true;
+        };
+        QVERIFY(compareRuns(atTop, peaks));
+        QVERIFY(compareRuns(atBottom, troughs));
+    }
+
+    void cosineOfMinusXDrawsTheSamePicture()
+    {
+        session->press(QStringLiteral("CosBtn"));
+        const QImage plus = session->form1().picture().copy();
+        session->type(QStringLiteral("CosTxt"), QStringLiteral("-1"));
+        session->press(QStringLiteral("CosBtn"));
+        QVERIFY(!session->inkedPixels().empty());
+        QCOMPARE(session->form1().picture(), plus);
+    }
+
+    void theCurveGrowsFromLeftToRight()
+    {
+        PaintCounter counter;
+        session->form1().installEventFilter(&counter);
+        session->press(QStringLiteral("SinBtn"));
+        session->form1().removeEventFilter(&counter);
+        const std::vector<QPointF> dots = session->dots();
+        for (std::size_t i = 1; i < dots.size(); ++i)
+            QVERIFY(dots[i].x() > dots[i - 1].x());
+        // Shown while it is drawn, not only once the handler returns.
+        QVERIFY2(counter.paints >= 10, qPrintable(QString::number(counter.paints)));
+    }
+
+    void logarithmInterceptLabel_data()
+    {
+        QTest::addColumn<QString>("coefficient");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<float>("left");
+        QTest::addColumn<bool>("drawn");
+        QTest::newRow("1") << "1" << "1" << float(centreX + 1000) << true;
+        QTest::newRow("2") << "2" << "0.5" << float(centreX + 500) << true;
+        QTest::newRow("3") << "3" << "0.333333333333333" << float(centreX + 1000.0 / 3) << true;
+        // Every point fails and draws nothing; the label is mirrored left of the y axis.
+        QTest::newRow("-1") << "-1" << "-1" << float(centreX - 1000) << false;
+        QTest::newRow("-2") << "-2" << "-0.5" << float(centreX - 500) << false;
+    }
+
+    void logarithmInterceptLabel()
+    {
+        QFETCH(QString, coefficient);
+        QFETCH(QString, caption);
+        QFETCH(float, left);
+        QFETCH(bool, drawn);
+
+        session->press(QStringLiteral("SinBtn"));  // a curve to be wiped, and a GraphY left over
+        session->type(QStringLiteral("LogTxt"), coefficient);
+        session->press(QStringLiteral("LogBtn"));
+        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), caption);
+        QCOMPARE(label->left(), left);
+        QCOMPARE(label->top(), float(centreY));
+        QCOMPARE(session->inkedPixels().empty(), !drawn);
+        if (drawn) {
+            // The curve meets the x axis where the label stands.
+            const std::vector<QPointF> dots = session->dots();
+            const auto crossing = std::find_if(dots.begin(), dots.end(),
+                                               [](const QPointF &p) { return p.y() <= centreY; });
+            QVERIFY(crossing != dots.end());
+            QVERIFY(std::abs(crossing->x() - left) <= 1);
+        }
+    }
+
+    void squareRootOfANegativeCoefficientDrawsTheOriginOnly()
+    {
+        session->type(QStringLiteral("SqrTxt"), QStringLiteral("-1"));
+        session->press(QStringLiteral("SqrBtn"));
+        QCOMPARE(session->dots(), (std::vector<QPointF>{{centreX, centreY}}));
+        QCOMPARE(session->inkedPixels(),
+                 (std::vector<QPoint>{{pixelOf(centreX), pixelOf(centreY)}}));
+    }
+
+    void exponentialInterceptLabel_data()
+    {
+        QTest::addColumn<QString>("bairitsuY");
+        QTest::addColumn<float>("top");
+        QTest::newRow("100 %") << "100" << float(centreY - 1000);
+        QTest::newRow("50 %") << "50" << float(centreY - 500);
+    }
+
+    void exponentialInterceptLabel()
+    {
+        QFETCH(QString, bairitsuY);
+        QFETCH(float, top);
+        session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
+        session->press(QStringLiteral("EBtn"));
+        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("1"));
+        QCOMPARE(label->left(), float(centreX));
+        QCOMPARE(label->top(), top);
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.at(4448), QPointF(centreX, top));  // offset 0: the curve passes the label
+    }
+
+    void aCoefficientThatIsNotANumberDrawsNothing_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        for (const auto &[button, box] : {std::pair{"SinBtn", "SinTxt"}, {"CosBtn", "CosTxt"},
+                                          {"TanBtn", "TanTxt"}, {"AtanBtn", "AtanTxt"},
+                                          {"LogBtn", "LogTxt"}, {"SqrBtn", "SqrTxt"},
+                                          {"EBtn", "ETxt"}})
+            QTest::newRow(button) << button << box;
+    }
+
+    void aCoefficientThatIsNotANumberDrawsNothing()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        session->press(button);
+        QVERIFY(!session->inkedPixels().empty());
+        for (const char *text : {"abc", "", "1,2,3"}) {
+            session->type(box, QString::fromLatin1(text));
+            session->press(button);
+            QVERIFY2(session->dots().empty(), text);
+            QVERIFY2(session->inkedPixels().empty(), text);
+        }
+    }
+
+    void valuesBeyondSinglePrecisionAreNotPlotted()
+    {
+        // e^(1000 u) × 1000 leaves the single-precision range after u = 0.081.
+        session->type(QStringLiteral("ETxt"), QStringLiteral("1000"));
+        session->press(QStringLiteral("EBtn"));
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(4448 + 81 + 1));
+        for (const QPointF &dot : dots)
+            QVERIFY(std::isfinite(dot.y()));
+        QCOMPARE(dots.back().x(), centreX + 81);
+        QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+    }
+
+    void tangentRunsOutOfTheWindowNearItsAsymptotes()
+    {
+        session->press(QStringLiteral("TanBtn"));
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(8897));
+        const auto outside = std::count_if(dots.begin(), dots.end(), [](const QPointF &p) {
+            return p.y() < 0 || p.y() > 8265;
+        });
+        QVERIFY(outside > 0);
+        QVERIFY(std::size_t(outside) < dots.size() / 4);
+        for (const QPoint &pixel : session->inkedPixels())
+            QVERIFY(pixel.y() >= 0 && pixel.y() < session->form1().height());
+    }
+
+private:
+    std::unique_ptr<Session> session;
+};
+
+QTEST_MAIN(SingleCoefficientFunctionsTest)
+#include "test_single_coefficient_functions.moc"
