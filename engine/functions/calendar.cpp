@@ -81,14 +81,33 @@ double clock_reading(const std::tm &t, double selector) {
     return t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
 }
 
-using Breakdown = std::tm *(*)(const std::time_t *, std::tm *);
+// The re-entrant breakdowns of a calendar time; POSIX and the Windows
+// run-time library spell them differently. False when the time lies beyond
+// what a tm can hold.
+bool local_parts(const std::time_t &now, std::tm &parts) {
+#if defined(_WIN32)
+    return localtime_s(&parts, &now) == 0;
+#else
+    return localtime_r(&now, &parts) != nullptr;
+#endif
+}
+
+bool universal_parts(const std::time_t &now, std::tm &parts) {
+#if defined(_WIN32)
+    return gmtime_s(&parts, &now) == 0;
+#else
+    return gmtime_r(&now, &parts) != nullptr;
+#endif
+}
+
+using Breakdown = bool (*)(const std::time_t &, std::tm &);
 
 long double read_clock(const double *args, int32_t *status, Breakdown breakdown) {
     std::time_t now = std::time(nullptr);
     std::tm parts{};
-    // The breakdown only fails for a clock beyond the range of tm; say so
-    // rather than pass off an empty record as a date.
-    if (now == static_cast<std::time_t>(-1) || breakdown(&now, &parts) == nullptr) {
+    // Rather than pass off an empty record as a date, a clock that cannot be
+    // read or broken down is reported.
+    if (now == static_cast<std::time_t>(-1) || !breakdown(now, parts)) {
         *status = CALC_ERR_CALL;
         return 0.0L;
     }
@@ -125,11 +144,11 @@ long double fn_juliandate(double *args, int32_t *status) {
 long double fn_gregoriandate(double *args, int32_t *) { return packed_date(args[0]); }
 
 long double fn_loctime(double *args, int32_t *status) {
-    return read_clock(args, status, localtime_r);
+    return read_clock(args, status, local_parts);
 }
 
 long double fn_utctime(double *args, int32_t *status) {
-    return read_clock(args, status, gmtime_r);
+    return read_clock(args, status, universal_parts);
 }
 
 long double fn_randomize(double *args, int32_t *) {

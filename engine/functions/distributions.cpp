@@ -69,7 +69,10 @@ long double t_lower(Counter k, long double t) {
     if (t < 0)
         e = -e;
     long double s = 0.0L;
-    for (Counter i = is_odd(k) ? 3 : 2; i <= k && !settled(e, s); i += 2) {
+    // The terms shrink and keep their sign, so once one is lost in the
+    // rounding of the sum, all later ones are too: stopping there changes
+    // nothing, and saves most of the steps when t is far out in a tail.
+    for (Counter i = is_odd(k) ? 3 : 2; i <= k && s + e != s && !std::isnan(s); i += 2) {
         s += e;
         e = e * c * (i - 1) / i;
     }
