@@ -64,6 +64,7 @@ struct Surface::State {
     QFont font;
     bool fontSet = false;
     double currentX = 0, currentY = 0;
+    QPointF lastEnd{qQNaN(), qQNaN()};  // logical pixel where the last wide segment ended
 
     // The pen and font last handed to the painter, so that a run of segments
     // in one colour costs no painter state changes.
@@ -185,8 +186,10 @@ void Surface::usePen(QPainter *p, const QColor &color) {
     } else if (d->drawWidth == 1) {
         pen.setCapStyle(Qt::SquareCap);  // a segment covers both of its end pixels
     } else {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
+        // Round ends come from dots drawn at the ends (see line()): the
+        // painter's own round caps cost six times as much, and a plot redraws
+        // thousands of short segments on every step of a drag.
+        pen.setCapStyle(Qt::FlatCap);
     }
     p->setPen(pen);
     d->painterColor = color;
@@ -348,6 +351,7 @@ void Surface::cls() {
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
     d->currentX = scaleLeft();
     d->currentY = scaleTop();
+    d->lastEnd = QPointF(qQNaN(), qQNaN());
     record(DrawOp::Cls, {d->currentX, d->currentY}, {d->currentX, d->currentY}, {}, d->backColor);
     changed();
 }
@@ -367,6 +371,15 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
     if (!visible) return;
     usePen(p, color);
     p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->drawWidth == 1));
+    if (d->drawWidth > 1) {
+        // A segment that continues the last one (to within rounding) shares its
+        // end dot; only a fresh start needs its own.
+        const QPointF start = visible->p1();
+        if (!(std::abs(start.x() - d->lastEnd.x()) <= 0.5 && std::abs(start.y() - d->lastEnd.y()) <= 0.5))
+            fillDot(p, start.x(), start.y(), color);
+        fillDot(p, visible->p2().x(), visible->p2().y(), color);
+        d->lastEnd = visible->p2();
+    }
     changed();
 }
 

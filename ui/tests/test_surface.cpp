@@ -72,6 +72,7 @@ private slots:
     void lineDrawsItsPixelsInItsColour();
     void lineMovesThePositionAndLineToStartsThere();
     void wideLineCoversItsWidth();
+    void wideJointsAreRound();
     void dottedPenLeavesGaps();
     void psetDrawsADotOfThePenWidth_data();
     void psetDrawsADotOfThePenWidth();
@@ -203,6 +204,24 @@ void TestSurface::wideLineCoversItsWidth() {
     QVERIFY(isColour(picture, 100, 52, blue));
     QVERIFY(isColour(picture, 100, 46, white));
     QVERIFY(isColour(picture, 100, 54, white));
+    // Round ends: half the width beyond each end point on the line, less off it.
+    QVERIFY(isColour(picture, 182, 50, blue));
+    QVERIFY(isColour(picture, 183, 50, white));
+    QVERIFY(isColour(picture, 18, 50, blue));
+    QVERIFY(isColour(picture, 17, 50, white));
+    QVERIFY(isColour(picture, 182, 48, white));  // the corner is cut
+}
+
+void TestSurface::wideJointsAreRound() {
+    // Two segments meeting at a right angle leave no notch at the outer corner.
+    surface->setDrawWidth(7);
+    surface->line(40, 60, 100, 60, red);
+    surface->lineTo(100, 20, red);
+    const QImage &picture = surface->picture();
+    QVERIFY(isColour(picture, 102, 62, red));  // inside the rounded outer corner
+    QVERIFY(isColour(picture, 103, 60, red));
+    QVERIFY(isColour(picture, 100, 63, red));
+    QVERIFY(isColour(picture, 103, 63, white));  // beyond it
 }
 
 void TestSurface::dottedPenLeavesGaps() {
