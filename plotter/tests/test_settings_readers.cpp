@@ -1,0 +1,200 @@
+// The readings of the setting boxes, the engine messages, the label texts,
+// and where crossings fall among the samples.
+#include "plotter/axis_labels.h"
+#include "plotter/engine_messages.h"
+#include "plotter/settings_readers.h"
+#include "ui/failure.h"
+
+#include <QTest>
+#include <cmath>
+#include <numbers>
+
+using plotter::SampleGrid;
+using Crossings = QList<QPair<int, double>>;  // sample, x
+
+class SettingsReaders : public QObject {
+    Q_OBJECT
+private slots:
+    void x_scale_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("100") << "100" << 1.0;
+        QTest::newRow("250") << "250" << 2.5;
+        QTest::newRow("2") << "2" << 0.02;
+        QTest::newRow("1") << "1" << 1.0;
+        QTest::newRow("0.5") << "0.5" << 1.0;
+        QTest::newRow("negative") << "-300" << 1.0;
+        QTest::newRow("empty") << "" << 1.0;
+        QTest::newRow("not a number") << "abc" << 1.0;
+    }
+    void x_scale() {
+        QFETCH(QString, text);
+        QFETCH(double, scale);
+        QCOMPARE(plotter::xScaleFromText(text), scale);
+    }
+
+    void draw_width_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("halves to even, down") << "2.5" << 2;
+        QTest::newRow("halves to even, up") << "3.5" << 4;
+        QTest::newRow("below one half") << "0.4" << 0;
+        QTest::newRow("negative") << "-2" << -2;
+        QTest::newRow("beyond 16 bits") << "40000" << 1;
+        QTest::newRow("not a number") << "abc" << 1;
+        QTest::newRow("empty") << "" << 1;
+    }
+    void draw_width() {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QCOMPARE(plotter::drawWidthFromText(text), width);
+    }
+
+    void decimal_pattern_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("2") << "2" << "0.00";
+        QTest::newRow("5") << "5" << "0.00000";
+        QTest::newRow("0") << "0" << "0.";
+        QTest::newRow("negative") << "-3" << "0.";
+        QTest::newRow("halves to even") << "2.5" << "0.00";
+    }
+    void decimal_pattern() {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QCOMPARE(plotter::decimalPatternFromText(text), pattern);
+    }
+    void decimal_pattern_fails_on_what_is_not_a_number() {
+        for (const char *text : {"", "abc", "99999"})
+            QVERIFY_THROWS_EXCEPTION(ui::Failure, plotter::decimalPatternFromText(text));
+    }
+
+    void round_value_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<double>("rounded");
+        QTest::newRow("pi") << std::numbers::pi << "0.00" << 3.14;
+        QTest::newRow("negative") << -1.5708 << "0.00" << -1.57;
+        QTest::newRow("tiny negative is zero") << -0.001 << "0.00" << 0.0;
+        QTest::newRow("no decimals") << 2.7 << "0." << 3.0;
+        QTest::newRow("four decimals") << std::sqrt(2.0) << "0.0000" << 1.4142;
+        QTest::newRow("large") << 1e20 << "0.00" << 1e20;
+    }
+    void round_value() {
+        QFETCH(double, value);
+        QFETCH(QString, pattern);
+        QFETCH(double, rounded);
+        QCOMPARE(plotter::roundToPattern(value, pattern), rounded);
+        QVERIFY(!std::signbit(plotter::roundToPattern(-0.001, "0.00")));
+    }
+
+    void engine_messages_data() {
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("-1") << -1 << "計算式に誤りがあります";
+        QTest::newRow("-2") << -2 << "ゼロによる除算を行いました";
+        QTest::newRow("-3") << -3 << "括弧に関するエラー";
+        QTest::newRow("-4") << -4 << "メモリ表現の誤り";
+        QTest::newRow("-5") << -5 << "メモリ確保に失敗しました";
+        QTest::newRow("-6") << -6 << "数値が多すぎます";
+        QTest::newRow("-7") << -7 << "指数部が不当です";
+        QTest::newRow("-8") << -8 << "関数の引数に問題があります";
+        QTest::newRow("-9") << -9 << "不正な関数呼び出し";
+        QTest::newRow("-10") << -10 << "オーバーフローしました";
+        QTest::newRow("-11") << -11 << "数値が長すぎます";
+        QTest::newRow("0") << 0 << "";
+        QTest::newRow("-12") << -12 << "";
+        QTest::newRow("positive") << 3 << "";
+        QTest::newRow("a code beyond 16 bits") << -65537 << "";
+    }
+    void engine_messages() {
+        QFETCH(int, code);
+        QFETCH(QString, message);
+        QCOMPARE(plotter::engineMessage(code), message);
+        QCOMPARE(plotter::ErrorMessage(0, code), QStringLiteral("関数1 -> ") + message);
+        QCOMPARE(plotter::ErrorMessage(3, code), QStringLiteral("関数4 -> ") + message);
+    }
+
+    void label_texts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("pi");
+        QTest::newRow("1") << 1.0 << " 1 " << "π";
+        QTest::newRow("-1") << -1.0 << "-1 " << "-π";
+        QTest::newRow("2") << 2.0 << " 2 " << "2π";
+        QTest::newRow("-3") << -3.0 << "-3 " << "-3π";
+        QTest::newRow("0") << 0.0 << " 0 " << "0π";
+        QTest::newRow("-0") << -0.0 << " 0 " << "0π";
+        QTest::newRow("3.14") << 3.14 << " 3.14 " << "3.14π";
+        QTest::newRow("large") << 1e20 << " 1E+20 " << "1E+20π";
+    }
+    void label_texts() {
+        QFETCH(double, value);
+        QFETCH(QString, number);
+        QFETCH(QString, pi);
+        QCOMPARE(plotter::numberLabel(value), number);
+        QCOMPARE(plotter::piLabel(value), pi);
+    }
+
+    void crossings_by_sample_data() {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<Crossings>("crossings");
+        // Unit grid: sample i at x = i.
+        using C = Crossings;
+        QTest::newRow("nearer the first") << QList<double>{1, -3} << C{{0, 0.25}};
+        QTest::newRow("nearer the second") << QList<double>{3, -1} << C{{1, 0.75}};
+        QTest::newRow("halfway goes to the first") << QList<double>{-2, 2} << C{{0, 0.5}};
+        QTest::newRow("exact zero between signs") << QList<double>{1, 0, -1} << C{{1, 1.0}};
+        QTest::newRow("a run of zeros") << QList<double>{-1, 0, 0, 0, 1} << C{{1, 1.0}};
+        QTest::newRow("starts at zero") << QList<double>{0, 0, 2} << C{{0, 0.0}};
+        QTest::newRow("touches zero") << QList<double>{1, 0, 1} << C{{1, 1.0}};
+        QTest::newRow("no sign change") << QList<double>{1, 2, 3} << C{};
+        QTest::newRow("two crossings") << QList<double>{1, -1, -1, 3} << C{{0, 0.5}, {2, 2.25}};
+        QTest::newRow("two crossings, one sample") << QList<double>{1, -0.1, 1} << C{{1, 0.909090909090909}};
+        QTest::newRow("huge values") << QList<double>{1e308, -1e308} << C{{0, 0.5}};
+        QTest::newRow("tiny and huge") << QList<double>{5e-324, -1e308} << C{{0, 0.0}};
+        QTest::newRow("one sample") << QList<double>{0} << C{{0, 0.0}};
+        QTest::newRow("no samples") << QList<double>{} << C{};
+    }
+    void crossings_by_sample() {
+        QFETCH(QList<double>, values);
+        QFETCH(Crossings, crossings);
+        const SampleGrid grid{0, 1, values.size() - 1};
+        const std::vector<double> samples(values.begin(), values.end());
+        const auto found = plotter::crossingsBySample(samples, grid);
+        Crossings actual;
+        for (std::size_t i = 0; i < found.size(); ++i)
+            if (found[i]) actual << qMakePair(int(i), *found[i]);
+        QCOMPARE(actual.size(), crossings.size());
+        for (int i = 0; i < actual.size(); ++i) {
+            QCOMPARE(actual[i].first, crossings[i].first);
+            QVERIFY(std::abs(actual[i].second - crossings[i].second) < 1e-12);
+        }
+    }
+
+    void nearest_sample_is_inside_the_range() {
+        const SampleGrid grid{250, 50, 499};  // x from -5 to 4.98
+        QCOMPARE(grid.nearestSample(-5.0), std::optional<int64_t>(0));
+        QCOMPARE(grid.nearestSample(4.98), std::optional<int64_t>(499));
+        QCOMPARE(grid.nearestSample(std::numbers::pi), std::optional<int64_t>(407));
+        QCOMPARE(grid.nearestSample(4.99), std::nullopt);
+        QCOMPARE(grid.nearestSample(-5.001), std::nullopt);
+        QCOMPARE(grid.nearestSample(NAN), std::nullopt);
+        const SampleGrid empty{0, 50, -1};
+        QCOMPARE(empty.nearestSample(0), std::nullopt);
+    }
+
+    void combo_texts() {
+        QCOMPARE(plotter::tickLabelsFromText("なし"), plotter::TickLabels::None);
+        QCOMPARE(plotter::tickLabelsFromText("数値"), plotter::TickLabels::Numbers);
+        QCOMPARE(plotter::tickLabelsFromText("π,2π,･･･"), plotter::TickLabels::MultiplesOfPi);
+        QCOMPARE(plotter::tickLabelsFromText("数値 "), plotter::TickLabels::None);
+        QCOMPARE(plotter::crossingLabelsFromText("数値"), plotter::CrossingLabels::Numbers);
+        QCOMPARE(plotter::crossingLabelsFromText("π,2π,･･･"), plotter::CrossingLabels::MultiplesOfPi);
+        QCOMPARE(plotter::crossingLabelsFromText("なし"), plotter::CrossingLabels::None);
+    }
+};
+
+QTEST_GUILESS_MAIN(SettingsReaders)
+#include "test_settings_readers.moc"
