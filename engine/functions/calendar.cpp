@@ -3,7 +3,9 @@
 //
 // The date conversions run in double precision on purpose: their divisions
 // are multiplications by rounded reciprocals, and only double rounding makes
-// for example 60 * 0.016666666666666666 come out as exactly 1.
+// for example 60 * 0.016666666666666666 come out as exactly 1. On 32-bit x86
+// the compiler would keep them in the x87's extended registers, so there they
+// are moved to SSE2, whose doubles are doubles.
 #include "calendar.h"
 
 #include <cmath>
@@ -12,6 +14,13 @@
 
 #include "integer_conv.h"
 #include "math_error.h"
+
+#if defined(__i386__) && defined(__GNUC__)
+// "used" keeps the ordinary calling convention for these internal functions.
+#define QV_DOUBLE_ARITHMETIC __attribute__((target("sse2,fpmath=sse"), used))
+#else
+#define QV_DOUBLE_ARITHMETIC
+#endif
 
 namespace qv {
 namespace {
@@ -36,7 +45,7 @@ double ip(double v) { return std::trunc(v); }
 // Written as a positive test so that NaN fails it too.
 bool in_range(double v, double low, double high) { return v >= low && v <= high; }
 
-double julian_day(double year, double month, double day, double hour, double minute) {
+QV_DOUBLE_ARITHMETIC double julian_day(double year, double month, double day, double hour, double minute) {
     // January and February count as months 13 and 14 of the year before.
     if (month < 3) {
         year -= 1;
@@ -48,7 +57,7 @@ double julian_day(double year, double month, double day, double hour, double min
 }
 
 // year * 10^8 + month * 10^6 + day * 10^4 + hour * 100 + minute.
-double packed_date(double jd) {
+QV_DOUBLE_ARITHMETIC double packed_date(double jd) {
     double z = ip(jd + 0.5);
     double fraction = (jd + 0.5) - z;  // of the day, counted from midnight
     double alpha = ip((z - kGregorianCenturyBase) * kOverCentury);

@@ -8,7 +8,12 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <thread>
+#endif
 
 #include "calendar.h"
 #include "eval.h"
@@ -153,6 +158,45 @@ TEST(GregorianDate, PackedDatesAndMinuteRounding) {
         EXPECT_EQ(call(fn_gregoriandate, {jd}).code, CALC_OK) << jd;
 }
 
+// The re-entrant breakdowns, as each platform's run-time library names them.
+void local_parts(std::time_t t, std::tm &parts) {
+#if defined(_WIN32)
+    localtime_s(&parts, &t);
+#else
+    localtime_r(&t, &parts);
+#endif
+}
+
+void universal_parts(std::time_t t, std::tm &parts) {
+#if defined(_WIN32)
+    gmtime_s(&parts, &t);
+#else
+    gmtime_r(&t, &parts);
+#endif
+}
+
+#if defined(_WIN32)
+template <typename Work>
+DWORD WINAPI run_work(LPVOID context) {
+    (*static_cast<Work *>(context))();
+    return 0;
+}
+#endif
+
+// Runs work to its end on a thread of its own (GCC's win32 thread model has
+// no std::thread).
+template <typename Work>
+void run_on_other_thread(Work work) {
+#if defined(_WIN32)
+    HANDLE thread = CreateThread(nullptr, 0, run_work<Work>, &work, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+#else
+    std::thread(work).join();
+#endif
+}
+
 // The three readings of one broken-down time, as the handlers report them.
 double date_of(const std::tm &t) {
     return (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
@@ -160,8 +204,7 @@ double date_of(const std::tm &t) {
 double time_of(const std::tm &t) { return t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec; }
 
 // A reading taken between two clock reads matches one of them.
-template <typename Breakdown>
-void expect_clock(Handler handler, Breakdown breakdown, const char *name) {
+void expect_clock(Handler handler, void (*breakdown)(std::time_t, std::tm &), const char *name) {
     struct Selector {
         double s;
         double (*reading)(const std::tm &);
@@ -179,8 +222,8 @@ void expect_clock(Handler handler, Breakdown breakdown, const char *name) {
         Call got = call(handler, {selector.s});
         std::time_t after = std::time(nullptr);
         std::tm early{}, late{};
-        breakdown(&before, &early);
-        breakdown(&after, &late);
+        breakdown(before, early);
+        breakdown(after, late);
         EXPECT_EQ(got.code, CALC_OK) << name << "(" << selector.s << ")";
         EXPECT_TRUE(got.value == selector.reading(early) || got.value == selector.reading(late))
             << name << "(" << selector.s << ") = " << got.value;
@@ -188,8 +231,8 @@ void expect_clock(Handler handler, Breakdown breakdown, const char *name) {
 }
 
 TEST(Clock, LocalAndUniversalReadings) {
-    expect_clock(fn_loctime, localtime_r, "loctime");
-    expect_clock(fn_utctime, gmtime_r, "utctime");
+    expect_clock(fn_loctime, local_parts, "loctime");
+    expect_clock(fn_utctime, universal_parts, "utctime");
 }
 
 // The first draws of the generator from state 1; each is
@@ -251,11 +294,10 @@ TEST(Random, EachThreadHasItsOwnGeneratorFromOne) {
     call(fn_randomize, {777});
     double mine = draw();
     double theirs[2] = {};
-    std::thread other([&] {
+    run_on_other_thread([&] {
         theirs[0] = draw();
         theirs[1] = draw();
     });
-    other.join();
     EXPECT_EQ(theirs[0], kFirstDraws[0]);
     EXPECT_EQ(theirs[1], kFirstDraws[1]);
     // The other thread's draws left this thread's sequence where it was.
