@@ -43,6 +43,9 @@ long double normal_density_factor() { return fpu_sqrt(kTwoPi); }
 
 // P(Z <= z) by the power series of the integral of the density.
 long double normal_lower(long double z) {
+    // The limits below would pass NaN off as a probability.
+    if (std::isnan(z))
+        return z;
     long double q = z * z;
     long double density = fpu_exp(-q / 2);
     // Far out the density underflows to zero, and the series below would

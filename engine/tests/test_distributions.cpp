@@ -105,6 +105,8 @@ TEST(Normal, TailsAndSeriesEnd) {
     };
     for (const Row &row : rows)
         check(row);
+    EXPECT_TRUE(std::isnan(call(fn_dnl, {kNaN}).value));
+    EXPECT_TRUE(std::isnan(call(fn_dnu, {kNaN}).value));
     for (double z : {0.1, 1.0, 1.96, 3.5, 6.0}) {
         EXPECT_NEAR(call(fn_dnl, {-z}).value + call(fn_dnl, {z}).value, 1.0, 1e-16) << z;
         EXPECT_NEAR(call(fn_dnu, {z}).value, call(fn_dnl, {-z}).value, 1e-16) << z;
