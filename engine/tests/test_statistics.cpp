@@ -236,6 +236,12 @@ TEST(StatisticsInExpressions, LequWritesTheCallersRegisters) {
     EXPECT_EQ(r[5], 1);
     EXPECT_EQ(r[0], 2);
     EXPECT_EQ(r[4], -1);
+
+    // An elimination that overflows is an error, and the system survives it.
+    Registers tiny_pivot = registers_of({5e-324, 1, 1, 1, 1, 2});
+    Registers before = tiny_pivot;
+    EXPECT_EQ(test::eval("lequ(2)", 0, 0, tiny_pivot.data()).code, CALC_ERR_OVERFLOW);
+    EXPECT_EQ(tiny_pivot, before);
 }
 
 }  // namespace
