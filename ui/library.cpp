@@ -38,6 +38,35 @@ QString loaderError() {
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
+// The loader reads an empty or relative entry of LD_LIBRARY_PATH (a stray
+// colon is enough) as the current directory.
+bool searchPathNamesTheCurrentDirectory() {
+    const QString path = qEnvironmentVariable("LD_LIBRARY_PATH");
+    if (!qEnvironmentVariableIsSet("LD_LIBRARY_PATH")) return false;
+    for (const QString &entry : path.split(u':'))
+        if (!entry.startsWith(u'/')) return true;
+    return false;
+}
+
+// The loader's search without the entries that name the current directory:
+// the absolute entries of LD_LIBRARY_PATH, then the system's library folders.
+void *openBySafeSearch(const QString &file, QString *error) {
+    QStringList folders;
+    for (const QString &entry : qEnvironmentVariable("LD_LIBRARY_PATH").split(u':'))
+        if (entry.startsWith(u'/')) folders << entry;
+    folders << "/lib/x86_64-linux-gnu" << "/usr/lib/x86_64-linux-gnu" << "/lib64" << "/usr/lib64"
+            << "/lib" << "/usr/lib" << "/usr/local/lib";
+    for (const QString &folder : folders) {
+        const QString candidate = QDir(folder).absoluteFilePath(file);
+        if (!QFile::exists(candidate)) continue;
+        if (void *handle = dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL))
+            return handle;
+        *error = loaderError();
+    }
+    if (error->isEmpty()) *error = file + ": not found in " + folders.join(u':');
+    return nullptr;
+}
+
 }  // namespace
 
 void *Library::entry(const QString &decoratedName) {
@@ -56,9 +85,14 @@ void *Library::entry(const QString &decoratedName) {
             if (!d->handle) attempts = loaderError();
         }
         if (!d->handle) {
-            d->handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+            QString searched;
+            if (searchPathNamesTheCurrentDirectory()) {
+                d->handle = openBySafeSearch(file, &searched);
+            } else {
+                d->handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
+                if (!d->handle) searched = loaderError();
+            }
             if (!d->handle) {
-                const QString searched = loaderError();
                 d->error = attempts.isEmpty() ? searched : attempts + "; " + searched;
                 return nullptr;
             }
