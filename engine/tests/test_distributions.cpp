@@ -254,16 +254,24 @@ TEST(CriticalValues, MatchPublishedTables) {
 // value, never a crash or an endless sum.
 TEST(Distributions, ExtremeArgumentsEndWithAProbabilityOrACode) {
     const Handler tails[] = {fn_dnl, fn_dnu, fn_dtl, fn_dtu, fn_dcl, fn_dcu, fn_dfl, fn_dfu};
-    const double extremes[] = {kNaN, kInf, -kInf, 1e300, -1e300, 0.0, -0.0, 5e-324, 4294967296.0};
+    const double degrees[] = {1, 2, 3, 4, kNaN, kInf, 1e300, 4294967296.0, -1};
+    const double extremes[] = {kNaN, kInf, -kInf, 1e300, -1e300, 0.0, -0.0, 5e-324, 1, 2, 3, 4};
     for (Handler tail : tails) {
-        for (double a : extremes) {
-            for (double b : extremes) {
-                for (double f : {1.0, 1e300, kInf}) {
-                    Call got = call(tail, {a, b, f});
-                    EXPECT_TRUE(got.code == CALC_OK || got.code == CALC_ERR_CALL);
-                    if (got.code == CALC_OK && std::isfinite(got.value)) {
-                        EXPECT_GE(got.value, -1e-15) << a << ", " << b << ", " << f;
-                        EXPECT_LE(got.value, 1 + 1e-15) << a << ", " << b << ", " << f;
+        for (double a : degrees) {
+            for (double b : degrees) {
+                for (double f : extremes) {
+                    // The value argument of dnl, dtl and dcl is the first or second.
+                    for (std::initializer_list<double> args :
+                         {std::initializer_list<double>{a, b, f}, {a, f, b}, {f, a, b}}) {
+                        Call got = call(tail, args);
+                        std::string where = std::to_string(args.begin()[0]) + ", " +
+                                            std::to_string(args.begin()[1]) + ", " +
+                                            std::to_string(args.begin()[2]);
+                        EXPECT_TRUE(got.code == CALC_OK || got.code == CALC_ERR_CALL) << where;
+                        if (got.code == CALC_OK && std::isfinite(got.value)) {
+                            EXPECT_GE(got.value, -1e-15) << where;
+                            EXPECT_LE(got.value, 1 + 1e-15) << where;
+                        }
                     }
                 }
             }
