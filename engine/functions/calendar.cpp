@@ -45,7 +45,8 @@ double ip(double v) { return std::trunc(v); }
 // Written as a positive test so that NaN fails it too.
 bool in_range(double v, double low, double high) { return v >= low && v <= high; }
 
-QV_DOUBLE_ARITHMETIC double julian_day(double year, double month, double day, double hour, double minute) {
+QV_DOUBLE_ARITHMETIC
+double julian_day(double year, double month, double day, double hour, double minute) {
     // January and February count as months 13 and 14 of the year before.
     if (month < 3) {
         year -= 1;
@@ -57,7 +58,8 @@ QV_DOUBLE_ARITHMETIC double julian_day(double year, double month, double day, do
 }
 
 // year * 10^8 + month * 10^6 + day * 10^4 + hour * 100 + minute.
-QV_DOUBLE_ARITHMETIC double packed_date(double jd) {
+QV_DOUBLE_ARITHMETIC
+double packed_date(double jd) {
     double z = ip(jd + 0.5);
     double fraction = (jd + 0.5) - z;  // of the day, counted from midnight
     double alpha = ip((z - kGregorianCenturyBase) * kOverCentury);
