@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cerrno>
+#include <cfenv>
 #include <cstdint>
 
 namespace qv {
@@ -16,11 +17,33 @@ void note_range_error();
 // Runs one call into the math library and notes a range error it reports.
 // Plain arithmetic never goes through here: only the routines that the
 // library itself computes.
+// A range error as glibc reports it: errno set to ERANGE when a result
+// overflows, or underflows to zero. MinGW's routines mostly leave errno alone
+// and only raise the floating-point flags, so on Windows a zero result with
+// the underflow flag counts too (an overflow ends in a non-finite value,
+// which the evaluator catches anyway).
+inline void start_range_check() {
+    errno = 0;
+#if defined(_WIN32)
+    std::feclearexcept(FE_UNDERFLOW);
+#endif
+}
+
+inline bool range_error_since_start([[maybe_unused]] long double result) {
+    if (errno == ERANGE)
+        return true;
+#if defined(_WIN32)
+    return result == 0.0L && std::fetestexcept(FE_UNDERFLOW) != 0;
+#else
+    return false;
+#endif
+}
+
 template <typename Call>
 inline auto library_call(Call &&call) {
-    errno = 0;
+    start_range_check();
     auto result = call();
-    if (errno == ERANGE)
+    if (range_error_since_start(result))
         note_range_error();
     return result;
 }

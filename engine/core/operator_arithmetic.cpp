@@ -38,9 +38,9 @@ int32_t op_power(double *left, double right) {
 int32_t op_power_checked(double *left, double right) {
     if (int32_t code = power_domain(*left, right))
         return code;
-    errno = 0;
+    start_range_check();
     *left = std::pow(*left, right);
-    return errno == ERANGE ? CALC_ERR_OVERFLOW : CALC_OK;
+    return range_error_since_start(*left) ? CALC_ERR_OVERFLOW : CALC_OK;
 }
 
 int32_t op_multiply(double *left, double right) {
