@@ -15,7 +15,7 @@
 #include "integer_conv.h"
 #include "math_error.h"
 
-#if defined(__i386__) && defined(__GNUC__)
+#if defined(__i386__) && defined(__GNUC__) && !defined(__clang__)
 // "used" keeps the ordinary calling convention for these internal functions.
 #define QV_DOUBLE_ARITHMETIC __attribute__((target("sse2,fpmath=sse"), used))
 #else
