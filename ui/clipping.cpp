@@ -16,7 +16,8 @@ double pinned(double v) { return std::clamp(v, -farAway, farAway); }
 }  // namespace
 
 // Liang-Barsky: the segment is p + t (q - p), t in [0, 1]; each edge narrows t.
-std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2, const QRectF &bounds) {
+std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
+                                  const QRectF &bounds) {
     if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return std::nullopt;
     x1 = pinned(x1);
     y1 = pinned(y1);

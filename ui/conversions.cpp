@@ -99,7 +99,8 @@ double leadingNumber(const QString &text) {
     while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
         ++i;
     std::string number;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) number += static_cast<char>(text[i++].unicode());
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        number += static_cast<char>(text[i++].unicode());
     bool anyDigit = false;
     while (i < n && isDigit(text[i])) {
         number += static_cast<char>(text[i++].unicode());
@@ -118,7 +119,8 @@ double leadingNumber(const QString &text) {
     if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
         qsizetype j = i + 1;
         std::string exponent = "e";
-        if (j < n && (text[j] == u'+' || text[j] == u'-')) exponent += static_cast<char>(text[j++].unicode());
+        if (j < n && (text[j] == u'+' || text[j] == u'-'))
+            exponent += static_cast<char>(text[j++].unicode());
         if (j < n && isDigit(text[j])) {
             while (j < n && isDigit(text[j])) exponent += static_cast<char>(text[j++].unicode());
             number += exponent;
@@ -218,7 +220,8 @@ QString formatFixed(double value, const QString &pattern) {
     }
     if (roundUp) {
         int k = width - 1;
-        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9') digits[static_cast<std::size_t>(k--)] = '0';
+        while (k >= 0 && digits[static_cast<std::size_t>(k)] == '9')
+            digits[static_cast<std::size_t>(k--)] = '0';
         if (k >= 0)
             ++digits[static_cast<std::size_t>(k)];
         else

@@ -375,7 +375,8 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
         // A segment that continues the last one (to within rounding) shares its
         // end dot; only a fresh start needs its own.
         const QPointF start = visible->p1();
-        if (!(std::abs(start.x() - d->lastEnd.x()) <= 0.5 && std::abs(start.y() - d->lastEnd.y()) <= 0.5))
+        if (!(std::abs(start.x() - d->lastEnd.x()) <= 0.5 &&
+              std::abs(start.y() - d->lastEnd.y()) <= 0.5))
             fillDot(p, start.x(), start.y(), color);
         fillDot(p, visible->p2().x(), visible->p2().y(), color);
         d->lastEnd = visible->p2();
@@ -515,7 +516,8 @@ void Surface::mousePressEvent(QMouseEvent *event) {
     // A handler that fails ends here, before the failure would unwind through
     // the toolkit's event delivery (which is built without unwinding support).
     leaveOnFailure([&] {
-        emit mousePressed(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(), at.y());
+        emit mousePressed(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(),
+                          at.y());
     });
 }
 
@@ -524,7 +526,8 @@ void Surface::mouseMoveEvent(QMouseEvent *event) {
     // A handler that fails ends here, before the failure would unwind through
     // the toolkit's event delivery (which is built without unwinding support).
     leaveOnFailure([&] {
-        emit mouseMoved(mouseButtonValue(event->buttons()), shiftValue(event->modifiers()), at.x(), at.y());
+        emit mouseMoved(mouseButtonValue(event->buttons()), shiftValue(event->modifiers()), at.x(),
+                        at.y());
     });
 }
 
@@ -533,7 +536,8 @@ void Surface::mouseReleaseEvent(QMouseEvent *event) {
     // A handler that fails ends here, before the failure would unwind through
     // the toolkit's event delivery (which is built without unwinding support).
     leaveOnFailure([&] {
-        emit mouseReleased(mouseButtonValue(event->button()), shiftValue(event->modifiers()), at.x(), at.y());
+        emit mouseReleased(mouseButtonValue(event->button()), shiftValue(event->modifiers()),
+                           at.x(), at.y());
     });
 }
 

@@ -5,6 +5,13 @@
 // Coordinates are in the surface's current units: pixels (the default),
 // twips, or a user frame set by scale(). Line objects are kept apart from the
 // picture: they are painted over it and survive refresh().
+//
+// The image has the device pixels of the widget's screen (two per pixel on a
+// high-density screen), so lines and text stay sharp there; a pixel of the
+// program's units is always a whole block of device pixels. One painter stays
+// open on the image across a run of operations, and the screen is updated
+// once per run, so a redraw of thousands of segments costs what the segments
+// cost.
 #pragma once
 
 #include <QColor>
@@ -54,16 +61,20 @@ public:
     // Units.
     void scalePixels();
     void scaleTwips();
-    void scale(double x1, double y1, double x2, double y2);  // (x1, y1) top-left
-    double scaleWidth() const;
-    double scaleHeight() const;
+    // A user frame over the whole surface: (x1, y1) is the top-left corner and
+    // (x2, y2) the bottom-right; y grows upwards when y1 > y2. It stays the
+    // frame (in user units) when the surface is resized.
+    void scale(double x1, double y1, double x2, double y2);
+    double scaleWidth() const;   // x2 - x1 in a user frame (negative when x grows leftwards)
+    double scaleHeight() const;  // y2 - y1 in a user frame (negative when y grows upwards)
     double scaleLeft() const;
     double scaleTop() const;
     QPointF toPixels(double x, double y) const;  // logical pixels, not rounded
     QPointF fromPixels(QPointF px) const;
 
-    // Pen and text state.
-    void setDrawWidth(int width);
+    // Pen and text state. The dotted pen is one pixel on, one off; like the
+    // programs' platform it draws solid when the width is above 1.
+    void setDrawWidth(int width);  // pixels, 1 and up
     int drawWidth() const;
     void setPenStyle(PenStyle style);
     PenStyle penStyle() const;
@@ -71,7 +82,7 @@ public:
     QColor foreColor() const;
     void setFontSize(double points);
     void setTextFont(const QFont &font);
-    void setBackColor(const QColor &color);
+    void setBackColor(const QColor &color);  // also fills the picture with it
     QColor backColor() const;
 
     double currentX() const;
@@ -86,7 +97,7 @@ public:
     void line(double x1, double y1, double x2, double y2, const QColor &color);
     void lineTo(double x, double y);                    // from the current position
     void lineTo(double x, double y, const QColor &color);
-    void pset(double x, double y);                      // one point, pen-width wide
+    void pset(double x, double y);                      // a dot of pen width; position to it
     void pset(double x, double y, const QColor &color);
     void print(const QString &text);                    // top-left at the position, then next line
 
@@ -98,7 +109,8 @@ public:
     LineObject *lineObject(const QString &name) const;
     void updateLineObjects();  // repaint after their end points changed
 
-    // The picture in device pixels, and the record of operations.
+    // The picture in device pixels (its devicePixelRatio is the screen's),
+    // and the record of operations, kept only while recording is on.
     const QImage &picture() const;
     void setRecording(bool on);
     const std::vector<DrawOp> &ops() const;

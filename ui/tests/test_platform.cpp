@@ -128,7 +128,8 @@ void TestPlatform::japaneseGothicFontDrawsJapanese() {
     if (QFontDatabase::families(QFontDatabase::Japanese).isEmpty())
         QSKIP("no Japanese face installed");
     // Whatever was chosen is a face that can write the captions.
-    QVERIFY(QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Japanese));
+    QVERIFY(
+        QFontDatabase::writingSystems(QFontInfo(font).family()).contains(QFontDatabase::Japanese));
 }
 
 QTEST_MAIN(TestPlatform)

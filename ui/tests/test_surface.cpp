@@ -173,7 +173,8 @@ void TestSurface::lineDrawsItsPixelsInItsColour() {
     surface->line(10, 20, 50, 20, red);
     surface->line(60, 10, 60, 40);  // the fore colour, black by default
     const QImage &picture = surface->picture();
-    for (int x = 10; x <= 50; ++x) QVERIFY2(isColour(picture, x, 20, red), qPrintable(QString::number(x)));
+    for (int x = 10; x <= 50; ++x)
+        QVERIFY2(isColour(picture, x, 20, red), qPrintable(QString::number(x)));
     for (int y = 10; y <= 40; ++y) QVERIFY(isColour(picture, 60, y, black));
     QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 41 + 31);
     QCOMPARE(surface->foreColor(), black);  // a colour given to one line is that line's only
@@ -233,7 +234,8 @@ void TestSurface::dottedPenLeavesGaps() {
     for (int x = 10; x <= 109; ++x) {
         if (isColour(picture, x, 30, black)) ++dots;
         // one on, one off: never two neighbours
-        if (x > 10) QVERIFY(!(isColour(picture, x, 30, black) && isColour(picture, x - 1, 30, black)));
+        if (x > 10)
+            QVERIFY(!(isColour(picture, x, 30, black) && isColour(picture, x - 1, 30, black)));
     }
     QVERIFY2(dots >= 45 && dots <= 55, qPrintable(QString::number(dots)));
     QCOMPARE(markedPixels(picture, QRect(0, 29, 149, 1)), 0);  // nothing beside the line
@@ -282,7 +284,8 @@ void TestSurface::printPlacesTextTopLeftAndAdvancesALine() {
     QVERIFY2(ink.top() >= 20 && ink.top() <= 26, qPrintable(QString::number(ink.top())));
     QCOMPARE(surface->currentX(), 0.0);
     const double advanced = surface->currentY() - 20;
-    QVERIFY2(advanced >= ink.height() && advanced < 3 * ink.height(), qPrintable(QString::number(advanced)));
+    QVERIFY2(advanced >= ink.height() && advanced < 3 * ink.height(),
+             qPrintable(QString::number(advanced)));
 
     // The next line starts exactly where the first ended.
     const double second = surface->currentY();
@@ -395,7 +398,8 @@ void TestSurface::extremeCoordinatesDrawNoWrapAround_data() {
     QTest::newRow("far left") << -1e300 << 50.0 << 10.0 << 50.0 << QRect(0, 50, 11, 1);
     QTest::newRow("both infinite") << -inf << 50.0 << inf << 50.0 << QRect(0, 50, 200, 1);
     QTest::newRow("down to infinity") << 70.0 << 30.0 << 70.0 << inf << QRect(70, 30, 1, 70);
-    QTest::newRow("32-bit wrap point") << 20.0 << 40.0 << 4294967316.0 << 40.0 << QRect(20, 40, 180, 1);
+    QTest::newRow("32-bit wrap point")
+        << 20.0 << 40.0 << 4294967316.0 << 40.0 << QRect(20, 40, 180, 1);
     QTest::newRow("16-bit wrap point") << 20.0 << 40.0 << 65556.0 << 40.0 << QRect(20, 40, 180, 1);
     QTest::newRow("wholly outside") << 1e20 << 1e20 << 2e20 << 3e20 << QRect();
     QTest::newRow("NaN start") << notANumber << 50.0 << 100.0 << 50.0 << QRect();
@@ -485,7 +489,8 @@ void TestSurface::lineObjectsInTwips() {
     const QImage screen = surface->grab().toImage();
     QVERIFY(isColour(screen, 100, 60, blue));
     QVERIFY(isColour(screen, 100, 61, white));
-    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100)), 0);  // not part of the picture
+    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100)),
+             0);  // not part of the picture
 
     // Moved far beyond the window, it is clipped, not wrapped.
     stroke->x2 = 1e300;
@@ -511,7 +516,8 @@ void TestSurface::mouseSignalsCarryButtonsShiftAndUnits() {
     QTest::mouseRelease(surface.get(), Qt::RightButton, Qt::NoModifier, QPoint(20, 10));
     QTest::mouseClick(surface.get(), Qt::MiddleButton, Qt::AltModifier, QPoint(190, 90));
 
-    const auto expect = [](const QList<QVariant> &signal, int button, int shift, double x, double y) {
+    const auto expect = [](const QList<QVariant> &signal, int button, int shift, double x,
+                           double y) {
         QCOMPARE(signal.size(), 4);
         QCOMPARE(signal[0].toInt(), button);
         QCOMPARE(signal[1].toInt(), shift);
