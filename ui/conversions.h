@@ -8,8 +8,10 @@
 
 namespace ui {
 
-// Leading number of a text (optional blanks, sign, digits, point, exponent),
-// 0 when there is none. Independent of the locale.
+// Leading number of a text (optional blanks, sign, digits, point, exponent
+// with E or D), 0 when there is none. Independent of the locale. A number
+// beyond the double range gives an infinity, which every 16-bit conversion
+// then refuses.
 double leadingNumber(const QString &text);
 
 // Locale-aware text to double: the user's locale form or the plain "1.5" form,
@@ -28,12 +30,18 @@ int16_t mul16(int16_t a, int16_t b);
 
 // Shortest text of a double with at most 15 significant digits ("0.5",
 // "0.333333333333333", "-2", "1E+20"); of a single-precision value with at most 7.
+// Plain notation from 0.00001 up to (not including) 1E+15 (1E+07 for single
+// precision); beyond that a mantissa, "E", a sign and at least two exponent
+// digits ("1.5E+20", "1E-06"). -0 is "0"; the non-finite values are "NaN",
+// "Infinity" and "-Infinity".
 QString numberText(double value);
 QString numberTextSingle(float value);
 
 // Fixed-point text with a pattern of the form "0", "0.0", "0.00", ...: the
 // value rounded to that many decimals ("3.14", "0.00"). A value that rounds to
-// zero is written without a minus sign.
+// zero is written without a minus sign. The value's 15-digit decimal form is
+// what is rounded, halves away from zero: 2.675 gives "2.68", -0.125 "-0.13".
+// A pattern ending in its point ("0.") keeps the point: 3.14 gives "3.".
 QString formatFixed(double value, const QString &pattern);
 int patternDecimals(const QString &pattern);
 

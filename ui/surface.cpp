@@ -71,7 +71,6 @@ struct Surface::State {
     QColor painterColor;
     int painterWidth = 0;
     PenStyle painterStyle = PenStyle::Solid;
-    bool painterFontSet = false;
 
     std::vector<std::unique_ptr<LineObject>> lineObjects;
     bool recording = false;
@@ -158,7 +157,6 @@ QPainter *Surface::painter() {
         d->painter->setRenderHint(QPainter::Antialiasing, false);
         d->painter->setRenderHint(QPainter::TextAntialiasing, true);
         d->painterColor = QColor();
-        d->painterFontSet = false;
     }
     return d->painter.get();
 }
@@ -281,13 +279,11 @@ void Surface::setFontSize(double points) {
     if (!d->fontSet) d->font = font();
     d->fontSet = true;
     d->font.setPointSizeF(points);
-    d->painterFontSet = false;
 }
 
 void Surface::setTextFont(const QFont &font) {
     d->font = font;
     d->fontSet = true;
-    d->painterFontSet = false;
 }
 
 void Surface::setBackColor(const QColor &color) {
@@ -365,6 +361,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
     d->currentX = x2;
     d->currentY = y2;
     QPainter *p = painter();
+    if (d->mappedSize.isEmpty()) return;  // a surface with no area (a minimised window)
     const auto visible =
         clipSegment((x1 - d->originX) * d->perUnitX, (y1 - d->originY) * d->perUnitY,
                     (x2 - d->originX) * d->perUnitX, (y2 - d->originY) * d->perUnitY, clipBounds());
@@ -397,6 +394,7 @@ void Surface::pset(double x, double y, const QColor &color) {
     d->currentX = x;
     d->currentY = y;
     QPainter *p = painter();
+    if (d->mappedSize.isEmpty()) return;
     const double px = (x - d->originX) * d->perUnitX;
     const double py = (y - d->originY) * d->perUnitY;
     const QRectF bounds = clipBounds();
@@ -409,22 +407,18 @@ void Surface::pset(double x, double y, const QColor &color) {
 
 void Surface::print(const QString &text) {
     QPainter *p = painter();
-    if (!d->fontSet) {
-        d->font = font();
-        d->fontSet = true;
-    }
-    if (!d->painterFontSet) {
-        p->setFont(d->font);
-        d->painterFontSet = true;
-    }
-    const QFontMetricsF metrics(d->font, &d->image);
+    // Until the program sets a text font or size, the widget's own font is it.
+    const QFont font = d->fontSet ? d->font : this->font();
+    p->setFont(font);
+    const QFontMetricsF metrics(font, &d->image);
     const QStringList lines = text.split(u'\n');
     for (const QString &row : lines) {
         record(DrawOp::Print, {d->currentX, d->currentY}, {d->currentX, d->currentY}, row,
                d->foreColor);
         const double px = (d->currentX - d->originX) * d->perUnitX;
         const double py = (d->currentY - d->originY) * d->perUnitY;
-        if (std::abs(px) < farAway && std::abs(py) < farAway && !row.isEmpty()) {
+        if (std::abs(px) < farAway && std::abs(py) < farAway && !row.isEmpty() &&
+            !d->mappedSize.isEmpty()) {
             if (d->painterColor != d->foreColor || d->painterWidth != 1) {
                 p->setPen(QPen(d->foreColor, 1));
                 d->painterColor = QColor();

@@ -90,6 +90,8 @@ private slots:
     void extremeCoordinatesDrawNoWrapAround();
     void extremeDotsAndTextDrawNothing();
 
+    void surfaceWithoutAreaKeepsNoStrayPixels();
+    void printUsesTheWidgetFontUntilOneIsSet();
     void recordsOperationsOnlyWhenAsked();
     void lineObjectsInTwips();
     void mouseSignalsCarryButtonsShiftAndUnits();
@@ -438,6 +440,34 @@ void TestSurface::extremeDotsAndTextDrawNothing() {
     QCOMPARE(ink.right(), 102);
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.bottom(), 99);
+}
+
+void TestSurface::surfaceWithoutAreaKeepsNoStrayPixels() {
+    // A minimised window leaves its surface without height; what is drawn
+    // then must not show up in a corner once it has its size again.
+    surface->scale(-7, 1, 7, -1);
+    surface->resize(200, 0);
+    QCOMPARE(surface->scaleWidth(), 14.0);
+    surface->setDrawWidth(5);
+    surface->line(-7, 1, 7, -1, red);
+    surface->pset(0, 0, red);
+    surface->print("x");
+    surface->resize(200, 100);
+    QCOMPARE(markedPixels(surface->picture(), QRect(0, 0, 200, 100)), 0);
+    surface->line(-7, 0, 7, 0, red);
+    QVERIFY(isColour(surface->picture(), 100, 50, red));
+}
+
+void TestSurface::printUsesTheWidgetFontUntilOneIsSet() {
+    QFont big = surface->font();
+    big.setPointSize(30);
+    surface->setFont(big);
+    surface->print("x");
+    const double widgetLine = surface->currentY();
+    surface->cls();
+    surface->setFontSize(8);
+    surface->print("x");
+    QVERIFY(widgetLine > 2 * surface->currentY());
 }
 
 void TestSurface::recordsOperationsOnlyWhenAsked() {
