@@ -14,9 +14,6 @@ void clear_math_error();
 int32_t pending_math_error();
 void note_range_error();
 
-// Runs one call into the math library and notes a range error it reports.
-// Plain arithmetic never goes through here: only the routines that the
-// library itself computes.
 // A range error as glibc reports it: errno set to ERANGE when a result
 // overflows, or underflows to zero. MinGW's routines mostly leave errno alone
 // and only raise the floating-point flags, so on Windows a zero result with
@@ -39,6 +36,9 @@ inline bool range_error_since_start([[maybe_unused]] long double result) {
 #endif
 }
 
+// Runs one call into the math library and notes a range error it reports.
+// Plain arithmetic never goes through here: only the routines that the
+// library itself computes.
 template <typename Call>
 inline auto library_call(Call &&call) {
     start_range_check();
