@@ -39,6 +39,12 @@ bool is_odd(Counter k) { return k % 2 != 0; }
 // either way the remaining steps of a long sum can be skipped.
 bool settled(long double term, long double sum) { return term == 0.0L || std::isnan(sum); }
 
+// The factor from one term of a long sum to the next. Formed apart from the
+// running term, so that the division is not on the chain of dependent steps:
+// a sum over 2^30 terms then takes a few seconds instead of many, at the cost
+// of rounding in the last bit of extended precision.
+long double step_ratio(long double numerator, Counter i) { return numerator / i; }
+
 long double normal_density_factor() { return fpu_sqrt(kTwoPi); }
 
 // P(Z <= z) by the power series of the integral of the density.
@@ -77,7 +83,7 @@ long double t_lower(Counter k, long double t) {
     // nothing, and saves most of the steps when t is far out in a tail.
     for (Counter i = is_odd(k) ? 3 : 2; i <= k && s + e != s && !std::isnan(s); i += 2) {
         s += e;
-        e = e * c * (i - 1) / i;
+        e *= step_ratio(c * (i - 1), i);
     }
     if (is_odd(k))
         return 0.5L + (fpu_atan(t / fpu_sqrt(k)) + fpu_sqrt(c) * s) * kOneOverPi;
@@ -122,7 +128,7 @@ long double f_upper(Counter a, Counter b, long double f) {
         long double p = library_call([&] { return std::pow(cos2, b / 2.0L); });
         long double t = p;
         for (Counter i = 2; i < a && !settled(t, p); i += 2) {
-            t = t * (b + i - 2) * sin2 / i;
+            t *= step_ratio((b + i - 2) * sin2, i);
             p += t;
         }
         return p;
@@ -131,12 +137,12 @@ long double f_upper(Counter a, Counter b, long double f) {
     long double t = fpu_sqrt(sin2 * cos2);
     for (Counter i = 3; i <= a && !settled(t, p); i += 2) {
         p += t;
-        t = t * (i - 1) * sin2 / i;
+        t *= step_ratio((i - 1) * sin2, i);
     }
     t = t * a;
     for (Counter i = 3; i <= b && !settled(t, p); i += 2) {
         p -= t;
-        t = t * (a + i - 2) * cos2 / i;
+        t *= step_ratio((a + i - 2) * cos2, i);
     }
     return p * kTwoOverPi;
 }
