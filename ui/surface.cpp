@@ -23,6 +23,11 @@ enum class Units { Pixels, Twips, User };
 // or a dot centred just outside the edge.
 constexpr double clipMargin = 64.0;
 
+// A pen is painted at most this wide. A width typed by the user can be
+// anything up to 32767, and every segment costs in proportion to its width:
+// this keeps a redraw with a silly width from stalling the program.
+constexpr int widestPen = 64;
+
 // Positions beyond this are off every surface; text and dots there are skipped
 // before they reach the painter.
 constexpr double farAway = 1e7;
@@ -57,7 +62,8 @@ struct Surface::State {
     QSize mappedSize{-1, -1};
     double dpr = 0;
 
-    int drawWidth = 1;
+    int drawWidth = 1;    // as set
+    int penWidth = 1;     // as painted
     PenStyle penStyle = PenStyle::Solid;
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
@@ -171,17 +177,17 @@ void Surface::changed() {
 }
 
 void Surface::usePen(QPainter *p, const QColor &color) {
-    if (color == d->painterColor && d->drawWidth == d->painterWidth &&
+    if (color == d->painterColor && d->penWidth == d->painterWidth &&
         d->penStyle == d->painterStyle)
         return;
     QPen pen(color);
-    pen.setWidth(d->drawWidth);
+    pen.setWidth(d->penWidth);
     // The dotted look is one pixel on, one off; a wider pen always draws
     // solid, as the programs' platform does.
-    if (d->penStyle == PenStyle::Dot && d->drawWidth == 1) {
+    if (d->penStyle == PenStyle::Dot && d->penWidth == 1) {
         pen.setDashPattern({1.0, 1.0});
         pen.setCapStyle(Qt::FlatCap);
-    } else if (d->drawWidth == 1) {
+    } else if (d->penWidth == 1) {
         pen.setCapStyle(Qt::SquareCap);  // a segment covers both of its end pixels
     } else {
         // Round ends come from dots drawn at the ends (see line()): the
@@ -191,12 +197,12 @@ void Surface::usePen(QPainter *p, const QColor &color) {
     }
     p->setPen(pen);
     d->painterColor = color;
-    d->painterWidth = d->drawWidth;
+    d->painterWidth = d->penWidth;
     d->painterStyle = d->penStyle;
 }
 
 QRectF Surface::clipBounds() const {
-    const double margin = clipMargin + d->drawWidth;
+    const double margin = clipMargin + d->penWidth;
     return QRectF(-margin, -margin, std::max(0, d->mappedSize.width()) + 2 * margin,
                   std::max(0, d->mappedSize.height()) + 2 * margin);
 }
@@ -267,7 +273,10 @@ QPointF Surface::fromPixels(QPointF px) const {
 
 // ---- pen and text state -----------------------------------------------------
 
-void Surface::setDrawWidth(int width) { d->drawWidth = std::clamp(width, 1, 1000); }
+void Surface::setDrawWidth(int width) {
+    d->drawWidth = std::clamp(width, 1, 32767);
+    d->penWidth = std::min(d->drawWidth, widestPen);
+}
 int Surface::drawWidth() const { return d->drawWidth; }
 void Surface::setPenStyle(PenStyle style) { d->penStyle = style; }
 PenStyle Surface::penStyle() const { return d->penStyle; }
@@ -308,7 +317,7 @@ void Surface::setCurrentY(double y) { d->currentY = y; }
 // on the pixel corner nearest to the point for even ones. Filled row by row, so
 // it is the same at every pixel ratio.
 void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
-    const int width = d->drawWidth;
+    const int width = d->penWidth;
     if (width == 1) {
         p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
         return;
@@ -367,8 +376,8 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
                     (x2 - d->originX) * d->perUnitX, (y2 - d->originY) * d->perUnitY, clipBounds());
     if (!visible) return;
     usePen(p, color);
-    p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->drawWidth == 1));
-    if (d->drawWidth > 1) {
+    p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
+    if (d->penWidth > 1) {
         // A segment that continues the last one (to within rounding) shares its
         // end dot; only a fresh start needs its own.
         const QPointF start = visible->p1();

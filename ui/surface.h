@@ -74,7 +74,7 @@ public:
 
     // Pen and text state. The dotted pen is one pixel on, one off; like the
     // programs' platform it draws solid when the width is above 1.
-    void setDrawWidth(int width);  // pixels, 1 and up
+    void setDrawWidth(int width);  // pixels; below 1 is 1, and no pen is painted wider than 64
     int drawWidth() const;
     void setPenStyle(PenStyle style);
     PenStyle penStyle() const;

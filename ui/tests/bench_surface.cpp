@@ -55,18 +55,19 @@ void BM_PlotRedraw(benchmark::State &state) {
         plot(surface, width, shift++ % 64);
         surface.repaint();  // what the drag's next event waits for
     }
-    // A wrong picture fails the run, whatever its speed.
+    // A wrong picture fails the run, whatever its speed: the last curve drawn,
+    // exp, passes through one unit above the origin.
     const QImage &picture = surface.picture();
     const double dpr = picture.devicePixelRatio();
-    const int i = 100, originX = surfaceWidth / 2 + (shift - 1) % 64;
-    const double row = std::round(surfaceHeight / 2 - 50 * std::sin((i - originX) / 50.0));
-    if (picture.pixelColor(QPoint(i * dpr, row * dpr)) != curveColours[1]) {
+    const int originX = surfaceWidth / 2 + (shift - 1) % 64;
+    const QPoint oneUp(qRound(originX * dpr), qRound((surfaceHeight / 2 - 50) * dpr));
+    if (picture.pixelColor(oneUp) != curveColours[3]) {
         wrongPicture = true;
-        state.SkipWithError("the sine is not where it was drawn");
+        state.SkipWithError("exp(0) is not where it was drawn");
     }
     state.SetItemsProcessed(state.iterations() * 4 * (surfaceWidth - 1));
 }
-BENCHMARK(BM_PlotRedraw)->Arg(1)->Arg(3)->Arg(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw)->Arg(1)->Arg(3)->Arg(10)->Arg(64)->Arg(32767)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -73,6 +73,7 @@ private slots:
     void lineMovesThePositionAndLineToStartsThere();
     void wideLineCoversItsWidth();
     void wideJointsAreRound();
+    void drawWidthOutOfRange();
     void dottedPenLeavesGaps();
     void psetDrawsADotOfThePenWidth_data();
     void psetDrawsADotOfThePenWidth();
@@ -225,6 +226,23 @@ void TestSurface::wideJointsAreRound() {
     QVERIFY(isColour(picture, 103, 60, red));
     QVERIFY(isColour(picture, 100, 63, red));
     QVERIFY(isColour(picture, 103, 63, white));  // beyond it
+}
+
+void TestSurface::drawWidthOutOfRange() {
+    surface->setDrawWidth(0);
+    QCOMPARE(surface->drawWidth(), 1);
+    surface->setDrawWidth(-5);
+    QCOMPARE(surface->drawWidth(), 1);
+    surface->pset(10, 10, red);
+    QCOMPARE(inkBounds(surface->picture()), QRect(10, 10, 1, 1));
+
+    // A width a user typed, far beyond any plot's: kept as set, painted 64 wide.
+    surface->cls();
+    surface->setDrawWidth(32767);
+    QCOMPARE(surface->drawWidth(), 32767);
+    surface->resize(300, 300);
+    surface->pset(150, 150, blue);
+    QCOMPARE(inkBounds(surface->picture()).size(), QSize(64, 64));
 }
 
 void TestSurface::dottedPenLeavesGaps() {
