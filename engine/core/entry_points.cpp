@@ -3,6 +3,7 @@
 #include "evaluator.h"
 #include "keywords.h"
 #include "quorvex35.h"
+#include "text_cache.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     const char *position = request->text;
     request->cursor = &position;
     request->depth = 0;
-    int32_t code = qv::evaluate(request);
+    int32_t code = qv::evaluate_cached(request);
     code = complete(request, code, position);
     if (code != CALC_OK)
         request->value = 0.0;

@@ -1,0 +1,146 @@
+// Running a compiled text: the computing half of the evaluator. Every action
+// computes what the interpreter computes at that point of the text, with the
+// same functions, under the same lock and with the same tests of the result;
+// the first failure ends the run.
+#include <cmath>
+
+#include "compiled_program.h"
+#include "engine_lock.h"
+#include "handler.h"
+#include "integer_conv.h"
+#include "math_error.h"
+#include "operator_arithmetic.h"
+
+namespace qv {
+namespace {
+
+// The evaluator's one place where a computed value becomes an error.
+int32_t settle(double value) {
+    if (int32_t code = pending_math_error())
+        return code;
+    return std::isfinite(value) ? CALC_OK : CALC_ERR_OVERFLOW;
+}
+
+double with_prefix(double value, uint8_t prefix) {
+    if (prefix & kPrefixNot)
+        value = value == 0.0 ? 1.0 : 0.0;
+    if (prefix & kPrefixNegate)
+        value = -value;
+    return value;
+}
+
+int32_t truth(double *left, bool holds) {
+    *left = holds ? 1.0 : 0.0;
+    return CALC_OK;
+}
+
+// What reduce's level functions, and its final pass of '|', do for code.
+int32_t apply(char code, double *left, double right) {
+    switch (code) {
+    case kPower: return op_power(left, right);
+    case kRemainder: return op_remainder(left, right);
+    case kMultiply: return op_multiply(left, right);
+    case kDivide: return op_divide(left, right);
+    case kAdd: return op_add(left, right);
+    case kSubtract: return op_subtract(left, right);
+    case kShiftLeft: return op_shift_left(left, right);
+    case kShiftRight: return op_shift_right(left, right);
+    case kLess: return truth(left, *left < right);
+    case kGreater: return truth(left, *left > right);
+    case kLessEqual: return truth(left, *left <= right);
+    case kGreaterEqual: return truth(left, *left >= right);
+    case kEqual: return truth(left, *left == right);
+    case kNotEqual: return truth(left, *left != right);
+    case kBitAnd: return op_bit_and(left, right);
+    case kBitXor: return op_bit_xor(left, right);
+    case kBitOr: return op_bit_or(left, right);
+    default: return CALC_ERR_SYNTAX;  // the not code: "1!+2"
+    }
+}
+
+int32_t reduce_level(const Step *step, int count, double *operands) {
+    EngineLockGuard lock;
+    clear_math_error();
+    for (const Step *end = step + count; step != end; ++step)
+        if (int32_t code = apply(step->code, &operands[step->left], operands[step->right]))
+            return code;
+    return settle(operands[0]);
+}
+
+int32_t call_row(const Keyword *row, double *top, int count, CalcRequest *request, double *value) {
+    double args[kMaxArgs] = {};
+    for (int k = 0; k < count; ++k)
+        args[k] = top[k];
+    EngineLockGuard lock;
+    clear_math_error();
+    int32_t status = CALC_OK;
+    long double result = row->argc < 0 ? row->list_handler(request, args, &status)
+                                       : row->handler(args, &status);
+    *value = static_cast<double>(result);
+    return status != CALC_OK ? status : settle(*value);
+}
+
+}  // namespace
+
+int32_t run_program(const CompiledProgram &program, CalcRequest *request, double *stack) {
+    const int32_t start_depth = request->depth;
+    double *sp = stack;  // the next free value
+    int32_t code = CALC_OK;
+    const Instruction *in = program.instructions.data();
+    for (;; ++in) {
+        switch (in->action) {
+        case Action::kPushConstant:
+            *sp++ = in->constant;
+            continue;
+        case Action::kPushRow:
+            *sp++ = with_prefix(*in->row_value, in->prefix);
+            continue;
+        case Action::kPushRegister:
+            if (!request->memory) {
+                code = CALC_ERR_MEMORY;
+                break;
+            }
+            *sp++ = with_prefix(request->memory[in->count], in->prefix);
+            continue;
+        case Action::kCall: {
+            sp -= in->count;
+            double value = 0.0;
+            if ((code = call_row(in->row, sp, in->count, request, &value)))
+                break;
+            *sp++ = with_prefix(value, in->prefix);
+            continue;
+        }
+        case Action::kReduce: {
+            double *operands = sp - in->count;
+            if ((code = reduce_level(&program.steps[in->first_step], in->steps, operands)))
+                break;
+            operands[0] = with_prefix(operands[0], in->prefix);
+            sp = operands + 1;
+            continue;
+        }
+        case Action::kFold: {
+            --sp;
+            if ((code = in->fold(sp - 1, *sp)))
+                break;
+            sp[-1] = with_prefix(sp[-1], in->prefix);
+            continue;
+        }
+        case Action::kPrefix:
+            sp[-1] = with_prefix(sp[-1], in->prefix);
+            continue;
+        case Action::kFail:
+            code = in->code;
+            break;
+        case Action::kEnd:
+            request->value = stack[0];
+            request->depth = start_depth + program.end_depth;
+            *request->cursor += program.end_offset;
+            return CALC_OK;
+        }
+        break;
+    }
+    request->depth = start_depth + in->depth;
+    return code;
+}
+
+}  // namespace qv

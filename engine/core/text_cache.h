@@ -1,0 +1,32 @@
+// Each thread keeps the last few texts it evaluated in their compiled form,
+// keyed by their exact bytes, so that a text evaluated again (the plotter
+// sends the same one for every sample) is not read again.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "quorvex35.h"
+
+namespace qv {
+
+inline constexpr int kCachedTexts = 16;
+// A longer text is read afresh by the interpreter at every call: it bounds
+// what one entry may hold.
+inline constexpr std::size_t kMaxCachedTextLength = 4096;
+
+// evaluate() on the text at the request's position, with the same outcome in
+// every field that evaluate() leaves (code, value on success, position on
+// success, depth), taken from this thread's cache when it holds the text.
+// Meant for a whole text, as the entry points evaluate it.
+int32_t evaluate_cached(CalcRequest *request);
+
+// What this thread's cache has done so far, for tests.
+struct TextCacheCounts {
+    uint64_t hits = 0;
+    uint64_t compilations = 0;
+    uint64_t interpreted = 0;  // too long to keep
+};
+TextCacheCounts text_cache_counts();
+
+}  // namespace qv
