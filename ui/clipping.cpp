@@ -27,6 +27,8 @@ std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
     const double dy = y2 - y1;
     double enter = 0.0;
     double leave = 1.0;
+    int enterEdge = -1;
+    int leaveEdge = -1;
     const double p[4] = {-dx, dx, -dy, dy};
     const double q[4] = {x1 - bounds.left(), bounds.right() - x1, y1 - bounds.top(),
                          bounds.bottom() - y1};
@@ -36,16 +38,33 @@ std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
             continue;
         }
         const double t = q[edge] / p[edge];
-        if (p[edge] < 0.0)
-            enter = std::max(enter, t);
-        else
-            leave = std::min(leave, t);
+        if (p[edge] < 0.0) {
+            if (t > enter) {
+                enter = t;
+                enterEdge = edge;
+            }
+        } else if (t < leave) {
+            leave = t;
+            leaveEdge = edge;
+        }
         if (enter > leave) return std::nullopt;
     }
-    const double ax = enter > 0.0 ? x1 + enter * dx : x1;
-    const double ay = enter > 0.0 ? y1 + enter * dy : y1;
-    const double bx = leave < 1.0 ? x1 + leave * dx : x2;
-    const double by = leave < 1.0 ? y1 + leave * dy : y2;
+    // A cut end lies on its edge exactly, whatever the rounding of t.
+    const auto onEdge = [&](int edge, double &x, double &y) {
+        switch (edge) {
+        case 0: x = bounds.left(); break;
+        case 1: x = bounds.right(); break;
+        case 2: y = bounds.top(); break;
+        case 3: y = bounds.bottom(); break;
+        default: break;
+        }
+    };
+    double ax = enterEdge >= 0 ? x1 + enter * dx : x1;
+    double ay = enterEdge >= 0 ? y1 + enter * dy : y1;
+    double bx = leaveEdge >= 0 ? x1 + leave * dx : x2;
+    double by = leaveEdge >= 0 ? y1 + leave * dy : y2;
+    onEdge(enterEdge, ax, ay);
+    onEdge(leaveEdge, bx, by);
     return QLineF(ax, ay, bx, by);
 }
 
