@@ -112,7 +112,9 @@ int32_t run_program(const CompiledProgram &program, CalcRequest *request, double
         }
         case Action::kReduce: {
             double *operands = sp - in->count;
-            if ((code = reduce_level(&program.steps[in->first_step], in->steps, operands)))
+            // data(), not [ ]: a level of one operand has no steps, and a text
+            // without operators none at all.
+            if ((code = reduce_level(program.steps.data() + in->first_step, in->steps, operands)))
                 break;
             operands[0] = with_prefix(operands[0], in->prefix);
             sp = operands + 1;
