@@ -11,7 +11,9 @@
 // Besides what the sanitizers catch, every call is held to the interface's own
 // promises: a known code, 0.0 after any error, a finite value after success,
 // the same outcome from both entries, no change to the caller's text, and no
-// write to the registers by any function but lequ.
+// write to the registers by any function but lequ. The entries run a text
+// from its compiled, cached form; the interpreter that reads the text afresh
+// is the reference they must match, result and code alike.
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -21,6 +23,8 @@
 #include <string>
 #include <string_view>
 
+#include "evaluator.h"
+#include "keywords.h"
 #include "quorvex35.h"
 
 namespace {
@@ -183,6 +187,28 @@ Outcome through_flat(const Input &in, bool with_registers) {
     return out;
 }
 
+// The interpreter with the entry points' set-up and completion, but no cache.
+Outcome through_interpreter(const Input &in) {
+    auto text = exact_copy(in.text);
+    Outcome out{0, 0.0, register_copy(in)};
+    CalcRequest request{};
+    request.text = text.get();
+    request.memory = out.registers.get();
+    request.x = in.x;
+    request.y = in.y;
+    qv::set_call_rows(in.x, in.y);
+    const char *position = request.text;
+    request.cursor = &position;
+    request.depth = 0;
+    out.code = qv::evaluate(&request);
+    // As the entries complete a level: a parenthesis left open outranks text left over.
+    if (out.code == CALC_OK)
+        out.code = request.depth != 0 ? CALC_ERR_PAREN : *position ? CALC_ERR_SYNTAX : CALC_OK;
+    out.value = out.code == CALC_OK ? request.value : 0.0;
+    check_outcome(in, out.code, out.value);
+    return out;
+}
+
 bool same_registers(const double *a, const double *b) {
     if (!a || !b)
         return a == b;
@@ -240,6 +266,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         broken(in, "both entries give the same outcome (Quorvex's shown)", request.code, request.value);
     if (!same_registers(request.registers.get(), flat.registers.get()))
         broken(in, "both entries leave the same registers", request.code, request.value);
+    Outcome interpreted = through_interpreter(in);
+    if (interpreted.code != request.code || !same_bits(interpreted.value, request.value))
+        broken(in, "the compiled text gives the interpreter's outcome (interpreter's shown)",
+               interpreted.code, interpreted.value);
+    if (!same_registers(interpreted.registers.get(), request.registers.get()))
+        broken(in, "the compiled text leaves the interpreter's registers", request.code, request.value);
     if (in.with_registers && !reads_registers) {
         // Only a register reference or a register-list function can tell
         // whether there is an array at all.
