@@ -1,8 +1,12 @@
-// The engine lock on POSIX: a recursive mutex that exists from the moment the
-// library is loaded until it is unloaded.
+// The POSIX side of the engine: the lock, a recursive mutex that exists from
+// the moment the library is loaded until it is unloaded, and the C library's
+// trigonometric routines.
 #include <pthread.h>
 
+#include <cmath>
+
 #include "engine_lock.h"
+#include "platform_trig.h"
 
 namespace qv {
 namespace {
@@ -24,5 +28,9 @@ __attribute__((destructor)) void destroy_engine_lock() { pthread_mutex_destroy(&
 void engine_lock() { pthread_mutex_lock(&lock); }
 
 void engine_unlock() { pthread_mutex_unlock(&lock); }
+
+double platform_sin(double x) { return std::sin(x); }
+double platform_cos(double x) { return std::cos(x); }
+double platform_tan(double x) { return std::tan(x); }
 
 }  // namespace qv

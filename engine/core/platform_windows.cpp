@@ -9,9 +9,8 @@
 // the runtime's start-up code just before DllMain, and create the lock twice.
 #include <windows.h>
 
-#include <cmath>
-
 #include "engine_lock.h"
+#include "platform_trig.h"
 
 namespace qv {
 namespace {
@@ -24,15 +23,10 @@ void engine_lock() { EnterCriticalSection(&lock); }
 
 void engine_unlock() { LeaveCriticalSection(&lock); }
 
-}  // namespace qv
-
-// sinl, cosl and tanl go to the system C library's sin, cos and tan in
-// msvcrt.dll. MinGW's own run the x87 fsin, fcos and fptan, whose reduction
-// by a 66-bit pi is off in the last places near multiples of pi and
-// meaningless beyond 2^63. The engine only calls them on doubles and rounds
-// their results to double, so the double routines lose nothing. Definitions
-// in an object are found before the static library's, so every call in the
-// engine lands here; the routines are looked up by name on first use.
+// MinGW's own sin, cos and tan run the x87 fsin, fcos and fptan, whose
+// reduction by a 66-bit pi is off in the last places near multiples of pi and
+// meaningless beyond 2^63; the system C library's double routines in
+// msvcrt.dll reduce exactly. They are looked up once, on first use.
 namespace {
 
 using MathFunction = double (*)(double);
@@ -44,24 +38,22 @@ MathFunction system_math(const char *name) {
 
 }  // namespace
 
-extern "C" {
-
-long double sinl(long double x) {
+double platform_sin(double x) {
     static const MathFunction system_sin = system_math("sin");
-    return system_sin(static_cast<double>(x));
+    return system_sin(x);
 }
 
-long double cosl(long double x) {
+double platform_cos(double x) {
     static const MathFunction system_cos = system_math("cos");
-    return system_cos(static_cast<double>(x));
+    return system_cos(x);
 }
 
-long double tanl(long double x) {
+double platform_tan(double x) {
     static const MathFunction system_tan = system_math("tan");
-    return system_tan(static_cast<double>(x));
+    return system_tan(x);
 }
 
-}  // extern "C"
+}  // namespace qv
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {

@@ -10,6 +10,7 @@
 #include "fpu.h"
 #include "integer_conv.h"
 #include "math_error.h"
+#include "platform_trig.h"
 
 namespace qv {
 namespace {
@@ -36,12 +37,14 @@ bool has_fraction(double y) {
 
 }  // namespace
 
-// sin, cos and tan use the extended-precision library routines, whose
-// argument reduction stays exact near multiples of pi; they report no range
-// errors, so they are not run through library_call.
-long double fn_sin(double *args, int32_t *status) { return ok(status, std::sin(static_cast<long double>(args[0]))); }
-long double fn_cos(double *args, int32_t *status) { return ok(status, std::cos(static_cast<long double>(args[0]))); }
-long double fn_tan(double *args, int32_t *status) { return ok(status, std::tan(static_cast<long double>(args[0]))); }
+// sin, cos and tan take the platform's double routines, whose argument
+// reduction stays exact near multiples of pi and far beyond 2^63, where the
+// x87 instructions are off in the last places or meaningless; the result is
+// rounded to double anyway. They report no range errors, so they are not run
+// through library_call.
+long double fn_sin(double *args, int32_t *status) { return ok(status, platform_sin(args[0])); }
+long double fn_cos(double *args, int32_t *status) { return ok(status, platform_cos(args[0])); }
+long double fn_tan(double *args, int32_t *status) { return ok(status, platform_tan(args[0])); }
 
 long double fn_asin(double *args, int32_t *status) {
     double x = args[0];
