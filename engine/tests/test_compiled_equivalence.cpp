@@ -1,0 +1,422 @@
+// The cache of compiled texts changes nothing but speed: for every text and
+// every x, y and register array, running the compiled form gives what reading
+// the text afresh gives, bit for bit: the code, the value, where the reading
+// stopped, the depth, the registers afterwards and the random generator's
+// following draws.
+//
+// The random run takes QV_DIFF_ITERATIONS texts (200000 by default) from
+// QV_DIFF_SEED (fixed by default); a long run sets a few million.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "calendar.h"
+#include "compiled_program.h"
+#include "evaluator.h"
+#include "expression_generator.h"
+#include "keywords.h"
+#include "text_cache.h"
+
+namespace qv {
+namespace {
+
+constexpr int kRegisters = 26;
+constexpr int kDraws = 3;
+
+struct Inputs {
+    double x = 0.0;
+    double y = 0.0;
+    bool with_registers = false;
+    double registers[kRegisters] = {};
+    uint32_t seed = 1;
+};
+
+struct Outcome {
+    int32_t code = 0;
+    uint64_t value_bits = 0;  // on success
+    long end = -1;            // on success: where the reading stopped
+    int32_t depth = 0;
+    uint64_t registers[kRegisters] = {};
+    long double draws[kDraws] = {};
+
+    bool operator==(const Outcome &other) const {
+        return code == other.code && value_bits == other.value_bits && end == other.end &&
+               depth == other.depth && std::memcmp(registers, other.registers, sizeof registers) == 0 &&
+               std::memcmp(draws, other.draws, sizeof draws) == 0;
+    }
+};
+
+using Path = int32_t (*)(CalcRequest *);
+
+// The entry points' set-up around one path, then the state a later call
+// would see: the registers and the next few random draws.
+Outcome run(Path path, const std::string &text, const Inputs &in) {
+    double seed = in.seed;
+    int32_t ignored = 0;
+    fn_randomize(&seed, &ignored);
+    double registers[kRegisters];
+    std::memcpy(registers, in.registers, sizeof registers);
+    set_call_rows(in.x, in.y);
+    CalcRequest request{};
+    request.text = text.c_str();
+    request.memory = in.with_registers ? registers : nullptr;
+    request.x = in.x;
+    request.y = in.y;
+    const char *position = request.text;
+    request.cursor = &position;
+    Outcome out;
+    out.code = path(&request);
+    out.depth = request.depth;
+    if (out.code == CALC_OK) {
+        out.value_bits = std::bit_cast<uint64_t>(request.value);
+        out.end = position - request.text;
+    }
+    for (int i = 0; i < kRegisters; ++i)
+        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
+    for (long double &draw : out.draws) {
+        double scale = 1.0;
+        draw = fn_rnd(&scale, &ignored);
+    }
+    return out;
+}
+
+std::string escaped(const std::string &text) {
+    std::string out = "\"";
+    for (unsigned char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\x%02X\"\"", c);
+            out += buffer;
+        }
+    }
+    return out + "\"";
+}
+
+std::string describe(const Outcome &o) {
+    std::ostringstream out;
+    out << "code " << o.code << " value 0x" << std::hex << o.value_bits << std::dec << " end " << o.end
+        << " depth " << o.depth << " draws " << static_cast<double>(o.draws[0]) << ","
+        << static_cast<double>(o.draws[1]);
+    for (int i = 0; i < kRegisters; ++i)
+        if (o.registers[i] != 0)
+            out << " " << static_cast<char>('A' + i) << "=0x" << std::hex << o.registers[i] << std::dec;
+    return out.str();
+}
+
+// Empty when both paths agree. A text that reads the clock may see it tick
+// between the two runs, so a disagreement counts only when it repeats.
+std::string compare(const std::string &text, const Inputs &in) {
+    for (int attempt = 0;; ++attempt) {
+        Outcome reference = run(evaluate, text, in);
+        Outcome cached = run(evaluate_cached, text, in);
+        if (reference == cached)
+            return {};
+        if (attempt == 2)
+            return "text " + escaped(text) + " x=" + std::to_string(in.x) + " y=" + std::to_string(in.y) +
+                   (in.with_registers ? " with registers" : " no registers") + "\n  read afresh: " +
+                   describe(reference) + "\n  compiled:     " + describe(cached);
+    }
+}
+
+// Values where the arithmetic has its edges, and some that are anything at all.
+double interesting_value(test::ExpressionGenerator &g) {
+    static constexpr double kEdges[] = {
+        0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 3.0, -3.0, 10.0, 1e-300, 5e-324, 1e300, 1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(), 4294967295.0, 4294967296.0, -9223372036854775808.0,
+        9223372036854775808.0, 3.141592653589793, 0.1,
+    };
+    switch (g.pick(0, 3)) {
+    case 0: return kEdges[g.pick(0, static_cast<int>(std::size(kEdges)) - 1)];
+    case 1: return g.pick(-9, 9);
+    case 2: return std::uniform_real_distribution<double>(-100.0, 100.0)(g.random());
+    default: return std::bit_cast<double>(static_cast<uint64_t>(g.random()()));
+    }
+}
+
+Inputs random_inputs(test::ExpressionGenerator &g) {
+    Inputs in;
+    in.x = interesting_value(g);
+    in.y = interesting_value(g);
+    in.with_registers = !g.chance(1, 4);
+    // Small whole numbers give lequ systems it can solve.
+    bool small = g.chance(1, 2);
+    for (double &r : in.registers)
+        r = small ? g.pick(-4, 9) : interesting_value(g);
+    in.seed = static_cast<uint32_t>(g.pick(0, 1 << 30));
+    return in;
+}
+
+uint64_t from_environment(const char *name, uint64_t fallback) {
+    const char *text = std::getenv(name);
+    if (!text || !*text)
+        return fallback;
+    return std::strtoull(text, nullptr, 10);
+}
+
+// Every text that opens a row of the engine's test tables, or is the first
+// argument of a call, as the fuzzer's seed script gathers them; those of the
+// slow distributions and Bessel functions are left to their own tests.
+std::vector<std::string> table_texts() {
+    std::vector<std::string> texts;
+    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
+    std::error_code error;
+    for (const auto &file : std::filesystem::directory_iterator(folder, error)) {
+        const std::string name = file.path().filename().string();
+        if (name.rfind("test_", 0) != 0 || file.path().extension() != ".cpp")
+            continue;
+        std::ifstream in(file.path(), std::ios::binary);
+        std::string code((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        for (size_t i = 0; i + 1 < code.size(); ++i) {
+            if (code[i] != '{' && code[i] != '(')
+                continue;
+            size_t q = i + 1;
+            while (q < code.size() && (code[q] == ' ' || code[q] == '\n'))
+                ++q;
+            if (q >= code.size() || code[q] != '"')
+                continue;
+            std::string text;
+            size_t c = q + 1;
+            for (; c < code.size() && code[c] != '"' && code[c] != '\n'; ++c) {
+                if (code[c] != '\\' || c + 1 >= code.size()) {
+                    text += code[c];
+                    continue;
+                }
+                char e = code[++c];
+                if (e == 'x') {
+                    int value = 0;
+                    while (c + 1 < code.size() && std::isxdigit(static_cast<unsigned char>(code[c + 1])))
+                        value = value * 16 + std::stoi(std::string(1, code[++c]), nullptr, 16);
+                    text += static_cast<char>(value);
+                } else {
+                    static constexpr char kFrom[] = "ntvfr0", kTo[] = "\n\t\v\f\r";
+                    const char *at = std::strchr(kFrom, e);
+                    text += at && *at != '0' ? kTo[at - kFrom] : e;
+                }
+            }
+            if (c < code.size() && code[c] == '"' && !test::names_a_slow_function(text))
+                texts.push_back(text);
+        }
+    }
+    return texts;
+}
+
+// Texts whose compiled runs once went wrong, or whose reading is delicate:
+// the order of late reading errors after calls, the '!' left between two
+// operands, prefixes on every kind of operand, registers that lequ rewrites
+// before they are read, and draws that must happen in order.
+const char *const kRegressions[] = {
+    "1/0+sqrt(-1)",      "sqrt(-1)+)",        "(1/0)+sqrt(-1)",     "2^2!+1",        "0^0!+1",
+    "1!+2",              "-(-1)",             "-{+,-1}",            "-{+,}",         "-()",
+    "!()",               "-!{*,2,3}",         "{+,1,2",             "{+,",           "{+,)",
+    "({+,)",             "(1,2)",             "max(1,",             "lequ(2)+[C]",   "[C]+lequ(2)",
+    "[A]+1/0",           "sin(0)+[A]",        "rnd(1)+rnd(2)*rnd(3)", "0&rnd(1)",    "randomize(5)+rnd(100)",
+    "rnd(1)+randomize(7)+rnd(1)", "1|2&4|8~3", "1<2<3=1",          "x^y^2",         "-x^2",
+    "{^,10,400}>1",      "2E+308>1",          "(2E+308)>1",         "{*,maxval,maxval}<>0", "1E+400*ln(0)",
+    "ln(0)*1E+400",      "2^0.5^x y",         "mean(3)+sum(2)/sd(3)", "mean(0)",     "utctime(1)*0",
+    "1,2",               "2}",                "(1))",               "  ",            "",
+    "x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+1",
+};
+
+void expect_same(const std::string &text, test::ExpressionGenerator &g, int rounds) {
+    for (int r = 0; r < rounds; ++r) {
+        std::string fault = compare(text, random_inputs(g));
+        ASSERT_TRUE(fault.empty()) << fault;
+    }
+}
+
+TEST(CompiledEquivalence, RegressionRows) {
+    test::ExpressionGenerator g(11);
+    for (const char *text : kRegressions)
+        expect_same(text, g, 40);
+}
+
+TEST(CompiledEquivalence, NestingBoundAndLevelLimits) {
+    test::ExpressionGenerator g(12);
+    auto repeated = [](const std::string &piece, int count) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += piece;
+        return text;
+    };
+    const std::string rows[] = {
+        repeated("(", kMaxNesting) + "1" + repeated(")", kMaxNesting),
+        repeated("(", kMaxNesting + 1) + "1" + repeated(")", kMaxNesting + 1),
+        repeated("abs(", kMaxNesting / 2) + "x" + repeated(")", kMaxNesting / 2),
+        repeated("{+,", kMaxNesting) + "1" + repeated("}", kMaxNesting),
+        repeated("{+,", kMaxNesting + 1) + "1" + repeated("}", kMaxNesting + 1),
+        "1" + repeated("+1", 29),
+        "1" + repeated("+1", 30),
+        "1" + repeated("+", 31) + "1",
+        repeated("-(", 29) + "x" + repeated(")", 29),
+        std::string(33, '7'),
+        std::string(34, '7'),
+        "1E" + std::string(40, '+'),
+    };
+    for (const std::string &text : rows)
+        expect_same(text, g, 5);
+}
+
+TEST(CompiledEquivalence, TableTextsAndTheirMutations) {
+    std::vector<std::string> seeds = table_texts();
+    for (const char *text : kRegressions)
+        seeds.push_back(text);
+    ASSERT_GT(seeds.size(), 100u) << "the test tables were not found beside " << __FILE__;
+    test::ExpressionGenerator g(from_environment("QV_DIFF_SEED", 20260707) + 1);
+    for (const std::string &text : seeds) {
+        std::string fault = compare(text, random_inputs(g));
+        ASSERT_TRUE(fault.empty()) << fault;
+        for (int m = 0; m < 20; ++m) {
+            fault = compare(g.mutation(text), random_inputs(g));
+            ASSERT_TRUE(fault.empty()) << fault;
+        }
+    }
+}
+
+// Each text twice: its first run compiles it, the second, with other inputs,
+// runs it from the cache.
+TEST(CompiledEquivalence, GeneratedExpressions) {
+    const uint64_t iterations = from_environment("QV_DIFF_ITERATIONS", 200000);
+    const uint64_t seed = from_environment("QV_DIFF_SEED", 20260707);
+    std::vector<std::string> seeds = table_texts();
+    test::ExpressionGenerator g(seed);
+    const TextCacheCounts before = text_cache_counts();
+    uint64_t executions = 0, failures = 0;
+    for (uint64_t i = 0; i < iterations && failures < 10; ++i) {
+        std::string text = seeds.empty() || g.chance(3, 4)
+                               ? g.expression()
+                               : g.mutation(seeds[static_cast<size_t>(g.pick(0, static_cast<int>(seeds.size()) - 1))]);
+        if (text.size() > kMaxCachedTextLength)
+            continue;  // read afresh on both paths: OnlyTextsUpToTheLimitAreKept covers them
+        for (int pass = 0; pass < 2; ++pass) {
+            std::string fault = compare(text, random_inputs(g));
+            ++executions;
+            if (!fault.empty()) {
+                ADD_FAILURE() << "seed " << seed << " iteration " << i << ": " << fault;
+                ++failures;
+                break;
+            }
+        }
+    }
+    const TextCacheCounts after = text_cache_counts();
+    std::printf("%llu differential executions (seed %llu), %llu compilations, %llu hits\n",
+                static_cast<unsigned long long>(executions), static_cast<unsigned long long>(seed),
+                static_cast<unsigned long long>(after.compilations - before.compilations),
+                static_cast<unsigned long long>(after.hits - before.hits));
+    // Every generated text fits the cache: both paths really were compared.
+    EXPECT_EQ(after.interpreted, before.interpreted);
+    EXPECT_GE(after.hits - before.hits, executions / 2);
+}
+
+TEST(TextCache, BothEntriesRunARepeatedTextFromTheCache) {
+    std::string first = "2*x+1", second = first;  // the same bytes at another address
+    double result = 0.0;
+    TextCacheCounts before = text_cache_counts();
+    ASSERT_EQ(bQuorvex(first.c_str(), nullptr, 3.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(result, 7.0);
+    ASSERT_EQ(bQuorvex(second.c_str(), nullptr, 4.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(result, 9.0);
+    CalcRequest request{};
+    request.text = first.c_str();
+    request.x = -1.0;
+    ASSERT_EQ(Quorvex(&request), CALC_OK);
+    EXPECT_EQ(request.value, -1.0);
+    TextCacheCounts after = text_cache_counts();
+    EXPECT_GE(after.hits - before.hits, 2u);
+    EXPECT_LE(after.compilations - before.compilations, 1u);
+}
+
+TEST(TextCache, ATextRewrittenInPlaceIsReadAgain) {
+    char text[] = "1+2";
+    double result = 0.0;
+    ASSERT_EQ(bQuorvex(text, nullptr, 0.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(result, 3.0);
+    text[2] = '5';
+    ASSERT_EQ(bQuorvex(text, nullptr, 0.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(result, 6.0);
+    text[1] = '/';
+    text[2] = '0';
+    EXPECT_EQ(bQuorvex(text, nullptr, 0.0, 0.0, &result), CALC_ERR_DIV_ZERO);
+    EXPECT_EQ(result, 0.0);
+}
+
+TEST(TextCache, OnlyTextsUpToTheLimitAreKept) {
+    test::ExpressionGenerator g(13);
+    auto sum_of_length = [](size_t length) {
+        std::string text = "1";
+        while (text.size() + 2 <= length)
+            text += text.size() % 50 == 1 ? "+(1" : "+1";  // parentheses keep levels short
+        text += std::string(length - text.size(), ' ');
+        return text;
+    };
+    struct Row {
+        size_t length;
+        bool kept;
+    };
+    const Row rows[] = {{kMaxCachedTextLength, true}, {kMaxCachedTextLength + 1, false}, {100000, false}};
+    for (const Row &row : rows) {
+        std::string text = sum_of_length(row.length);
+        ASSERT_EQ(text.size(), row.length);
+        TextCacheCounts before = text_cache_counts();
+        expect_same(text, g, 2);
+        TextCacheCounts after = text_cache_counts();
+        EXPECT_EQ(after.interpreted != before.interpreted, !row.kept) << "length " << row.length;
+    }
+}
+
+TEST(TextCache, MoreTextsThanEntriesStayCorrect) {
+    test::ExpressionGenerator g(14);
+    for (int round = 0; round < 3; ++round)
+        for (int i = 0; i < 3 * kCachedTexts; ++i)
+            expect_same("x*" + std::to_string(i) + "+[A]", g, 1);
+}
+
+TEST(CompiledProgram, ReadingErrorsComeLastAtTheirPlace) {
+    // The call runs before the stray ')' is met; the reduction never does.
+    CompiledProgram program = compile_program("sqrt(x)+)");
+    ASSERT_FALSE(program.instructions.empty());
+    EXPECT_EQ(program.instructions.back().action, Action::kFail);
+    EXPECT_EQ(program.instructions.back().code, CALC_ERR_PAREN);
+    int calls = 0, reductions = 0;
+    for (const Instruction &in : program.instructions) {
+        calls += in.action == Action::kCall;
+        reductions += in.action == Action::kReduce;
+    }
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(reductions, 1);  // the argument's level, not the outer one
+}
+
+TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
+    struct Row {
+        const char *text;
+        const char *codes;  // the codes in the order the reduction applies them
+    };
+    const Row rows[] = {
+        {"1+2*3^2", "^*+"}, {"1|2&4", "&|"},   {"1~3&1", "&~"},   {"3>2=1", "25"},
+        {"1+1<<1", "+7"},   {"2^2!+1", "^9"},  {"8/2/2", "//"},   {"1|2|3", "||"},
+    };
+    for (const Row &row : rows) {
+        CompiledProgram program = compile_program(row.text);
+        std::string applied;
+        for (const Step &step : program.steps)
+            applied += step.code;
+        EXPECT_EQ(applied, row.codes) << "text: " << row.text;
+    }
+}
+
+}  // namespace
+}  // namespace qv
