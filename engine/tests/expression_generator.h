@@ -143,10 +143,10 @@ private:
             std::string gap = chance(1, 6) ? " " : "";
             return mantissa + (chance(1, 2) ? "e" : "E") + gap + sign + gap + kExponents[pick(0, 9)];
         }
-        case 4: return digits(pick(1, 12), chance(1, 8) ? "012" : "01") + (chance(1, 2) ? "b" : "B");
-        case 5: return digits(pick(1, 6), chance(1, 8) ? "0789" : "01234567") + (chance(1, 2) ? "o" : "O");
+        case 4: return digits(pick(1, 12), chance(1, 16) ? "012" : "01") + (chance(1, 2) ? "b" : "B");
+        case 5: return digits(pick(1, 6), chance(1, 16) ? "0789" : "01234567") + (chance(1, 2) ? "o" : "O");
         case 6: return digits(pick(1, 11), "0123456789") + (chance(1, 2) ? "d" : "D");
-        case 7: return digits(1, "0123456789") + digits(pick(0, 9), chance(1, 8) ? "0123456789ABCDEFG" : "0123456789ABCDEFabcdef") + (chance(1, 2) ? "h" : "H");
+        case 7: return digits(1, "0123456789") + digits(pick(0, 9), chance(1, 16) ? "0123456789ABCDEFG" : "0123456789ABCDEFabcdef") + (chance(1, 2) ? "h" : "H");
         case 8: return digits(chance(1, 2) ? 33 : 34, "0123456789");
         case 9: return chance(1, 2) ? "2E+308" : "1e-320";
         case 10: return digits(pick(1, 2), "0123456789") + (chance(1, 2) ? "e" : "E") + digits(pick(1, 2), "0123456789x");
@@ -251,11 +251,14 @@ private:
     void prefix(std::string *text) {
         static constexpr const char *kPrefixes[] = {"-", "+", "!", "-!", "+!", "!-", "--", "!!"};
         if (chance(1, 4))
-            *text += kPrefixes[pick(0, chance(1, 6) ? 7 : 4)];
+            *text += kPrefixes[pick(0, chance(1, 20) ? 7 : 4)];
     }
 
     void binary_operator(std::string *text) {
         const char *spelling = operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
+        // A '!' between two operands is always an error: rarely, then.
+        while (spelling[0] == '!' && spelling[1] == '\0' && !chance(1, 10))
+            spelling = operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
         for (const char *c = spelling; *c; ++c) {
             if (c != spelling && chance(1, 10))
                 *text += ' ';
@@ -266,7 +269,7 @@ private:
     void expression_into(std::string *text, int depth) {
         if (chance(1, 20))
             return;  // an empty level
-        int operands = budget_ <= 0 ? 1 : chance(1, 40) ? pick(28, 32) : pick(1, depth == 0 ? 5 : 3);
+        int operands = chance(1, 40) ? pick(28, 32) : budget_ <= 0 ? 1 : pick(1, depth == 0 ? 5 : 3);
         for (int i = 0; i < operands; ++i) {
             if (i > 0) {
                 blank(text);

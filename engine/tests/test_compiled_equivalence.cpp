@@ -296,6 +296,7 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
     test::ExpressionGenerator g(seed);
     const TextCacheCounts before = text_cache_counts();
     uint64_t executions = 0, failures = 0;
+    uint64_t by_code[12] = {};  // how often each code came out, 0 and -1 to -11
     for (uint64_t i = 0; i < iterations && failures < 10; ++i) {
         std::string text = seeds.empty() || g.chance(3, 4)
                                ? g.expression()
@@ -303,8 +304,10 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
         if (text.size() > kMaxCachedTextLength)
             continue;  // read afresh on both paths: OnlyTextsUpToTheLimitAreKept covers them
         for (int pass = 0; pass < 2; ++pass) {
-            std::string fault = compare(text, random_inputs(g));
+            Inputs in = random_inputs(g);
+            std::string fault = compare(text, in);
             ++executions;
+            ++by_code[-run(evaluate, text, in).code];
             if (!fault.empty()) {
                 ADD_FAILURE() << "seed " << seed << " iteration " << i << ": " << fault;
                 ++failures;
@@ -317,6 +320,10 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
                 static_cast<unsigned long long>(executions), static_cast<unsigned long long>(seed),
                 static_cast<unsigned long long>(after.compilations - before.compilations),
                 static_cast<unsigned long long>(after.hits - before.hits));
+    std::printf("codes:");
+    for (int code = 0; code < 12; ++code)
+        std::printf(" %d: %llu", -code, static_cast<unsigned long long>(by_code[code]));
+    std::printf("\n");
     // Every generated text fits the cache: both paths really were compared.
     EXPECT_EQ(after.interpreted, before.interpreted);
     EXPECT_GE(after.hits - before.hits, executions / 2);
