@@ -4,6 +4,7 @@
 #include "text_cache.h"
 
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -30,7 +31,41 @@ struct Cache {
     TextCacheCounts counts;
 };
 
-thread_local Cache cache;
+// Reached through a plain pointer, which needs no guard on every call as a
+// thread_local object of class type would; the owner frees the cache when the
+// thread ends.
+thread_local Cache *this_thread = nullptr;
+// Set once the owner is gone: a call made later in the thread's exit (from
+// another thread_local's destructor) reads its text afresh.
+thread_local bool thread_ending = false;
+
+struct Owner {
+    std::unique_ptr<Cache> cache;
+    ~Owner() {
+        this_thread = nullptr;
+        thread_ending = true;
+    }
+};
+thread_local Owner owner;
+
+// Null when there is no memory for a cache: nothing may be thrown across the
+// C interface.
+[[gnu::noinline]] Cache *make_cache() {
+    if (thread_ending)
+        return nullptr;
+    try {
+        owner.cache = std::make_unique<Cache>();
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+    this_thread = owner.cache.get();
+    return this_thread;
+}
+
+inline Cache *cache_or_null() {
+    Cache *c = this_thread;
+    return c ? c : make_cache();
+}
 
 uint64_t mix(uint64_t h, uint64_t word) {
     h = (h ^ word) * 0x9E3779B97F4A7C15u;
@@ -59,8 +94,6 @@ bool holds(const Entry &entry, const char *text, std::size_t length) {
 }
 
 Entry *find(Cache &c, const char *text, std::size_t length) {
-    if (holds(c.entries[c.recent], text, length))
-        return &c.entries[c.recent];
     const uint64_t hash = text_hash(text, length);
     for (int i = 0; i < kCachedTexts; ++i) {
         Entry &entry = c.entries[i];
@@ -90,34 +123,47 @@ Entry *insert(Cache &c, const char *text, std::size_t length) {
     return &entry;
 }
 
+// Any entry but the recent one, or a new entry; null when there is no memory
+// for one (nothing may be thrown across the C interface).
+[[gnu::noinline]] Entry *find_or_insert(Cache &c, const char *text, std::size_t length) {
+    if (Entry *entry = find(c, text, length)) {
+        ++c.counts.hits;
+        return entry;
+    }
+    try {
+        Entry *entry = insert(c, text, length);
+        ++c.counts.compilations;
+        return entry;
+    } catch (const std::bad_alloc &) {
+        return nullptr;
+    }
+}
+
 }  // namespace
 
 int32_t evaluate_cached(CalcRequest *request) {
     const char *text = *request->cursor;
     const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
-    Cache &c = cache;
-    if (length > kMaxCachedTextLength) {
-        ++c.counts.interpreted;
-        return evaluate(request);
-    }
-    Entry *entry = find(c, text, length);
-    if (entry) {
-        ++c.counts.hits;
-    } else {
-        // Nothing may be thrown across the C interface: without memory for
-        // the entry, the text is read the old way.
-        try {
-            entry = insert(c, text, length);
-        } catch (const std::bad_alloc &) {
-            ++c.counts.interpreted;
-            return evaluate(request);
+    Cache *c = cache_or_null();
+    if (length <= kMaxCachedTextLength && c) {
+        Entry *entry = &c->entries[c->recent];
+        if (holds(*entry, text, length))
+            ++c->counts.hits;
+        else
+            entry = find_or_insert(*c, text, length);
+        if (entry) {
+            entry->last_use = ++c->clock;
+            return run_program(entry->program, request, c->stack.data());
         }
-        ++c.counts.compilations;
     }
-    entry->last_use = ++c.clock;
-    return run_program(entry->program, request, c.stack.data());
+    if (c)
+        ++c->counts.interpreted;
+    return evaluate(request);
 }
 
-TextCacheCounts text_cache_counts() { return cache.counts; }
+TextCacheCounts text_cache_counts() {
+    const Cache *c = cache_or_null();
+    return c ? c->counts : TextCacheCounts{};
+}
 
 }  // namespace qv
