@@ -17,6 +17,7 @@
 #include <limits>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "calendar.h"
@@ -390,6 +391,26 @@ TEST(TextCache, MoreTextsThanEntriesStayCorrect) {
     for (int round = 0; round < 3; ++round)
         for (int i = 0; i < 3 * kCachedTexts; ++i)
             expect_same("x*" + std::to_string(i) + "+[A]", g, 1);
+}
+
+TEST(TextCache, EachThreadKeepsItsOwn) {
+    double result = 0.0;
+    ASSERT_EQ(bQuorvex("x+1", nullptr, 1.0, 0.0, &result), CALC_OK);
+    const TextCacheCounts before = text_cache_counts();
+    TextCacheCounts in_thread{};
+    double thread_result = 0.0;
+    // Calls are serialised: the other thread runs while this one waits.
+    std::thread([&] {
+        bQuorvex("x+1", nullptr, 2.0, 0.0, &thread_result);
+        bQuorvex("x+1", nullptr, 3.0, 0.0, &thread_result);
+        in_thread = text_cache_counts();
+    }).join();
+    EXPECT_EQ(thread_result, 4.0);
+    EXPECT_EQ(in_thread.compilations, 1u);  // this thread's entry was not shared
+    EXPECT_EQ(in_thread.hits, 1u);
+    const TextCacheCounts after = text_cache_counts();
+    EXPECT_EQ(after.compilations, before.compilations);
+    EXPECT_EQ(after.hits, before.hits);
 }
 
 TEST(CompiledProgram, ReadingErrorsComeLastAtTheirPlace) {
