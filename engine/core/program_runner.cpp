@@ -10,6 +10,7 @@
 #include "integer_conv.h"
 #include "math_error.h"
 #include "operator_arithmetic.h"
+#include "operators.h"
 
 namespace qv {
 namespace {
@@ -34,36 +35,58 @@ int32_t truth(double *left, bool holds) {
     return CALC_OK;
 }
 
-// What reduce's level functions, and its final pass of '|', do for code.
+int32_t assign(double *left, double value) {
+    *left = value;
+    return CALC_OK;
+}
+
+double from_bits(uint32_t bits) { return static_cast<double>(bits); }
+
+// What reduce's level functions, and its final pass of '|', do for code. The
+// plain arithmetic is the operators' own, written out here so that a level's
+// running value can stay in a register; pow and fmod, which the library
+// computes, are called as they are.
 int32_t apply(char code, double *left, double right) {
+    const double a = *left;
     switch (code) {
     case kPower: return op_power(left, right);
     case kRemainder: return op_remainder(left, right);
-    case kMultiply: return op_multiply(left, right);
-    case kDivide: return op_divide(left, right);
-    case kAdd: return op_add(left, right);
-    case kSubtract: return op_subtract(left, right);
-    case kShiftLeft: return op_shift_left(left, right);
-    case kShiftRight: return op_shift_right(left, right);
-    case kLess: return truth(left, *left < right);
-    case kGreater: return truth(left, *left > right);
-    case kLessEqual: return truth(left, *left <= right);
-    case kGreaterEqual: return truth(left, *left >= right);
-    case kEqual: return truth(left, *left == right);
-    case kNotEqual: return truth(left, *left != right);
-    case kBitAnd: return op_bit_and(left, right);
-    case kBitXor: return op_bit_xor(left, right);
-    case kBitOr: return op_bit_or(left, right);
+    case kMultiply: return assign(left, right * a);
+    case kDivide: return right == 0.0 ? CALC_ERR_DIV_ZERO : assign(left, a / right);
+    case kAdd: return assign(left, right + a);
+    case kSubtract: return assign(left, a - right);
+    case kShiftLeft: return assign(left, from_bits(to_uint32(a) << (to_uint32(right) % 32)));
+    case kShiftRight: return assign(left, from_bits(to_uint32(a) >> (to_uint32(right) % 32)));
+    case kLess: return truth(left, a < right);
+    case kGreater: return truth(left, a > right);
+    case kLessEqual: return truth(left, a <= right);
+    case kGreaterEqual: return truth(left, a >= right);
+    case kEqual: return truth(left, a == right);
+    case kNotEqual: return truth(left, a != right);
+    case kBitAnd: return assign(left, from_bits(to_uint32(right) & to_uint32(a)));
+    case kBitXor: return assign(left, from_bits(to_uint32(right) ^ to_uint32(a)));
+    case kBitOr: return assign(left, from_bits(to_uint32(right) | to_uint32(a)));
     default: return CALC_ERR_SYNTAX;  // the not code: "1!+2"
     }
 }
 
+// The slot that the last steps wrote is kept in a local until a step writes
+// another one; a step reads its right operand only after that store.
 int32_t reduce_level(const Step *step, int count, double *operands) {
     EngineLockGuard lock;
     clear_math_error();
-    for (const Step *end = step + count; step != end; ++step)
-        if (int32_t code = apply(step->code, &operands[step->left], operands[step->right]))
+    double *slot = operands;
+    double value = *slot;
+    for (const Step *end = step + count; step != end; ++step) {
+        if (&operands[step->left] != slot) {
+            *slot = value;
+            slot = &operands[step->left];
+            value = *slot;
+        }
+        if (int32_t code = apply(step->code, &value, operands[step->right]))
             return code;
+    }
+    *slot = value;
     return settle(operands[0]);
 }
 

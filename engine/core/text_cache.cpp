@@ -88,9 +88,35 @@ uint64_t text_hash(const char *text, std::size_t length) {
     return h;
 }
 
+// Short texts, the usual kind, are compared as two overlapping words; both
+// hold length bytes, so no read goes past either.
+bool same_bytes(const char *a, const char *b, std::size_t length) {
+    if (length > 16)
+        return std::memcmp(a, b, length) == 0;
+    if (length >= 8) {
+        uint64_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 8);
+        std::memcpy(&b0, b, 8);
+        std::memcpy(&a1, a + length - 8, 8);
+        std::memcpy(&b1, b + length - 8, 8);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    if (length >= 4) {
+        uint32_t a0, a1, b0, b1;
+        std::memcpy(&a0, a, 4);
+        std::memcpy(&b0, b, 4);
+        std::memcpy(&a1, a + length - 4, 4);
+        std::memcpy(&b1, b + length - 4, 4);
+        return ((a0 ^ b0) | (a1 ^ b1)) == 0;
+    }
+    for (std::size_t i = 0; i < length; ++i)
+        if (a[i] != b[i])
+            return false;
+    return true;
+}
+
 bool holds(const Entry &entry, const char *text, std::size_t length) {
-    return entry.last_use != 0 && entry.length == length &&
-           std::memcmp(entry.text.data(), text, length) == 0;
+    return entry.last_use != 0 && entry.length == length && same_bytes(entry.text.data(), text, length);
 }
 
 Entry *find(Cache &c, const char *text, std::size_t length) {
