@@ -125,7 +125,11 @@ long double f_upper(Counter a, Counter b, long double f) {
     long double cos2 = 1.0L / (1.0L + a * f / b);
     long double sin2 = 1.0L - cos2;
     if (!is_odd(a)) {
-        long double p = library_call([&] { return std::pow(cos2, b / 2.0L); });
+        // The library's double pow: its underflow is a range error that the
+        // wider exponent range of a long double power would hide.
+        double base = static_cast<double>(cos2);
+        double exponent = static_cast<double>(b) / 2.0;
+        long double p = library_call([base, exponent] { return std::pow(base, exponent); });
         long double t = p;
         for (Counter i = 2; i < a && !settled(t, p); i += 2) {
             t *= step_ratio((b + i - 2) * sin2, i);

@@ -141,9 +141,12 @@ long double fn_root(double *args, int32_t *status) {
         return fail(status, CALC_ERR_CALL);
     if (x < 0.0 && library_call([n] { return std::fmod(n, 2.0); }) == 0.0)
         return fail(status, CALC_ERR_CALL);
-    long double inverse = 1.0L / n;
-    long double magnitude = std::fabs(static_cast<long double>(x));
-    long double r = library_call([&] { return std::pow(magnitude, inverse); });
+    // The library's double pow, as in pow(): a long double power would carry
+    // an underflow or overflow through its wider exponent range without the
+    // range error that the double routine reports.
+    double inverse = 1.0 / n;
+    double magnitude = std::fabs(x);
+    double r = library_call([magnitude, inverse] { return std::pow(magnitude, inverse); });
     return ok(status, x < 0.0 ? -r : r);
 }
 

@@ -316,6 +316,9 @@ TEST(DistributionsInExpressions, ThroughTheEvaluator) {
         {"dfl(3, 4, 2)+dfu(3, 4, 2)", CALC_OK, 1, 1e-15},
         {"dfl(4, 6, -1)", CALC_ERR_CALL, 0, 0},
         {"dfu(1, 1)", CALC_ERR_ARGS, 0, 0},
+        {"dfu(2, 100, 1E+10)", CALC_ERR_OVERFLOW, 0, 0},
+        {"dfl(100, 2, 1E-10)", CALC_ERR_OVERFLOW, 0, 0},
+        {"dfu(2, 100, 1E+4)", CALC_OK, 6.921450685940711e-116, 1e-130},
     };
     for (const Eval &row : rows) {
         test::Outcome got = test::eval(row.text);

@@ -79,6 +79,8 @@ TEST(Elementary, PowersAndRoots) {
         {"hypot(3,4)", CALC_OK, 5},        {"hypot(0,-5)", CALC_OK, 5},
         {"hypot(-5,0)", CALC_OK, 5},       {"hypot(1E+200,1E+200)", CALC_OK, 1.4142135623730951e200, 1e185},
         {"hypot(0,0)", CALC_OK, 0},        {"hypot(maxval,maxval)", CALC_ERR_OVERFLOW},
+        {"root(1E-300,0.1)", CALC_ERR_OVERFLOW}, {"root(-1E-300,0.1)", CALC_ERR_OVERFLOW},
+        {"root(1E+300,0.1)", CALC_ERR_OVERFLOW}, {"root(1E-300,-0.1)", CALC_ERR_OVERFLOW},
     };
     expect_cases(rows);
 }
