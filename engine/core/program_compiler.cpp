@@ -22,17 +22,31 @@ struct LevelShape {
     int nops = 0;
 };
 
+struct PrecedenceLevel {
+    OpCode codes[4];
+    int count;
+
+    bool has(char code) const {
+        for (int i = 0; i < count; ++i)
+            if (codes[i] == code)
+                return true;
+        return false;
+    }
+};
+
 // ORDER: the precedence levels of reduce, from the one that binds tightest;
 // '|' is left for the final pass.
-constexpr const char *kLevelCodes[] = {"^", "%*/", "+-", "78", "1234", "56", "&", "~"};
-static_assert(std::size(kLevelCodes) == 8, "eight levels before the final pass");
-
-bool in_level(const char *codes, char code) {
-    for (; *codes; ++codes)
-        if (*codes == code)
-            return true;
-    return false;
-}
+constexpr PrecedenceLevel kLevels[] = {
+    {{kPower}, 1},
+    {{kRemainder, kMultiply, kDivide}, 3},
+    {{kAdd, kSubtract}, 2},
+    {{kShiftLeft, kShiftRight}, 2},
+    {{kLess, kGreater, kLessEqual, kGreaterEqual}, 4},
+    {{kEqual, kNotEqual}, 2},
+    {{kBitAnd}, 1},
+    {{kBitXor}, 1},
+};
+static_assert(std::size(kLevels) == 8, "eight levels before the final pass");
 
 class Compiler {
 public:
@@ -145,14 +159,14 @@ private:
         std::vector<Step> &steps = out_->steps;
         reduction->first_step = static_cast<uint32_t>(steps.size());
         auto finish = [&] { reduction->steps = static_cast<uint8_t>(steps.size() - reduction->first_step); };
-        for (const char *members : kLevelCodes) {
+        for (const PrecedenceLevel &members : kLevels) {
             int j = 0;
             while (j < nops) {
                 if (codes[j] == kNot) {
                     steps.push_back({kNot, slots[j], slots[j + 1]});
                     return finish();
                 }
-                if (!in_level(members, codes[j])) {
+                if (!members.has(codes[j])) {
                     ++j;
                     continue;
                 }
