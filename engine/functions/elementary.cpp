@@ -145,8 +145,9 @@ long double fn_root(double *args, int32_t *status) {
     // an underflow or overflow through its wider exponent range without the
     // range error that the double routine reports.
     double inverse = 1.0 / n;
-    double magnitude = std::fabs(x);
-    double r = library_call([magnitude, inverse] { return std::pow(magnitude, inverse); });
+    // Only a negative x loses its sign here: pow keeps that of -0.0.
+    double base = x < 0.0 ? -x : x;
+    double r = library_call([base, inverse] { return std::pow(base, inverse); });
     return ok(status, x < 0.0 ? -r : r);
 }
 

@@ -81,6 +81,9 @@ TEST(Elementary, PowersAndRoots) {
         {"hypot(0,0)", CALC_OK, 0},        {"hypot(maxval,maxval)", CALC_ERR_OVERFLOW},
         {"root(1E-300,0.1)", CALC_ERR_OVERFLOW}, {"root(-1E-300,0.1)", CALC_ERR_OVERFLOW},
         {"root(1E+300,0.1)", CALC_ERR_OVERFLOW}, {"root(1E-300,-0.1)", CALC_ERR_OVERFLOW},
+        // The sign of a zero shows in the angle of atan2: -0.0 keeps it through root(x, 1).
+        {"atan2(root(-0.0,1),-1)", CALC_OK, -kPi}, {"atan2(root(0,1),-1)", CALC_OK, kPi},
+        {"atan2(root(-0.0,3),-1)", CALC_OK, kPi},
     };
     expect_cases(rows);
 }
