@@ -11,13 +11,20 @@
 
 #include "engine_lock.h"
 #include "platform_trig.h"
+#include "text_cache.h"
+#include "thread_slot.h"
 
 namespace qv {
 namespace {
 
 CRITICAL_SECTION lock;
+DWORD cache_slot = TLS_OUT_OF_INDEXES;
 
 }  // namespace
+
+void *thread_cache_slot() { return TlsGetValue(cache_slot); }
+
+void set_thread_cache_slot(void *value) { TlsSetValue(cache_slot, value); }
 
 void engine_lock() { EnterCriticalSection(&lock); }
 
@@ -59,11 +66,21 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
         InitializeCriticalSection(&qv::lock);
+        qv::cache_slot = TlsAlloc();
+        if (qv::cache_slot == TLS_OUT_OF_INDEXES) {
+            DeleteCriticalSection(&qv::lock);
+            return FALSE;
+        }
+        break;
+    case DLL_THREAD_DETACH:
+        qv::release_thread_cache();
         break;
     case DLL_PROCESS_DETACH:
+        qv::release_thread_cache();
+        TlsFree(qv::cache_slot);
         DeleteCriticalSection(&qv::lock);
         break;
-    default:  // thread attach and detach: the engine keeps nothing per thread
+    default:  // thread attach: a thread's cache is made on its first call
         break;
     }
     return TRUE;

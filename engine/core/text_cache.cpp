@@ -11,6 +11,9 @@
 
 #include "compiled_program.h"
 #include "evaluator.h"
+#if defined(_WIN32)
+#include "thread_slot.h"
+#endif
 
 namespace qv {
 namespace {
@@ -31,39 +34,58 @@ struct Cache {
     TextCacheCounts counts;
 };
 
+#if defined(_WIN32)
+// The DLL keeps each thread's cache in a slot of the system's thread-local
+// storage and frees it when the thread detaches. A C++ thread_local would not
+// do: MinGW's emulated thread-locals outlive an unload of the DLL and hand a
+// reloaded copy the previous copy's freed cache, and one with a destructor
+// would keep the DLL from ever being unloaded.
+Cache *current_cache() { return static_cast<Cache *>(thread_cache_slot()); }
+void set_current_cache(Cache *cache) { set_thread_cache_slot(cache); }
+bool thread_ending() { return false; }
+Cache *adopt(std::unique_ptr<Cache> cache) { return cache.release(); }
+#else
 // Reached through a plain pointer, which needs no guard on every call as a
-// thread_local object of class type would; the owner frees the cache when the
-// thread ends.
+// thread_local object of class type would.
 thread_local Cache *this_thread = nullptr;
-// Set once the owner is gone: a call made later in the thread's exit (from
+// Set once the cache is gone: a call made later in the thread's exit (from
 // another thread_local's destructor) reads its text afresh.
-thread_local bool thread_ending = false;
+thread_local bool ending = false;
+
+Cache *current_cache() { return this_thread; }
+void set_current_cache(Cache *cache) { this_thread = cache; }
+bool thread_ending() { return ending; }
 
 struct Owner {
     std::unique_ptr<Cache> cache;
     ~Owner() {
         this_thread = nullptr;
-        thread_ending = true;
+        ending = true;
     }
 };
 thread_local Owner owner;
 
+Cache *adopt(std::unique_ptr<Cache> cache) {
+    owner.cache = std::move(cache);
+    return owner.cache.get();
+}
+#endif
+
 // Null when there is no memory for a cache: nothing may be thrown across the
 // C interface.
 [[gnu::noinline]] Cache *make_cache() {
-    if (thread_ending)
+    if (thread_ending())
         return nullptr;
     try {
-        owner.cache = std::make_unique<Cache>();
+        set_current_cache(adopt(std::make_unique<Cache>()));
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
-    this_thread = owner.cache.get();
-    return this_thread;
+    return current_cache();
 }
 
 inline Cache *cache_or_null() {
-    Cache *c = this_thread;
+    Cache *c = current_cache();
     return c ? c : make_cache();
 }
 
@@ -166,6 +188,13 @@ Entry *insert(Cache &c, const char *text, std::size_t length) {
 }
 
 }  // namespace
+
+#if defined(_WIN32)
+void release_thread_cache() {
+    delete current_cache();
+    set_current_cache(nullptr);
+}
+#endif
 
 int32_t evaluate_cached(CalcRequest *request) {
     const char *text = *request->cursor;

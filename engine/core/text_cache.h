@@ -29,4 +29,9 @@ struct TextCacheCounts {
 };
 TextCacheCounts text_cache_counts();
 
+#if defined(_WIN32)
+// Frees the calling thread's cache; the DLL calls it as the thread detaches.
+void release_thread_cache();
+#endif
+
 }  // namespace qv

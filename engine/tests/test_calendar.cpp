@@ -11,13 +11,12 @@
 
 #if defined(_WIN32)
 #include <windows.h>
-#else
-#include <thread>
 #endif
 
 #include "calendar.h"
 #include "eval.h"
 #include "handler.h"
+#include "other_thread.h"
 
 namespace qv {
 namespace {
@@ -175,28 +174,6 @@ void universal_parts(std::time_t t, std::tm &parts) {
 #endif
 }
 
-#if defined(_WIN32)
-template <typename Work>
-DWORD WINAPI run_work(LPVOID context) {
-    (*static_cast<Work *>(context))();
-    return 0;
-}
-#endif
-
-// Runs work to its end on a thread of its own (GCC's win32 thread model has
-// no std::thread).
-template <typename Work>
-void run_on_other_thread(Work work) {
-#if defined(_WIN32)
-    HANDLE thread = CreateThread(nullptr, 0, run_work<Work>, &work, 0, nullptr);
-    ASSERT_NE(thread, nullptr);
-    WaitForSingleObject(thread, INFINITE);
-    CloseHandle(thread);
-#else
-    std::thread(work).join();
-#endif
-}
-
 // The three readings of one broken-down time, as the handlers report them.
 double date_of(const std::tm &t) {
     return (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
@@ -294,7 +271,7 @@ TEST(Random, EachThreadHasItsOwnGeneratorFromOne) {
     call(fn_randomize, {777});
     double mine = draw();
     double theirs[2] = {};
-    run_on_other_thread([&] {
+    test::run_on_other_thread([&] {
         theirs[0] = draw();
         theirs[1] = draw();
     });

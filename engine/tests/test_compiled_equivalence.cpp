@@ -18,7 +18,6 @@
 #include <limits>
 #include <sstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "calendar.h"
@@ -26,6 +25,7 @@
 #include "evaluator.h"
 #include "expression_generator.h"
 #include "keywords.h"
+#include "other_thread.h"
 #include "text_cache.h"
 
 namespace qv {
@@ -401,11 +401,11 @@ TEST(TextCache, EachThreadKeepsItsOwn) {
     TextCacheCounts in_thread{};
     double thread_result = 0.0;
     // Calls are serialised: the other thread runs while this one waits.
-    std::thread([&] {
+    test::run_on_other_thread([&] {
         bQuorvex("x+1", nullptr, 2.0, 0.0, &thread_result);
         bQuorvex("x+1", nullptr, 3.0, 0.0, &thread_result);
         in_thread = text_cache_counts();
-    }).join();
+    });
     EXPECT_EQ(thread_result, 4.0);
     EXPECT_EQ(in_thread.compilations, 1u);  // this thread's entry was not shared
     EXPECT_EQ(in_thread.hits, 1u);
