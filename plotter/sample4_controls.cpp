@@ -9,8 +9,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,12 +43,28 @@ QLineEdit *textBox(QWidget *parent, const char *name, const Place &at,
     return box;
 }
 
+// Return in a combo's text would make the toolkit pick the item of that text
+// and report it as a pick; a typed text only counts at the next redraw, so
+// the key does nothing there.
+class ReturnIgnored : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject *watched, QEvent *event) override {
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items,
                     const Place &at) {
     auto *combo = placed(new QComboBox(parent), name, at);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
+    combo->lineEdit()->installEventFilter(new ReturnIgnored(combo));
     return combo;
 }
 

@@ -191,11 +191,23 @@ private slots:
     }
 
     void minimised_and_restored() {
+        // The offscreen platform keeps a minimised window's size, so the
+        // client area a minimised window gets is given by hand.
+        const QSize normal = window->size();
         window->showMinimized();
+        window->resize(normal.width(), 1);
+        QCOMPARE(surface->height(), 0);
         QVERIFY(messages->messages.empty());
+        surface->clearOps();
         window->showNormal();
+        window->resize(normal);
         QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+        QVERIFY(messages->messages.empty());
         QVERIFY(window->PlotDone);
+        QCOMPARE(curveColorsIn(rendered(surface)),
+                 (std::set<QRgb>{blue.rgb(), red.rgb(), orange.rgb()}));
     }
 
     void check_boxes_redraw_when_clicked() {
@@ -236,6 +248,46 @@ private slots:
         QTest::keyClick(crossings, Qt::Key_Down);  // picks "π,2π,･･･"
         QCOMPARE(crossings->currentText(), QStringLiteral("π,2π,･･･"));
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+    }
+
+    void combo_text_confirmed_with_return_waits_for_the_next_redraw_data() {
+        QTest::addColumn<QString>("combo");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("label");  // and its column, once the text takes effect
+        QTest::addColumn<int>("column");
+        QTest::newRow("ticks: numbers") << "MemoriCmb" << "数値" << "2*x+1" << " 1 " << 300;
+        QTest::newRow("ticks: multiples of pi") << "MemoriCmb" << "π,2π,･･･" << "2*x+1" << "π" << 407;
+        QTest::newRow("crossings: multiples of pi") << "KoutenCmb" << "π,2π,･･･" << "sin(x)" << "π" << 407;
+    }
+
+    void combo_text_confirmed_with_return_waits_for_the_next_redraw() {
+        QFETCH(QString, combo);
+        QFETCH(QString, text);
+        QFETCH(QString, expression);
+        QFETCH(QString, label);
+        QFETCH(int, column);
+        control<QLineEdit>(window, "editcalc0")->setText(expression);
+        control<QLineEdit>(window, "editcalc1")->clear();
+        control<QLineEdit>(window, "editcalc2")->clear();
+        control<QCheckBox>(window, "YChk")->setChecked(true);  // read at the next redraw
+        auto *box = control<QComboBox>(window, combo);
+        box->lineEdit()->selectAll();
+        box->lineEdit()->insert(text);  // typed, as an input method would commit it
+        surface->clearOps();
+        QTest::keyClick(box->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(box->lineEdit(), Qt::Key_Enter);
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        QCOMPARE(box->currentText(), text);
+        const auto labelled = [&] {
+            const auto printed = prints(*surface);
+            return std::any_of(printed.begin(), printed.end(), [&](const Printed &at) {
+                return at.text == label && qRound(at.x) == column;
+            });
+        };
+        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+        QVERIFY(labelled());
     }
 
     void spinners_write_their_buddies_and_redraw() {
