@@ -160,6 +160,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
                 break;
             }
             values.push_back(value);
+            outcome.sampled = true;
             outcome.curX = x;
             outcome.curY = value;
         }

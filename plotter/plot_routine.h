@@ -19,7 +19,8 @@ struct PlotOutcome {
     Status status = Status::Completed;
     int funcNo = 0;    // expressionCount after a complete run, else the expression that failed
     int32_t code = 0;  // the engine's result code when it failed
-    double curX = 0;   // the last sample evaluated: its x and value
+    bool sampled = false;  // some sample was evaluated; then curX and curY are the last one
+    double curX = 0;       // its x and value
     double curY = 0;
 };
 

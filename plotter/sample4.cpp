@@ -172,8 +172,12 @@ void Sample4::plotRoutine() {
 
     const PlotOutcome outcome = plotExpressions(readPlotSettings(mag, offX, offY), *Picture1, engine_);
     FuncNo = static_cast<int16_t>(outcome.funcNo);
-    CurX = outcome.curX;
-    CurY = outcome.curY;
+    // A run that evaluated nothing (every box empty, or the first sample
+    // failing) leaves the last sample of an earlier run where it was.
+    if (outcome.sampled) {
+        CurX = outcome.curX;
+        CurY = outcome.curY;
+    }
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;

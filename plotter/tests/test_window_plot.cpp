@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <cmath>
 
 using namespace fixture;
 using ui::DrawOp;
@@ -125,6 +126,34 @@ private slots:
         QVERIFY(onlyWhite(rendered(surface)));
         QVERIFY(!window->PlotDone);
         QCOMPARE(window->FuncNo, expressions.size() - 1);
+    }
+
+    void last_sample_is_kept_between_runs_data() {
+        QTest::addColumn<QStringList>("expressions");
+        QTest::addColumn<double>("curX");
+        QTest::addColumn<double>("curY");
+        QTest::addColumn<int>("funcNo");
+        // The start-up plot ended at x = 4.98 on 2*cos(x), the last box filled.
+        const double startX = 249.0 / 50, startY = 2 * std::cos(startX);
+        QTest::newRow("every box empty") << QStringList{} << startX << startY << 4;
+        QTest::newRow("first sample fails") << QStringList{"ln(x)"} << startX << startY << 0;
+        QTest::newRow("fails at x = 0") << QStringList{"1/x"} << -0.02 << -50.0 << 0;
+        QTest::newRow("second box fails at once")
+            << QStringList{"3*x", "ln(x)"} << startX << 3 * startX << 1;
+        QTest::newRow("complete") << QStringList{"", "", "", "x^2"} << startX << startX * startX << 4;
+    }
+
+    void last_sample_is_kept_between_runs() {
+        QFETCH(QStringList, expressions);
+        QFETCH(double, curX);
+        QFETCH(double, curY);
+        QFETCH(int, funcNo);
+        setExpressions(expressions);
+        press();
+        QCOMPARE(window->CurX, curX);
+        QCOMPARE(window->CurY, curY);
+        QCOMPARE(window->FuncNo, funcNo);
+        QCOMPARE(window->PlotDone, funcNo == 4);
     }
 
     void variable_y_reads_zero() {
@@ -262,6 +291,8 @@ private slots:
         QTest::newRow("3") << "3" << 3;
         QTest::newRow("2.5 rounds to even") << "2.5" << 2;
         QTest::newRow("0.4 rounds to 0, drawn 1 wide") << "0.4" << 1;
+        QTest::newRow("100 is the widest") << "100" << 100;
+        QTest::newRow("250 is held to 100") << "250" << 100;
     }
 
     void line_width() {
