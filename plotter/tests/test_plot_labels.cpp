@@ -81,6 +81,13 @@ private slots:
         QTest::newRow("pi mode: other crossings keep their numbers")
             << "2*cos(x)" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi
             << Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
+        // Half a step (0.01) decides: 3.148 is within it of pi, 3.153 is not.
+        QTest::newRow("pi mode: within half a step of pi")
+            << "x-3.148" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"π", 407}};
+        QTest::newRow("pi mode: beyond half a step of pi")
+            << "x-3.153" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{" 3.15 ", 408}};
+        QTest::newRow("pi mode: within half a step of -pi")
+            << "x+3.138" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"-π", 93}};
         QTest::newRow("pi mode at 5000 per unit")
             << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::MultiplesOfPi << Labels{{"π", 250}};
         QTest::newRow("pi mode with the origin beyond 16 bits")
