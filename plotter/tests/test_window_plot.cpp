@@ -234,6 +234,9 @@ private slots:
         QTest::newRow("y empty") << "editmy" << "" << "y移動を入力してください";
         QTest::newRow("x wrong") << "editmx" << "3+" << "計算式に誤りがあります";
         QTest::newRow("y divides by zero") << "editmy" << "1/0" << "ゼロによる除算を行いました";
+        // The engine would read the head "1" alone and move the origin.
+        QTest::newRow("x with an embedded NUL") << "editmx" << QStringLiteral("1") + QChar(0) + "+"
+                                                << "計算式に誤りがあります";
     }
 
     void origin_boxes_are_checked_when_drawing() {
