@@ -40,7 +40,7 @@ void Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
 {
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
-    next([&] { state_.Keisuu = box(boxName)->text(); });
+    next([&] { state_.Keisuu.emplace(box(boxName)->text()); });
     plotLoop(next, first, [&] {
         const double t = math::divided(math::times(state_.PosX, number(state_.Keisuu)),
                                        number(state_.BairitsuX));
@@ -109,8 +109,8 @@ void Dialog::ZisuuBtn_Click()
     ui::ResumeNext next;
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
-    next([&] { state_.Keisuu = box("Zisuu1Txt")->text(); });
-    next([&] { state_.Zisuu = box("Zisuu2Txt")->text(); });
+    next([&] { state_.Keisuu.emplace(box("Zisuu1Txt")->text()); });
+    next([&] { state_.Zisuu.emplace(box("Zisuu2Txt")->text()); });
     next([&] { state_.Teisuu = ui::textToInt16(box("Zisuu3Txt")->text()); });
     plotLoop(next, FirstOffset::LeftEdge, [&] {
         // v = a·u^n + b with u = PosX ÷ BairitsuX, in twips; b × BairitsuY is

@@ -1,12 +1,22 @@
 #include "dialog/dialog_state.h"
 
 #include "ui/conversions.h"
+#include "ui/failure.h"
 
 namespace pelnor {
 
-double number(const std::optional<QString> &text)
+NumberText::NumberText(const QString &text) : text_(text), value_(ui::parseDouble(text)) {}
+
+double NumberText::value() const
 {
-    return text ? ui::textToDouble(*text) : 0.0;
+    if (!value_)
+        throw ui::Failure("Type mismatch: the text is not a number");
+    return *value_;
+}
+
+double number(const std::optional<NumberText> &text)
+{
+    return text ? text->value() : 0.0;
 }
 
 }  // namespace pelnor

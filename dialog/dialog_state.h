@@ -9,21 +9,37 @@
 
 namespace pelnor {
 
+// A variable holding the text of a box, which every statement that uses it
+// reads as a number. The text is read once, when it is stored: it cannot
+// change while it is held, and reading it again for each of the thousands of
+// points of a curve made a press with a long text take about a minute.
+class NumberText {
+public:
+    explicit NumberText(const QString &text);
+    const QString &text() const { return text_; }
+    // The number; a failure (ui::Failure) for a text that is not one.
+    double value() const;
+
+private:
+    QString text_;
+    std::optional<double> value_;
+};
+
 struct DialogState {
     std::optional<float> GraphX;      // screen x of the point being plotted
     std::optional<double> GraphY;     // scaled value of the point, then its screen y
     int16_t PosX = 0;                 // offset of the point from the centre, twips
     std::optional<double> BairitsuX;  // twips per unit of x
     int16_t BairitsuY = 0;            // twips per unit of y
-    std::optional<QString> Keisuu;    // coefficient, kept as the text of its box
-    std::optional<QString> Zisuu;     // exponent of the degree-n function, as text
+    std::optional<NumberText> Keisuu; // coefficient, kept as the text of its box
+    std::optional<NumberText> Zisuu;  // exponent of the degree-n function, as text
     int16_t Teisuu = 0;               // constant term of the degree-n function
 };
 
 inline double number(const std::optional<double> &value) { return value.value_or(0.0); }
 inline double number(const std::optional<float> &value) { return value.value_or(0.0f); }
-// A coefficient held as text converts at each use, so a text that is not a
-// number fails every statement that reads it.
-double number(const std::optional<QString> &text);
+// A coefficient held as a text that is not a number fails every statement
+// that reads it.
+double number(const std::optional<NumberText> &text);
 
 }  // namespace pelnor

@@ -4,6 +4,7 @@
 
 #include "ui/twips.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 
@@ -198,6 +199,47 @@ private slots:
         QVERIFY(session->inkedPixels().empty());
         QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
         QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+    }
+
+    void aLongTextDrawsWhatItsShortFormDraws_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("longText");
+        QTest::addColumn<QString>("shortText");
+        QTest::addColumn<bool>("drawn");
+        // As long as a box takes: 32767 characters. Read again for every point,
+        // such a text kept a press busy for about a minute. b is 1 and every n
+        // here odd, so each curve that is drawn meets the x axis.
+        QTest::newRow("a, 0.5 and zeros") << "Zisuu1Txt" << QStringLiteral("0.5") + QString(32764, u'0')
+                                          << "0.5" << true;
+        QTest::newRow("a, zeros before 2") << "Zisuu1Txt" << QString(32766, u'0') + u'2' << "2"
+                                           << true;
+        QTest::newRow("a, not a number") << "Zisuu1Txt" << QString(32767, u'a') << "a" << false;
+        QTest::newRow("n, blanks before 3") << "Zisuu2Txt" << QString(32766, u' ') + u'3' << "3"
+                                            << true;
+        QTest::newRow("n, 5e0 and blanks") << "Zisuu2Txt" << QStringLiteral("5e0") + QString(32764, u' ')
+                                           << "5" << true;
+        QTest::newRow("n, not a number") << "Zisuu2Txt" << QString(32767, u'n') << "n" << false;
+    }
+
+    void aLongTextDrawsWhatItsShortFormDraws()
+    {
+        QFETCH(QString, box);
+        QFETCH(QString, longText);
+        QFETCH(QString, shortText);
+        QFETCH(bool, drawn);
+        session->box(box)->setText(shortText);
+        session->press(QStringLiteral("ZisuuBtn"));
+        const std::vector<QPointF> expected = session->dots();
+        const bool rootShown = session->label(QStringLiteral("ValueLbl2"))->isVisible();
+        QCOMPARE(expected.empty(), !drawn);
+        QCOMPARE(rootShown, drawn);
+
+        session->box(box)->setText(longText);
+        QCOMPARE(session->box(box)->text().size(), 32767);
+        session->press(QStringLiteral("ZisuuBtn"));
+        QCOMPARE(session->dots(), expected);
+        QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->isVisible(), rootShown);
     }
 
 private:

@@ -5,10 +5,12 @@
 
 #include "ui/twips.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 
 using pelnor::testing::Session;
 using pelnor::testing::pixelOf;
@@ -265,6 +267,52 @@ private slots:
         }
     }
 
+    void aLongTextDrawsWhatItsShortFormDraws_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("longText");
+        QTest::addColumn<QString>("shortText");
+        QTest::addColumn<bool>("drawn");
+        // As long as a box takes: 32767 characters. Read again for every point,
+        // such a text kept a press busy for about a minute.
+        QTest::newRow("sin, blanks before 2") << "SinBtn" << "SinTxt" << QString(32766, u' ') + u'2'
+                                              << "2" << true;
+        QTest::newRow("log, 0.5 and zeros") << "LogBtn" << "LogTxt"
+                                            << QStringLiteral("0.5") + QString(32764, u'0') << "0.5"
+                                            << true;
+        QTest::newRow("cos, zeros before 3") << "CosBtn" << "CosTxt" << QString(32766, u'0') + u'3'
+                                             << "3" << true;
+        QTest::newRow("atan, 1e-1 and blanks") << "AtanBtn" << "AtanTxt"
+                                               << QStringLiteral("1e-1") + QString(32763, u' ')
+                                               << "0.1" << true;
+        QTest::newRow("tan, not a number") << "TanBtn" << "TanTxt" << QString(32767, u'a') << "a"
+                                           << false;
+        QTest::newRow("exp, a number and more") << "EBtn" << "ETxt"
+                                                << QStringLiteral("2 ") + QString(32765, u'x')
+                                                << "2 x" << false;
+        QTest::newRow("sqrt, not a number") << "SqrBtn" << "SqrTxt" << QString(32767, u'.') << "."
+                                            << false;
+    }
+
+    void aLongTextDrawsWhatItsShortFormDraws()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, box);
+        QFETCH(QString, longText);
+        QFETCH(QString, shortText);
+        QFETCH(bool, drawn);
+        session->box(box)->setText(shortText);
+        session->press(button);
+        const std::vector<QPointF> expected = session->dots();
+        QCOMPARE(expected.empty(), !drawn);
+
+        session->box(box)->setText(longText);
+        QCOMPARE(session->box(box)->text().size(), 32767);
+        session->press(button);
+        QCOMPARE(session->dots(), expected);
+    }
+
     void valuesBeyondSinglePrecisionAreNotPlotted()
     {
         // e^(1000 u) × 1000 leaves the single-precision range after u = 0.081.
@@ -288,8 +336,19 @@ private slots:
         });
         QVERIFY(outside > 0);
         QVERIFY(std::size_t(outside) < dots.size() / 4);
+        // What is inked is the dots inside the window, each on its own pixel,
+        // and nothing of those beyond its edges.
+        const QSize size = session->form1().picture().size();
+        std::set<std::pair<int, int>> expected, inked;
+        for (const QPointF &dot : dots) {
+            const QPoint pixel(pixelOf(dot.x()), pixelOf(dot.y()));
+            if (pixel.x() >= 0 && pixel.x() < size.width() && pixel.y() >= 0 && pixel.y() < size.height())
+                expected.emplace(pixel.x(), pixel.y());
+        }
         for (const QPoint &pixel : session->inkedPixels())
-            QVERIFY(pixel.y() >= 0 && pixel.y() < session->form1().height());
+            inked.emplace(pixel.x(), pixel.y());
+        QVERIFY(inked.size() > 500);
+        QVERIFY(inked == expected);
     }
 
 private:
