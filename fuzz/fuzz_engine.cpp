@@ -240,8 +240,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         // The flat entry's null text, the one input no byte string can spell.
         double result = 12345.0;
         int32_t code = bQuorvex(nullptr, nullptr, 1.0, 2.0, &result);
-        if (code != CALC_OK || !same_bits(result, 0.0))
+        if (code != CALC_OK || !same_bits(result, 0.0)) {
+            std::fprintf(stderr, "broken promise: a null text gives 0 and 0.0, not %d and %a\n",
+                         code, result);
             std::abort();
+        }
         return 0;
     }
     const Input in = decode(data, size);
