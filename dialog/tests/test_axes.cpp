@@ -176,6 +176,31 @@ private slots:
         QCOMPARE(session->form1().Line2->y2, 8265.0);
     }
 
+    void theCurveSurvivesCoveringButNotTheNextPress()
+    {
+        pelnor::Form1 &form = session->form1();
+        session->press(QStringLiteral("SinBtn"));
+        const QImage drawn = form.grab().toImage();
+        // The first peak right of the origin, one unit up at π/2 units.
+        const double peakX = 4447.5 + 1000 * M_PI / 2, peakY = 4132.5 - 1000;
+        QVERIFY(darkNear(drawn, peakX, peakY));
+
+        // Covered and uncovered: the window is painted again from its picture.
+        form.hide();
+        QVERIFY(!form.isVisible());
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.repaint();
+        QCOMPARE(form.grab().toImage(), drawn);
+
+        // The next press's refresh wipes it, even when nothing new is drawn.
+        session->type(QStringLiteral("CosTxt"), QStringLiteral("abc"));
+        session->press(QStringLiteral("CosBtn"));
+        const QImage wiped = form.grab().toImage();
+        QVERIFY(!darkNear(wiped, peakX, peakY));
+        QVERIFY(darkNear(wiped, 8895 - 200, 4132.5 + 200));  // the line objects stay
+    }
+
     void valueLabelsAreHiddenAtEveryDrawing()
     {
         session->press(QStringLiteral("ZisuuBtn"));

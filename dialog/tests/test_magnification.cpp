@@ -35,6 +35,12 @@ private slots:
         QTest::newRow("y empty") << "200" << "" << 2000.0 << 77;
         QTest::newRow("x not a number") << "abc" << "100" << 777.0 << 77;
         QTest::newRow("x too large") << "1e308" << "100" << 777.0 << 77;
+        QTest::newRow("x huge") << "1e30" << "100" << 1e31 << 1000;
+        QTest::newRow("x beyond a double") << "1e400" << "100" << 777.0 << 77;
+        QTest::newRow("x NaN") << "NaN" << "100" << 777.0 << 77;
+        QTest::newRow("y huge") << "100" << "1e30" << 1000.0 << 77;
+        QTest::newRow("y beyond a double") << "100" << "1e400" << 1000.0 << 77;
+        QTest::newRow("y NaN") << "200" << "NaN" << 2000.0 << 77;
         QTest::newRow("blanks around") << " 100 " << " 50 " << 1000.0 << 500;
     }
 

@@ -70,6 +70,7 @@ private slots:
         QCOMPARE(dialog.geometry(), twipsRect(9600, 555, 5025, 7560));
         QCOMPARE(dialog.minimumSize(), dialog.size());
         QCOMPARE(dialog.maximumSize(), dialog.size());
+        QVERIFY(dialog.windowIcon().isNull());  // the canvas's icon is not the tool window's
         QVERIFY(dialog.isVisible());
         QVERIFY(session->form1().isVisible());
     }
