@@ -166,6 +166,37 @@ private slots:
         QCOMPARE(form.Line1->x2, width);
     }
 
+    void offsetBoundsRoundHalvesToEven_data()
+    {
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("last");  // SW/2 rounded, halves to the even neighbour
+        QTest::newRow("one pixel, 7.5 up") << 15.0 << 8;
+        QTest::newRow("three pixels, 22.5 down") << 45.0 << 22;
+        QTest::newRow("design width, 4447.5 up") << 8895.0 << 4448;
+    }
+
+    void offsetBoundsRoundHalvesToEven()
+    {
+        QFETCH(double, width);
+        QFETCH(int, last);
+        pelnor::Form1 &form = session->form1();
+        ui::sizeClientTwips(&form, width, 1500);
+        QTRY_COMPARE(form.scaleWidth(), width);
+
+        session->press(QStringLiteral("SinBtn"));
+        std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(2 * last + 1));
+        QCOMPARE(dots.front().x(), width / 2 - last);
+        QCOMPARE(dots.back().x(), width / 2 + last);
+
+        // The square root starts at the y axis.
+        session->press(QStringLiteral("SqrBtn"));
+        dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(last + 1));
+        QCOMPARE(dots.front(), QPointF(width / 2, 750));
+        QCOMPARE(dots.back().x(), width / 2 + last);
+    }
+
     void eachPressWipesTheCurveBefore()
     {
         session->press(QStringLiteral("SinBtn"));
