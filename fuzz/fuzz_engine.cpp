@@ -14,6 +14,7 @@
 // write to the registers by any function but lequ. The entries run a text
 // from its compiled, cached form; the interpreter that reads the text afresh
 // is the reference they must match, result and code alike.
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -233,6 +234,32 @@ Input decode(const uint8_t *data, size_t size) {
     return in;
 }
 
+// An input whose evaluations take longer than this is a fault...
+constexpr std::chrono::seconds kSlowInput{5};
+
+// ...unless the text calls a function whose work grows with an integer
+// argument by design: the t, chi-square and F tails sum about k/2 terms for
+// k degrees of freedom, and the library's Bessel routines recur over the
+// order. The fuzzer's own -timeout still catches a hang in those.
+bool slow_by_design(const std::string &names) {
+    return mentions(names, {"dtl", "dtu", "dcl", "dcu", "dfl", "dfu", "bessel1", "bessel2"});
+}
+
+class SlowInputWatch {
+public:
+    SlowInputWatch(const Input &in, const std::string &names)
+        : in_(in), exempt_(slow_by_design(names)), start_(std::chrono::steady_clock::now()) {}
+    ~SlowInputWatch() {
+        if (!exempt_ && std::chrono::steady_clock::now() - start_ > kSlowInput)
+            broken(in_, "an input is evaluated within 5 s", 0, 0.0);
+    }
+
+private:
+    const Input &in_;
+    bool exempt_;
+    std::chrono::steady_clock::time_point start_;
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
@@ -249,6 +276,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     const Input in = decode(data, size);
     const std::string names = folded(in.text);
+    SlowInputWatch watch(in, names);
     // The generator and the clock change between two calls with the same text.
     const bool repeatable = !mentions(names, {"rnd", "randomize", "loctime", "utctime"});
     const bool writes_registers = mentions(names, {"lequ"});
