@@ -57,6 +57,14 @@ private slots:
         QCOMPARE(form.scaleHeight(), 8265.0);
         QVERIFY(!form.windowIcon().isNull());
         QCOMPARE(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+        QVERIFY(form.windowIcon().availableSizes().contains(QSize(32, 32)));
+        // A picture, not a blank square.
+        const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x)
+                colours.insert(icon.pixel(x, y));
+        QVERIFY(colours.size() > 2);
     }
 
     void toolWindow()
@@ -154,6 +162,42 @@ private slots:
         QCOMPARE(control->font().family() == face.family() &&
                      qFuzzyCompare(control->font().pointSizeF(), 15.75),
                  gothic);
+    }
+
+    void framesShowTheirCaptionInTheirTopEdge_data()
+    {
+        QTest::addColumn<int>("firstRowTop");  // twips
+        QTest::newRow("Frame3") << 240;
+        QTest::newRow("Frame1") << 240;
+        QTest::newRow("Frame4") << 240;
+        QTest::newRow("Frame2") << 360;
+    }
+
+    void framesShowTheirCaptionInTheirTopEdge()
+    {
+        QFETCH(int, firstRowTop);
+        auto *frame = session->dialog().findChild<QGroupBox *>(QString::fromLatin1(QTest::currentDataTag()));
+        QVERIFY(frame);
+        const QImage image = frame->grab().toImage();
+        const int background = qGray(image.pixel(image.width() - 4, 0));
+        // The top edge, found down the column right of the buttons.
+        int edge = -1;
+        for (int y = 0; y < image.height() && edge < 0; ++y)
+            if (std::abs(qGray(image.pixel(image.width() - 4, y)) - background) > 24)
+                edge = y;
+        QVERIFY(edge >= 0);
+        // The first row lies below the edge, inside the frame.
+        QVERIFY2(edge < ui::twipsToPixelsRounded(firstRowTop), qPrintable(QString::number(edge)));
+        // The caption's dark glyphs reach above and below the edge.
+        int captionTop = image.height(), captionBottom = -1;
+        for (int y = 0; y < ui::twipsToPixelsRounded(firstRowTop); ++y)
+            for (int x = 0; x < image.width() / 2; ++x)
+                if (qGray(image.pixel(x, y)) < 96) {
+                    captionTop = std::min(captionTop, y);
+                    captionBottom = std::max(captionBottom, y);
+                }
+        QVERIFY2(captionTop < edge && edge < captionBottom,
+                 qPrintable(QString("caption %1..%2, edge %3").arg(captionTop).arg(captionBottom).arg(edge)));
     }
 
     void exponentsAreSmallerThanTheirBase_data()
