@@ -30,7 +30,7 @@ cd "$run"
 status=0
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  "$dir/bin/fuzz_engine" -max_total_time=60 -timeout=120 -rss_limit_mb=2048 \
+  "$dir/bin/fuzz_engine" -max_total_time=60 -timeout=120 -report_slow_units=120 -rss_limit_mb=2048 \
     -detect_leaks=1 -print_final_stats=1 -dict="$root/fuzz/engine.dict" \
     -artifact_prefix="$run/artifacts/" \
     "$@" "$run/corpus" || status=$?
