@@ -14,8 +14,10 @@
 #endif
 
 #include "calendar.h"
+#include "case_table.h"
 #include "eval.h"
 #include "handler.h"
+#include "handler_call.h"
 #include "other_thread.h"
 
 namespace qv {
@@ -24,18 +26,8 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-struct Call {
-    int32_t code;
-    double value;
-};
-
-Call call(Handler handler, std::initializer_list<double> arguments) {
-    double args[kMaxArgs] = {};
-    std::copy(arguments.begin(), arguments.end(), args);
-    int32_t status = 0;
-    long double value = handler(args, &status);
-    return {status, static_cast<double>(value)};
-}
+using test::Call;
+using test::call;
 
 double julian(double y, double mo, double d, double h, double mi) {
     Call got = call(fn_juliandate, {y, mo, d, h, mi});
@@ -283,12 +275,7 @@ TEST(Random, EachThreadHasItsOwnGeneratorFromOne) {
 }
 
 TEST(CalendarInExpressions, ThroughTheEvaluator) {
-    struct Eval {
-        const char *text;
-        int32_t code;
-        double value;
-    };
-    const Eval rows[] = {
+    const test::Case rows[] = {
         {"juliandate(2000, 1, 1, 12, 0)", CALC_OK, 2451545.0},
         {"juliandate(2000, 13, 1, 0, 0)", CALC_ERR_CALL, 0},
         {"juliandate(2000, 1, 1, 24, 0)", CALC_ERR_CALL, 0},
@@ -300,11 +287,7 @@ TEST(CalendarInExpressions, ThroughTheEvaluator) {
         {"0&rnd(1)", CALC_OK, 0},  // no short cut: the draw still happens
         {"rnd(1)", CALC_OK, 6334},
     };
-    for (const Eval &row : rows) {
-        test::Outcome got = test::eval(row.text);
-        EXPECT_EQ(got.code, row.code) << row.text;
-        EXPECT_EQ(got.value, row.value) << row.text;
-    }
+    test::expect_cases(rows);
     test::Outcome weekday = test::eval("loctime(0)");
     EXPECT_EQ(weekday.code, CALC_OK);
     EXPECT_GE(weekday.value, 0);

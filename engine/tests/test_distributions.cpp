@@ -8,8 +8,10 @@
 #include <string>
 
 #include "distributions.h"
+#include "case_table.h"
 #include "eval.h"
 #include "handler.h"
+#include "handler_call.h"
 
 namespace qv {
 namespace {
@@ -19,18 +21,8 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kSqrtPi = 1.7724538509055160273;
 constexpr double kMaxDegrees = 2147483647.0;
 
-struct Call {
-    int32_t code;
-    double value;  // rounded to a double, as the evaluator stores it
-};
-
-Call call(Handler handler, std::initializer_list<double> arguments) {
-    double args[kMaxArgs] = {};
-    std::copy(arguments.begin(), arguments.end(), args);
-    int32_t status = 0;
-    long double value = handler(args, &status);
-    return {status, static_cast<double>(value)};
-}
+using test::Call;
+using test::call;
 
 struct Row {
     const char *text;
@@ -295,13 +287,7 @@ TEST(Distributions, LargestDegreesOfFreedomEndNearTheLimitLaws) {
 }
 
 TEST(DistributionsInExpressions, ThroughTheEvaluator) {
-    struct Eval {
-        const char *text;
-        int32_t code;
-        double value;
-        double tolerance;
-    };
-    const Eval rows[] = {
+    const test::Case rows[] = {
         {"gamma(0.5)^2", CALC_OK, 3.141592653589793, 1e-14},
         {"gamma(200)", CALC_ERR_OVERFLOW, 0, 0},
         {"gamma(0)", CALC_ERR_CALL, 0, 0},
@@ -320,11 +306,7 @@ TEST(DistributionsInExpressions, ThroughTheEvaluator) {
         {"dfl(100, 2, 1E-10)", CALC_ERR_OVERFLOW, 0, 0},
         {"dfu(2, 100, 1E+4)", CALC_OK, 6.921450685940711e-116, 1e-130},
     };
-    for (const Eval &row : rows) {
-        test::Outcome got = test::eval(row.text);
-        EXPECT_EQ(got.code, row.code) << row.text;
-        EXPECT_NEAR(got.value, row.value, row.tolerance) << row.text;
-    }
+    test::expect_cases(rows);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <limits>
 
+#include "case_table.h"
 #include "eval.h"
 #include "handler.h"
 #include "integer.h"
@@ -192,12 +193,7 @@ TEST(DoubleWords, PackingAndChannelArithmetic) {
 }
 
 TEST(IntegerInExpressions, ThroughTheEvaluator) {
-    struct Eval {
-        const char *text;
-        int32_t code;
-        double value;
-    };
-    const Eval rows[] = {
+    const test::Case rows[] = {
         {"fact(170)", CALC_OK, 7.257415615307999e306},
         {"fact(171)", CALC_ERR_CALL, 0},
         {"cmb(5,2)*perm(5,2)", CALC_OK, 200},
@@ -210,11 +206,7 @@ TEST(IntegerInExpressions, ThroughTheEvaluator) {
         {"divdw(mkdw(0,0,100,7), 2) - mkdw(255,255,255,3)", CALC_OK, 0},
         {"mkdw(1,2,3)", CALC_ERR_ARGS, 0},
     };
-    for (const Eval &row : rows) {
-        test::Outcome got = test::eval(row.text);
-        EXPECT_EQ(got.code, row.code) << row.text;
-        EXPECT_EQ(got.value, row.value) << row.text;
-    }
+    test::expect_cases(rows);
 }
 
 }  // namespace
