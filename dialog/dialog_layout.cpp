@@ -2,6 +2,7 @@
 
 #include "dialog/banner_picture.h"
 #include "ui/fonts.h"
+#include "ui/frame.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
@@ -84,16 +85,8 @@ QWidget *createControl(const ControlLayout &layout, QWidget *parent)
 {
     const QString caption = QString::fromUtf8(layout.caption);
     switch (layout.kind) {
-    case C::Frame: {
-        // The caption stands in the top edge of the border, so the first row,
-        // 240 twips down, lies inside the frame instead of across its edge.
-        auto *frame = new QGroupBox(caption, parent);
-        frame->setStyleSheet(QStringLiteral(
-            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 0.5em; }"
-            "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left;"
-            " left: 6px; padding: 0 2px; }"));
-        return frame;
-    }
+    case C::Frame:
+        return ui::captionedFrame(caption, parent);
     case C::Label: {
         auto *label = new QLabel(caption, parent);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

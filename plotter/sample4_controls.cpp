@@ -3,6 +3,7 @@
 #include "plotter/sample4.h"
 
 #include "ui/fonts.h"
+#include "ui/frame.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
@@ -133,7 +134,7 @@ void Sample4::createControls() {
     Command1 = placed(new QPushButton(QStringLiteral("描画"), Frame1), "Command1",
                       {5760, 120, 1380, 465});
 
-    Frame3 = placed(new QGroupBox(QStringLiteral("交点座標表示"), Frame1), "Frame3",
+    Frame3 = placed(ui::captionedFrame(QStringLiteral("交点座標表示"), Frame1), "Frame3",
                     {5520, 720, 1695, 1455});
     XChk = placed(new QCheckBox(QStringLiteral("x軸との交点"), Frame3), "XChk",
                   {120, 240, 1455, 255});
@@ -155,7 +156,7 @@ void Sample4::createControls() {
     Command2 = placed(new QPushButton(QStringLiteral("最新版を確認"), Frame1), "Command2",
                       {120, 2040, 1695, 375});
 
-    Frame2 = placed(new QGroupBox(QStringLiteral("Frame2"), this), "Frame2",
+    Frame2 = placed(ui::captionedFrame(QStringLiteral("Frame2"), this), "Frame2",
                     {360, 6120, 6735, 1095});
     Label5 = label(Frame2, "Label5", "原点の位置", {120, 600, 1575, 255});
     Label3 = label(Frame2, "Label3", "x", {1560, 525, 615, 255});

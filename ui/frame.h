@@ -1,0 +1,15 @@
+// A frame with a caption, drawn as the programs' layouts expect it: the
+// caption stands in the top edge of the border, so a control placed a little
+// below the frame's top lies inside the border rather than across it.
+#pragma once
+
+#include <QString>
+
+class QGroupBox;
+class QWidget;
+
+namespace ui {
+
+QGroupBox *captionedFrame(const QString &caption, QWidget *parent);
+
+}  // namespace ui
