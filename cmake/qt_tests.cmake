@@ -1,0 +1,28 @@
+# qv_add_qt_tests(<prefix> LIBRARIES <lib>... [SOURCES <file>...] [DEPENDS <target>...]
+#                 [TIMEOUT <s>] [WORKING_DIRECTORY <dir>])
+# One Qt Test program per test_*.cpp of the calling folder, each run as a
+# test named <prefix>_<file> on the offscreen platform.
+function(qv_add_qt_tests prefix)
+  cmake_parse_arguments(arg "" "TIMEOUT;WORKING_DIRECTORY" "LIBRARIES;SOURCES;DEPENDS" ${ARGN})
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(source ${sources})
+    get_filename_component(name ${source} NAME_WE)
+    set(target ${prefix}_${name})
+    add_executable(${target} ${source} ${arg_SOURCES})
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+    if(arg_DEPENDS)
+      add_dependencies(${target} ${arg_DEPENDS})
+    endif()
+    if(arg_WORKING_DIRECTORY)
+      add_test(NAME ${target} COMMAND ${target} WORKING_DIRECTORY ${arg_WORKING_DIRECTORY})
+    else()
+      add_test(NAME ${target} COMMAND ${target})
+    endif()
+    set_tests_properties(${target} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT})
+  endforeach()
+endfunction()
