@@ -1,4 +1,4 @@
-#include "gallery/form1.h"
+#include "gallery/gallery_window.h"
 #include "ui/application.h"
 
 int main(int argc, char **argv) {

@@ -1,4 +1,4 @@
-#include "plotter/sample4.h"
+#include "plotter/plotter_window.h"
 #include "ui/application.h"
 #include "ui/platform.h"
 

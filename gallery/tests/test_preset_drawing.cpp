@@ -1,7 +1,7 @@
 // What each button asks of the picture, read from the surface's record of
 // operations: the clear, the labels with their user coordinates, the two axes
 // and the curve as one point followed by segments.
-#include "form_fixture.h"
+#include "gallery_fixture.h"
 
 #include <cmath>
 #include <set>

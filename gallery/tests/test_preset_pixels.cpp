@@ -1,7 +1,7 @@
 // What each button leaves in the picture: the frame's axes crossing at the
 // centre, curve points in user coordinates found as ink at their pixels, the
 // edges where curves leave the frame, and a press replacing the picture.
-#include "form_fixture.h"
+#include "gallery_fixture.h"
 
 #include <cmath>
 

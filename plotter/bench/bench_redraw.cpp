@@ -2,7 +2,7 @@
 // the whole plot routine, its engine calls alone, and the window's redraw
 // with its field checks. Run from the program folder, where libQuorvex35.so is.
 #include "plotter/plot_routine.h"
-#include "plotter/sample4.h"
+#include "plotter/plotter_window.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
 

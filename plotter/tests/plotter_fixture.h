@@ -2,7 +2,7 @@
 // drew, and a message sink that also remembers the picture at each message.
 #pragma once
 
-#include "plotter/sample4.h"
+#include "plotter/plotter_window.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
 

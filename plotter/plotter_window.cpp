@@ -1,6 +1,6 @@
 // Sample4's event procedures, the plot routine around plotExpressions, and
 // the settings readers it calls.
-#include "plotter/sample4.h"
+#include "plotter/plotter_window.h"
 
 #include "plotter/engine_messages.h"
 #include "plotter/plot_routine.h"

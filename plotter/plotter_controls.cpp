@@ -1,6 +1,6 @@
 // The controls of Sample4 as the window was designed: names, captions,
 // initial texts and places in twips.
-#include "plotter/sample4.h"
+#include "plotter/plotter_window.h"
 
 #include "ui/fonts.h"
 #include "ui/frame.h"

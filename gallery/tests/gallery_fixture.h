@@ -2,7 +2,7 @@
 // probes the picture tests share.
 #pragma once
 
-#include "gallery/form1.h"
+#include "gallery/gallery_window.h"
 #include "ui/surface.h"
 
 #include <QImage>

@@ -1,6 +1,6 @@
 // The gallery window as the user meets it: caption, size, icon, the column of
 // buttons with their captions, places and focus order, and the picture box.
-#include "form_fixture.h"
+#include "gallery_fixture.h"
 
 #include "ui/twips.h"
 
@@ -133,4 +133,4 @@ void TestForm1::pictureIsEmptyAtStart() {
 }
 
 QTEST_MAIN(TestForm1)
-#include "test_form1.moc"
+#include "test_gallery_window.moc"

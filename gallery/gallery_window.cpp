@@ -1,4 +1,4 @@
-#include "gallery/form1.h"
+#include "gallery/gallery_window.h"
 
 #include "gallery/draw_preset.h"
 #include "ui/fonts.h"
