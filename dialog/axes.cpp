@@ -2,6 +2,7 @@
 
 #include "dialog/canvas_label.h"
 #include "dialog/canvas_window.h"
+#include "ui/conversions.h"
 
 namespace pelnor {
 namespace {
@@ -24,8 +25,8 @@ void JikuDraw(Form1 &form)
 {
     // The client size is read afresh for every assignment, as the window may
     // have been resized since the last drawing.
-    const auto SW = [&form] { return static_cast<float>(form.scaleWidth()); };
-    const auto SH = [&form] { return static_cast<float>(form.scaleHeight()); };
+    const auto SW = [&form] { return ui::toSingle(form.scaleWidth()); };
+    const auto SH = [&form] { return ui::toSingle(form.scaleHeight()); };
 
     form.ValueLbl->setVisible(false);
     form.ValueLbl2->setVisible(false);

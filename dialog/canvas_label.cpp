@@ -1,6 +1,6 @@
 #include "dialog/canvas_label.h"
 
-#include "dialog/checked_math.h"
+#include "ui/conversions.h"
 #include "ui/failure.h"
 #include "ui/twips.h"
 
@@ -15,7 +15,7 @@ constexpr double positionLimit = 2147483647.0;
 
 float position(double twips)
 {
-    const float value = math::single(twips);
+    const float value = ui::toSingle(twips);
     if (std::fabs(value) > positionLimit)
         throw ui::Failure("Invalid property value");
     return value;
@@ -42,6 +42,12 @@ void CanvasLabel::setTop(double twips)
 {
     top_ = position(twips);
     place();
+}
+
+void CanvasLabel::setCaption(const QString &caption)
+{
+    setText(caption);
+    resize(sizeHint().width(), height());
 }
 
 void CanvasLabel::place()

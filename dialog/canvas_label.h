@@ -18,6 +18,9 @@ public:
     // Fail (ui::Failure) for a value that cannot be a window position.
     void setLeft(double twips);
     void setTop(double twips);
+    // The caption, with the label made as wide as it needs (its left edge and
+    // height kept), so that a long value is never shown cut to a shorter one.
+    void setCaption(const QString &caption);
 
 private:
     void place();

@@ -2,7 +2,6 @@
 
 #include "ui/failure.h"
 
-#include <cfloat>
 #include <cmath>
 
 namespace pelnor::math {
@@ -54,14 +53,6 @@ double squareRoot(double t)
     if (t < 0.0 || std::isnan(t))
         throw ui::Failure("Invalid procedure call");
     return finite(std::sqrt(t)) + 0.0;
-}
-
-float single(double value)
-{
-    // Checked before the cast: converting an out-of-range double is undefined.
-    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX)))
-        throw ui::Failure("Overflow");
-    return static_cast<float>(value);
 }
 
 }  // namespace pelnor::math

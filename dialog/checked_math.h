@@ -21,8 +21,4 @@ double logarithm(double t);
 double squareRoot(double t);
 double exponential(double t);
 
-// A coordinate handed to the window: single precision, or a failure when the
-// value has no single-precision form.
-float single(double value);
-
 }  // namespace pelnor::math

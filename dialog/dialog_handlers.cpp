@@ -17,10 +17,11 @@ namespace pelnor {
 void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue)
 {
     // The bounds are computed once, before the loop, as a For statement does.
-    int16_t firstOffset = 0, lastOffset = 0;
+    // They are 32-bit, so a canvas wider than 65,535 twips is drawn across.
+    int32_t firstOffset = 0, lastOffset = 0;
     const bool bounded = next([&] {
-        firstOffset = first == FirstOffset::Origin ? int16_t{0} : ui::roundToInt16(-SW() / 2);
-        lastOffset = ui::roundToInt16(SW() / 2);
+        firstOffset = first == FirstOffset::Origin ? 0 : ui::roundToInt32(-SW() / 2);
+        lastOffset = ui::roundToInt32(SW() / 2);
         state_.PosX = firstOffset;
     });
     if (!bounded)
@@ -30,22 +31,41 @@ void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &
         // dot at the stale screen y of the point before.
         if (next(pointValue))
             next([&] { FunctionDraw(state_, form1_); });
-        if (!next([&] { state_.PosX = ui::add16(state_.PosX, 1); }))
-            break;
+        if (state_.PosX == lastOffset)
+            break;  // never stepping past the last offset, even at the 32-bit limit
+        ++state_.PosX;
     }
 }
 
-void Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
+bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
                                    double (*f)(double), FirstOffset first)
 {
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
     next([&] { state_.Keisuu.emplace(box(boxName)->text()); });
+    // Every point of a coefficient that is not a number fails: nothing to draw.
+    if (!isNumber(state_.Keisuu))
+        return false;
     plotLoop(next, first, [&] {
         const double t = math::divided(math::times(state_.PosX, number(state_.Keisuu)),
                                        number(state_.BairitsuX));
         state_.GraphY = math::times(f(t), state_.BairitsuY);
     });
+    return true;
+}
+
+// A value label shows only what this press placed: its top, its left and its
+// caption all set. A position no window can have (a root ten million units
+// away) leaves it hidden, where it would otherwise show the new value at the
+// place of an earlier press.
+void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
+                            const std::function<double()> &top,
+                            const std::function<double()> &left,
+                            const std::function<QString()> &caption)
+{
+    const bool placed = next([&] { label.setTop(top()); }) && next([&] { label.setLeft(left()); }) &&
+                        next([&] { label.setCaption(caption()); });
+    label.setVisible(placed);
 }
 
 void Dialog::SinBtn_Click()
@@ -78,30 +98,29 @@ void Dialog::SqrBtn_Click()
     plotSingleCoefficient(next, "SqrTxt", math::squareRoot, FirstOffset::Origin);
 }
 
+// JikuDraw hid the value labels; a press that drew nothing for want of a
+// number leaves them hidden.
 void Dialog::LogBtn_Click()
 {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "LogTxt", math::logarithm, FirstOffset::Origin);
+    if (!plotSingleCoefficient(next, "LogTxt", math::logarithm, FirstOffset::Origin))
+        return;
     // The x-intercept, where log(Keisuu·x) = 0.
-    CanvasLabel &label = *form1_.ValueLbl;
-    next([&] { label.setTop(SH() / 2); });
-    next([&] {
-        label.setLeft(SW() / 2 + number(state_.BairitsuX) * math::divided(1, number(state_.Keisuu)));
-    });
-    next([&] { label.setText(ui::numberText(math::divided(1, number(state_.Keisuu)))); });
-    next([&] { label.setVisible(true); });
+    showValueLabel(
+        next, *form1_.ValueLbl, [&] { return SH() / 2; },
+        [&] { return SW() / 2 + number(state_.BairitsuX) * math::divided(1, number(state_.Keisuu)); },
+        [&] { return ui::numberText(math::divided(1, number(state_.Keisuu))); });
 }
 
 void Dialog::EBtn_Click()
 {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "ETxt", math::exponential, FirstOffset::LeftEdge);
+    if (!plotSingleCoefficient(next, "ETxt", math::exponential, FirstOffset::LeftEdge))
+        return;
     // The y-intercept, e^0 = 1.
-    CanvasLabel &label = *form1_.ValueLbl;
-    next([&] { label.setTop(SH() / 2 - state_.BairitsuY); });
-    next([&] { label.setLeft(SW() / 2); });
-    next([&] { label.setText(QStringLiteral("1")); });
-    next([&] { label.setVisible(true); });
+    showValueLabel(
+        next, *form1_.ValueLbl, [&] { return SH() / 2 - state_.BairitsuY; },
+        [&] { return SW() / 2; }, [] { return QStringLiteral("1"); });
 }
 
 void Dialog::ZisuuBtn_Click()
@@ -111,7 +130,12 @@ void Dialog::ZisuuBtn_Click()
     next([&] { GetBairitsu(); });
     next([&] { state_.Keisuu.emplace(box("Zisuu1Txt")->text()); });
     next([&] { state_.Zisuu.emplace(box("Zisuu2Txt")->text()); });
-    next([&] { state_.Teisuu = ui::textToInt16(box("Zisuu3Txt")->text()); });
+    const bool constantRead =
+        next([&] { state_.Teisuu = ui::textToInt16(box("Zisuu3Txt")->text()); });
+    // A coefficient that cannot be read draws nothing and shows no value:
+    // the constant term would otherwise be the one of an earlier press.
+    if (!constantRead || !isNumber(state_.Keisuu) || !isNumber(state_.Zisuu))
+        return;
     plotLoop(next, FirstOffset::LeftEdge, [&] {
         // v = a·u^n + b with u = PosX ÷ BairitsuX, in twips; b × BairitsuY is
         // a 16-bit product and fails on overflow.
@@ -124,24 +148,22 @@ void Dialog::ZisuuBtn_Click()
     });
 
     // The y-intercept b.
-    CanvasLabel &yIntercept = *form1_.ValueLbl;
-    next([&] { yIntercept.setTop(SH() / 2 - ui::mul16(state_.Teisuu, state_.BairitsuY)); });
-    next([&] { yIntercept.setLeft(SW() / 2); });
-    next([&] { yIntercept.setText(ui::numberText(state_.Teisuu)); });
-    next([&] { yIntercept.setVisible(true); });
+    showValueLabel(
+        next, *form1_.ValueLbl,
+        [&] { return SH() / 2 - ui::mul16(state_.Teisuu, state_.BairitsuY); },
+        [&] { return SW() / 2; }, [&] { return ui::numberText(state_.Teisuu); });
 
     // The x-intercept, shown only where the curve really meets the x axis.
-    CanvasLabel &xIntercept = *form1_.ValueLbl2;
     std::optional<double> root;
     next([&] {
         root = degreeFunctionRoot(number(state_.Keisuu), number(state_.Zisuu), state_.Teisuu);
     });
-    next([&] { xIntercept.setTop(SH() / 2); });
     if (!root)
         return;
-    next([&] { xIntercept.setLeft(SW() / 2 + *root * number(state_.BairitsuX)); });
-    next([&] { xIntercept.setText(ui::numberText(*root)); });
-    next([&] { xIntercept.setVisible(true); });
+    showValueLabel(
+        next, *form1_.ValueLbl2, [&] { return SH() / 2; },
+        [&] { return SW() / 2 + *root * number(state_.BairitsuX); },
+        [&] { return ui::numberText(*root); });
 }
 
 }  // namespace pelnor

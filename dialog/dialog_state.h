@@ -17,6 +17,7 @@ class NumberText {
 public:
     explicit NumberText(const QString &text);
     const QString &text() const { return text_; }
+    bool isNumber() const { return value_.has_value(); }
     // The number; a failure (ui::Failure) for a text that is not one.
     double value() const;
 
@@ -28,7 +29,7 @@ private:
 struct DialogState {
     std::optional<float> GraphX;      // screen x of the point being plotted
     std::optional<double> GraphY;     // scaled value of the point, then its screen y
-    int16_t PosX = 0;                 // offset of the point from the centre, twips
+    int32_t PosX = 0;                 // offset of the point from the centre, twips
     std::optional<double> BairitsuX;  // twips per unit of x
     int16_t BairitsuY = 0;            // twips per unit of y
     std::optional<NumberText> Keisuu; // coefficient, kept as the text of its box
@@ -41,5 +42,6 @@ inline double number(const std::optional<float> &value) { return value.value_or(
 // A coefficient held as a text that is not a number fails every statement
 // that reads it.
 double number(const std::optional<NumberText> &text);
+inline bool isNumber(const std::optional<NumberText> &text) { return text && text->isNumber(); }
 
 }  // namespace pelnor

@@ -4,6 +4,9 @@
 #include "dialog/canvas_window.h"
 #include "dialog/dialog_layout.h"
 #include "dialog/magnification.h"
+#include "ui/caption_fit.h"
+#include "ui/conversions.h"
+#include "ui/return_key.h"
 #include "ui/twips.h"
 
 #include <QCloseEvent>
@@ -20,6 +23,8 @@ Dialog::Dialog(Form1 &form1, QWidget *parent)
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("グラフの描画"));
     buildDialogControls(this);
+    ui::fitCaptions(this);
+    ui::clickButtonsOnReturn(this);
     ui::sizeClientTwips(this, 5025, 7560);
     ui::moveClientTwips(this, 9600, 555);
     setFixedSize(size());
@@ -65,12 +70,12 @@ void Dialog::GetBairitsu()
 
 double Dialog::SW() const
 {
-    return static_cast<float>(form1_.scaleWidth());
+    return ui::toSingle(form1_.scaleWidth());
 }
 
 double Dialog::SH() const
 {
-    return static_cast<float>(form1_.scaleHeight());
+    return ui::toSingle(form1_.scaleHeight());
 }
 
 }  // namespace pelnor

@@ -14,6 +14,7 @@ class QLineEdit;
 
 namespace pelnor {
 
+class CanvasLabel;
 class Form1;
 
 class Dialog : public QWidget {
@@ -47,9 +48,13 @@ private:
     void wireHandlers();
     QLineEdit *box(const char *name) const;
     void GetBairitsu();
-    void plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
+    // False when the coefficient is not a number, and nothing was drawn.
+    bool plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
                                double (*f)(double), FirstOffset first);
     void plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue);
+    void showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
+                        const std::function<double()> &top, const std::function<double()> &left,
+                        const std::function<QString()> &caption);
     double SW() const;
     double SH() const;
 

@@ -1,10 +1,10 @@
 #include "gallery/draw_preset.h"
 
+#include "ui/conversions.h"
 #include "ui/surface.h"
 
 #include <QString>
 #include <cmath>
-#include <limits>
 #include <string_view>
 #include <vector>
 
@@ -13,12 +13,7 @@ namespace {
 
 // Drawing positions are single precision on the platform: every coordinate
 // goes through a float on its way to the picture.
-double single(double value) {
-    constexpr double largest = std::numeric_limits<float>::max();
-    if (value > largest) return std::numeric_limits<double>::infinity();
-    if (value < -largest) return -std::numeric_limits<double>::infinity();
-    return static_cast<float>(value);
-}
+double single(double value) { return ui::toSingle(value); }
 
 // The T frame's labels in their printing order. "y" and the caret stand at
 // the top edge of the y axis, where they can be seen.

@@ -1,7 +1,10 @@
 #include "gallery/gallery_window.h"
 
 #include "gallery/draw_preset.h"
+#include "ui/caption_fit.h"
+#include "ui/failure.h"
 #include "ui/fonts.h"
+#include "ui/return_key.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 
@@ -72,6 +75,9 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     layout->addWidget(Picture1);
     tabOrder[pictureTab] = Picture1;
 
+    ui::fitCaptions(this);
+    ui::clickButtonsOnReturn(this);
+
     for (size_t i = 1; i < tabOrder.size(); ++i)
         setTabOrder(tabOrder[i - 1], tabOrder[i]);
     tabOrder.front()->setFocus();
@@ -84,7 +90,11 @@ void Form1::Form_Load() {
     Picture1->setDrawWidth(5);
 }
 
-void Form1::draw(PresetId id) { drawPreset(*Picture1, preset(id), halves_); }
+// The handlers have no error trapping of their own: a run-time failure ends
+// the drawing where it is, and the program goes on.
+void Form1::draw(PresetId id) {
+    ui::leaveOnFailure([&] { drawPreset(*Picture1, preset(id), halves_); });
+}
 
 void Form1::Command1_Click() { draw(PresetId::Cos); }
 void Form1::Command2_Click() { draw(PresetId::Sin); }

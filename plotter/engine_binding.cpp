@@ -1,5 +1,7 @@
 #include "plotter/engine_binding.h"
 
+#include "ui/full_width.h"
+
 namespace plotter {
 
 namespace {
@@ -29,6 +31,6 @@ int32_t EngineBinding::evaluate(const QByteArray &text, double x, double *result
     return evaluateReadable(text, x, result);
 }
 
-QByteArray engineText(const QString &text) { return text.toLatin1(); }
+QByteArray engineText(const QString &text) { return ui::foldFullWidth(text).toLatin1(); }
 
 }  // namespace plotter

@@ -44,7 +44,8 @@ private:
     Entry entry_ = nullptr;
 };
 
-// The expression as the engine reads it: 8-bit text. Characters outside
+// The expression as the engine reads it: 8-bit text. Full-width ASCII typed
+// with a Japanese input method is read as ASCII; other characters outside
 // Latin-1 become bytes the engine rejects as it does any unknown character.
 QByteArray engineText(const QString &text);
 

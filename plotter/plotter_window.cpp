@@ -9,6 +9,7 @@
 #include "ui/failure.h"
 #include "ui/message_box.h"
 #include "ui/platform.h"
+#include "ui/return_key.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
@@ -44,6 +45,7 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
     : QWidget(parent), engine_(engineLibrary) {
     setObjectName(QStringLiteral("Sample4"));
     createControls();
+    ui::clickButtonsOnReturn(this);
     arrangeTabOrder();
     Form_Initialize();
     connectHandlers();

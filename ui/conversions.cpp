@@ -1,8 +1,10 @@
 #include "ui/conversions.h"
 
 #include "ui/failure.h"
+#include "ui/full_width.h"
 
 #include <QLocale>
+#include <cfloat>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -93,7 +95,8 @@ QString shortestText(const Decimal &d, int fixedBelow) {
 
 }  // namespace
 
-double leadingNumber(const QString &text) {
+double leadingNumber(const QString &typed) {
+    const QString text = foldFullWidth(typed);
     qsizetype i = 0;
     const qsizetype n = text.size();
     while (i < n && (text[i] == u' ' || text[i] == u'\t' || text[i] == u'\r' || text[i] == u'\n'))
@@ -130,7 +133,7 @@ double leadingNumber(const QString &text) {
 }
 
 std::optional<double> parseDouble(const QString &text) {
-    const QString trimmed = text.trimmed();
+    const QString trimmed = foldFullWidth(text).trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
     bool ok = false;
     double value = QLocale::system().toDouble(trimmed, &ok);
@@ -158,6 +161,19 @@ int16_t roundToInt16(double value) {
 }
 
 int16_t textToInt16(const QString &text) { return roundToInt16(textToDouble(text)); }
+
+int32_t roundToInt32(double value) {
+    const double rounded = std::nearbyint(value);
+    if (!(rounded >= -2147483648.0 && rounded <= 2147483647.0))
+        throw Failure("Overflow: " + std::to_string(value) + " does not fit a 32-bit integer");
+    return static_cast<int32_t>(rounded);
+}
+
+float toSingle(double value) {
+    // Checked before the cast: converting an out-of-range double is undefined.
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) throw Failure("Overflow");
+    return static_cast<float>(value);
+}
 
 namespace {
 

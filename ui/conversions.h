@@ -8,6 +8,9 @@
 
 namespace ui {
 
+// Every reading of a text below takes the full-width forms of ASCII and the
+// ideographic space as the ASCII they stand for ("－１．５" is -1.5).
+
 // Leading number of a text (optional blanks, sign, digits, point, exponent
 // with E or D), 0 when there is none. Independent of the locale. A number
 // beyond the double range gives an infinity, which every 16-bit conversion
@@ -23,6 +26,13 @@ double textToDouble(const QString &text);
 std::optional<int16_t> toInt16(double value);
 int16_t roundToInt16(double value);
 int16_t textToInt16(const QString &text);  // textToDouble, then roundToInt16
+// The same for 32-bit integers (a drawing position in twips on a wide window).
+int32_t roundToInt32(double value);
+
+// A coordinate handed to a drawing operation, or a window position: single
+// precision. A value beyond its range (or NaN) throws, as the conversion
+// overflows.
+float toSingle(double value);
 
 // 16-bit arithmetic that fails on overflow, as the programs' integer variables do.
 int16_t add16(int16_t a, int16_t b);

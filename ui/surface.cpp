@@ -261,9 +261,15 @@ double Surface::scaleLeft() const { return d->units == Units::User ? d->frameLef
 
 double Surface::scaleTop() const { return d->units == Units::User ? d->frameTop : 0.0; }
 
+// The one mapping from the current units to logical pixels; every drawing
+// operation and the line objects go through it.
+QPointF Surface::mapped(double x, double y) const {
+    return {(x - d->originX) * d->perUnitX, (y - d->originY) * d->perUnitY};
+}
+
 QPointF Surface::toPixels(double x, double y) const {
     ensurePicture();
-    return {(x - d->originX) * d->perUnitX, (y - d->originY) * d->perUnitY};
+    return mapped(x, y);
 }
 
 QPointF Surface::fromPixels(QPointF px) const {
@@ -371,9 +377,8 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
     d->currentY = y2;
     QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;  // a surface with no area (a minimised window)
-    const auto visible =
-        clipSegment((x1 - d->originX) * d->perUnitX, (y1 - d->originY) * d->perUnitY,
-                    (x2 - d->originX) * d->perUnitX, (y2 - d->originY) * d->perUnitY, clipBounds());
+    const QPointF from = mapped(x1, y1), to = mapped(x2, y2);
+    const auto visible = clipSegment(from.x(), from.y(), to.x(), to.y(), clipBounds());
     if (!visible) return;
     usePen(p, color);
     p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
@@ -404,13 +409,12 @@ void Surface::pset(double x, double y, const QColor &color) {
     d->currentY = y;
     QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;
-    const double px = (x - d->originX) * d->perUnitX;
-    const double py = (y - d->originY) * d->perUnitY;
+    const QPointF at = mapped(x, y);
     const QRectF bounds = clipBounds();
-    if (!(px >= bounds.left() && px <= bounds.right() && py >= bounds.top() &&
-          py <= bounds.bottom()))
+    if (!(at.x() >= bounds.left() && at.x() <= bounds.right() && at.y() >= bounds.top() &&
+          at.y() <= bounds.bottom()))
         return;  // also NaN
-    fillDot(p, px, py, color);
+    fillDot(p, at.x(), at.y(), color);
     changed();
 }
 
@@ -424,15 +428,14 @@ void Surface::print(const QString &text) {
     for (const QString &row : lines) {
         record(DrawOp::Print, {d->currentX, d->currentY}, {d->currentX, d->currentY}, row,
                d->foreColor);
-        const double px = (d->currentX - d->originX) * d->perUnitX;
-        const double py = (d->currentY - d->originY) * d->perUnitY;
-        if (std::abs(px) < farAway && std::abs(py) < farAway && !row.isEmpty() &&
+        const QPointF at = mapped(d->currentX, d->currentY);
+        if (std::abs(at.x()) < farAway && std::abs(at.y()) < farAway && !row.isEmpty() &&
             !d->mappedSize.isEmpty()) {
             if (d->painterColor != d->foreColor || d->painterWidth != 1) {
                 p->setPen(QPen(d->foreColor, 1));
                 d->painterColor = QColor();
             }
-            p->drawText(QPointF(px, py + metrics.ascent()), row);
+            p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), row);
             changed();
         }
         d->currentX = scaleLeft();
@@ -498,8 +501,8 @@ void Surface::paintEvent(QPaintEvent *event) {
     if (d->lineObjects.empty()) return;
     const QRectF bounds = clipBounds();
     for (const auto &object : d->lineObjects) {
-        const QPointF a = toPixels(object->x1, object->y1);
-        const QPointF b = toPixels(object->x2, object->y2);
+        const QPointF a = mapped(object->x1, object->y1);
+        const QPointF b = mapped(object->x2, object->y2);
         if (const auto visible = clipSegment(a.x(), a.y(), b.x(), b.y(), bounds)) {
             QPen pen(object->color, 1);
             pen.setCapStyle(Qt::SquareCap);

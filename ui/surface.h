@@ -132,6 +132,7 @@ protected:
 private:
     void ensurePicture() const;   // backing image of the current size and pixel ratio
     void updateMapping() const;
+    QPointF mapped(double x, double y) const;  // current units to logical pixels
     void endPainting() const;     // before the image is read, copied or replaced
     QPainter *painter();          // kept open across consecutive operations
     void changed();

@@ -1,5 +1,7 @@
 #include "ui/twips.h"
 
+#include "ui/on_screen.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
@@ -54,6 +56,7 @@ void moveClientTwips(QWidget *window, double left, double top) {
     // setGeometry() places the client area, where move() would place the frame.
     window->setGeometry(QRect(QPoint(twipsToPixelsRounded(left), twipsToPixelsRounded(top)),
                               window->size()));
+    keepOnScreen(window);
 }
 
 }  // namespace ui

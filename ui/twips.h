@@ -15,7 +15,9 @@ int twipsToPixelsRounded(double twips);
 
 // Places a control at left/top/width/height given in twips, relative to its parent.
 void placeTwips(QWidget *widget, double left, double top, double width, double height);
-// Sets a top-level window's client size (and, when given, its client position) in twips.
+// Sets a top-level window's client size, or its client position, in twips.
+// The position is where the window goes as far as the screen allows: it is
+// moved onto the screen's available area (see on_screen.h).
 void sizeClientTwips(QWidget *window, double width, double height);
 void moveClientTwips(QWidget *window, double left, double top);
 

@@ -1,5 +1,7 @@
 #include "ui/updown.h"
 
+#include "ui/full_width.h"
+
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -61,7 +63,7 @@ void UpDown::step(int direction) {
     // is where the step starts from; anything else leaves the spinner's own.
     if (buddy_) {
         bool ok = false;
-        const int typed = buddy_->text().trimmed().toInt(&ok);
+        const int typed = foldFullWidth(buddy_->text()).trimmed().toInt(&ok);
         if (ok && typed >= minimum_ && typed <= maximum_) value_ = typed;
     }
     const long long next = static_cast<long long>(value_) +

@@ -144,17 +144,17 @@ private slots:
         QCOMPARE(dots.back().x(), 6000.0);
     }
 
-    void aWindowTooWideForSixteenBitOffsetsDrawsNothing_data()
+    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross_data()
     {
         QTest::addColumn<double>("width");
         QTest::addColumn<std::size_t>("dots");
         // 65520 twips: offsets -32760 to 32760.
-        QTest::newRow("widest") << 65520.0 << std::size_t(65521);
+        QTest::newRow("widest in 16 bits") << 65520.0 << std::size_t(65521);
         // 65535 twips: SW/2 = 32767.5 rounds to 32768, past 16 bits.
-        QTest::newRow("too wide") << 65535.0 << std::size_t(0);
+        QTest::newRow("past 16 bits") << 65535.0 << std::size_t(65537);
     }
 
-    void aWindowTooWideForSixteenBitOffsetsDrawsNothing()
+    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross()
     {
         QFETCH(double, width);
         QFETCH(std::size_t, dots);

@@ -5,7 +5,6 @@
 #include "ui/failure.h"
 
 #include <QTest>
-#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -43,10 +42,6 @@ private slots:
         row("0^-1", [] { return math::power(0, -1); }, true);
         row("0^0", [] { return math::power(0, 0); }, false, 1);
         row("10^400", [] { return math::power(10, 400); }, true);
-        row("single 1e39", [] { return double(math::single(1e39)); }, true);
-        row("single -1e39", [] { return double(math::single(-1e39)); }, true);
-        row("single FLT_MAX", [] { return double(math::single(FLT_MAX)); }, false, FLT_MAX);
-        row("single NaN", [] { return double(math::single(std::nan(""))); }, true);
         row("atan 1e308", [] { return math::arcTangent(1e308); }, false, std::atan(1e308));
     }
 

@@ -101,8 +101,6 @@ private slots:
         QTest::newRow("n = 0") << "1" << "0" << "1" << "1" << float(centreY - 1000) << "" << 0.0f;
         QTest::newRow("b 2.5 to even") << "1" << "1" << "2.5" << "2" << float(centreY - 2000)
                                        << "-2" << float(centreX - 2000);
-        QTest::newRow("a not a number") << "abc" << "1" << "1" << "1" << float(centreY - 1000)
-                                        << "" << 0.0f;
     }
 
     void interceptLabels()
@@ -155,8 +153,9 @@ private slots:
         QTest::addColumn<QString>("bairitsuY");
         QTest::addColumn<bool>("drawn");
         QTest::addColumn<float>("top");
-        // 40 × 1000 overflows: every point fails and the label keeps its top
-        // from the press before (the default line, b = 1, one unit up).
+        // 40 × 1000 overflows: every point fails, and the label's top cannot
+        // be set, so the label is hidden rather than shown at the top of the
+        // press before.
         QTest::newRow("40 × 1000 overflows") << "100" << false << float(centreY - 1000);
         QTest::newRow("40 × 100 fits") << "10" << true << float(centreY - 4000);
     }
@@ -175,21 +174,27 @@ private slots:
         QCOMPARE(session->inkedPixels().empty(), !drawn);
         QCOMPARE(session->dots().empty(), !drawn);
         pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
-        QVERIFY(label->isVisible());
-        QCOMPARE(label->text(), QStringLiteral("40"));
+        QCOMPARE(label->isVisible(), drawn);
         QCOMPARE(label->top(), top);
-        QCOMPARE(label->left(), float(centreX));
+        if (drawn) {
+            QCOMPARE(label->text(), QStringLiteral("40"));
+            QCOMPARE(label->left(), float(centreX));
+        }
     }
 
-    void aConstantThatIsNotANumberKeepsThePreviousOne()
+    void aConstantThatIsNotANumberDrawsNothing()
     {
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("3"));
         session->press(QStringLiteral("ZisuuBtn"));
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("abc"));
         session->press(QStringLiteral("ZisuuBtn"));
+        // The variable keeps the constant of the press before; nothing is
+        // plotted with it.
         QCOMPARE(session->dialog().state().Teisuu, int16_t(3));
-        QCOMPARE(session->dots().at(4448), QPointF(centreX, centreY - 3000));
-        QCOMPARE(session->label(QStringLiteral("ValueLbl"))->text(), QStringLiteral("3"));
+        QVERIFY(session->dots().empty());
+        QVERIFY(session->inkedPixels().empty());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
     }
 
     void anExponentThatIsNotANumberDrawsNothing()
@@ -198,7 +203,7 @@ private slots:
         session->press(QStringLiteral("ZisuuBtn"));
         QVERIFY(session->inkedPixels().empty());
         QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
-        QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
+        QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
     }
 
     void aLongTextDrawsWhatItsShortFormDraws_data()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -75,7 +76,17 @@ private slots:
         QCOMPARE(dialog.windowType(), Qt::Tool);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(dialog.geometry(), twipsRect(9600, 555, 5025, 7560));
+        // At its place in twips as far as the screen allows: moved in from
+        // the right edge of a screen too narrow for it, never resized.
+        const QRect design = twipsRect(9600, 555, 5025, 7560);
+        const QRect area = dialog.screen()->availableGeometry();
+        QCOMPARE(dialog.size(), design.size());
+        QVERIFY(area.contains(dialog.frameGeometry()));
+        QCOMPARE(dialog.geometry().y(), design.y());
+        if (design.right() + dialog.frameGeometry().right() - dialog.geometry().right() <= area.right())
+            QCOMPARE(dialog.geometry().x(), design.x());
+        else
+            QCOMPARE(dialog.frameGeometry().right(), area.right());
         QCOMPARE(dialog.minimumSize(), dialog.size());
         QCOMPARE(dialog.maximumSize(), dialog.size());
         QVERIFY(dialog.windowIcon().isNull());  // the canvas's icon is not the tool window's
@@ -158,10 +169,11 @@ private slots:
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
         QCOMPARE(captionOf(control), caption);
         QCOMPARE(control->geometry(), place);
+        // The Gothic captions at 15.75 points, or smaller where they would not
+        // fit at that size (see the first-use table).
         const QFont face = ui::japaneseGothicFont(15.75);
-        QCOMPARE(control->font().family() == face.family() &&
-                     qFuzzyCompare(control->font().pointSizeF(), 15.75),
-                 gothic);
+        const double points = control->font().pointSizeF();
+        QCOMPARE(control->font().family() == face.family() && points > 9 && points <= 15.75, gothic);
     }
 
     void framesShowTheirCaptionInTheirTopEdge_data()

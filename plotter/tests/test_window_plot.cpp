@@ -99,7 +99,7 @@ private slots:
             << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
         QTest::newRow("unbalanced parenthesis") << QStringList{"", "", "", "(x"}
             << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
-        QTest::newRow("text outside the engine's language") << QStringList{"sin(ｘ)"}
+        QTest::newRow("text outside the engine's language") << QStringList{"sin(ξ)"}
             << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
         QTest::newRow("Latin-1 letter") << QStringList{"2*é"}
             << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};

@@ -1,6 +1,7 @@
 // The number and text conversions, each as a table of cases.
 #include "ui/conversions.h"
 #include "ui/failure.h"
+#include "ui/full_width.h"
 
 #include <QLocale>
 #include <QTest>
@@ -28,10 +29,17 @@ private slots:
     void parseDoubleReadsTheUsersLocale();
     void textToDoubleThrowsOnWhatIsNotANumber();
 
+    void foldFullWidth_data();
+    void foldFullWidth();
+
     void toInt16_data();
     void toInt16();
     void roundToInt16ThrowsOutOfRange();
     void textToInt16();
+    void roundToInt32_data();
+    void roundToInt32();
+    void toSingle_data();
+    void toSingle();
 
     void arithmetic16_data();
     void arithmetic16();
@@ -75,7 +83,10 @@ void TestConversions::leadingNumber_data() {
     QTest::newRow("negative zero") << "-0" << 0.0;
     QTest::newRow("tiny underflows to zero") << "1e-400" << 0.0;
     QTest::newRow("huge overflows to infinity") << "1e400" << inf;
-    QTest::newRow("full-width digits are not digits") << "１２" << 0.0;
+    QTest::newRow("full-width digits") << "１２" << 12.0;
+    QTest::newRow("full-width sign, point and exponent") << "－１．５ｅ２ｘ" << -150.0;
+    QTest::newRow("ideographic space before") << "　７" << 7.0;
+    QTest::newRow("other wide digits are not digits") << "١٢" << 0.0;
 }
 
 void TestConversions::leadingNumber() {
@@ -115,6 +126,33 @@ void TestConversions::parseDouble_data() {
     QTest::newRow("nan spelled") << "nan" << false << 0.0;
     QTest::newRow("out of range") << "1e999" << false << 0.0;
     QTest::newRow("expression") << "2*3" << false << 0.0;
+    // As typed with a Japanese input method in its full-width mode.
+    QTest::newRow("full-width digit") << "２" << true << 2.0;
+    QTest::newRow("full-width sign and point") << "－１．５" << true << -1.5;
+    QTest::newRow("full-width plus and exponent") << "＋２Ｅ３" << true << 2000.0;
+    QTest::newRow("ideographic spaces around") << "　１００　" << true << 100.0;
+    QTest::newRow("full-width and plain mixed") << "1２.５" << true << 12.5;
+    QTest::newRow("full-width word") << "ａｂｃ" << false << 0.0;
+}
+
+void TestConversions::foldFullWidth_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("folded");
+    QTest::newRow("first form") << QStringLiteral("\uFF01") << "!";
+    QTest::newRow("last form") << QStringLiteral("\uFF5E") << "~";
+    QTest::newRow("before the block") << QStringLiteral("\uFF00") << QStringLiteral("\uFF00");
+    QTest::newRow("after the block") << QStringLiteral("\uFF5F") << QStringLiteral("\uFF5F");
+    QTest::newRow("ideographic space") << QStringLiteral("\u3000") << " ";
+    QTest::newRow("an expression") << "ｓｉｎ（ｘ）＊２＾［Ａ］" << "sin(x)*2^[A]";
+    QTest::newRow("half-width katakana stay") << "ｸﾞﾗﾌ" << "ｸﾞﾗﾌ";
+    QTest::newRow("ideographs stay, a full-width colon does not") << "倍率：" << "倍率:";
+    QTest::newRow("ASCII stays") << "-1.5e3" << "-1.5e3";
+}
+
+void TestConversions::foldFullWidth() {
+    QFETCH(QString, text);
+    QFETCH(QString, folded);
+    QCOMPARE(ui::foldFullWidth(text), folded);
 }
 
 void TestConversions::parseDouble() {
@@ -192,6 +230,51 @@ void TestConversions::textToInt16() {
     QCOMPARE(int{ui::textToInt16(" -7 ")}, -7);
     QVERIFY_THROWS_EXCEPTION(Failure, ui::textToInt16("40000"));
     QVERIFY_THROWS_EXCEPTION(Failure, ui::textToInt16("seven"));
+}
+
+void TestConversions::roundToInt32_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("past 16 bits, half to even") << 32768.5 << true << 32768;
+    QTest::newRow("half to even up") << -32769.5 << true << -32770;
+    QTest::newRow("largest") << 2147483647.0 << true << 2147483647;
+    QTest::newRow("rounds past largest") << 2147483647.5 << false << 0;
+    QTest::newRow("smallest") << -2147483648.0 << true << -2147483647 - 1;
+    QTest::newRow("NaN") << notANumber << false << 0;
+}
+
+void TestConversions::roundToInt32() {
+    QFETCH(double, value);
+    QFETCH(bool, ok);
+    QFETCH(int, expected);
+    if (ok)
+        QCOMPARE(int{ui::roundToInt32(value)}, expected);
+    else
+        QVERIFY_THROWS_EXCEPTION(Failure, ui::roundToInt32(value));
+}
+
+void TestConversions::toSingle_data() {
+    QTest::addColumn<double>("value");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<float>("expected");
+    QTest::newRow("rounded to single") << 0.1 << true << 0.1f;
+    QTest::newRow("largest") << double(std::numeric_limits<float>::max()) << true
+                             << std::numeric_limits<float>::max();
+    QTest::newRow("beyond") << 1e39 << false << 0.0f;
+    QTest::newRow("beyond, negative") << -1e39 << false << 0.0f;
+    QTest::newRow("infinity") << inf << false << 0.0f;
+    QTest::newRow("NaN") << notANumber << false << 0.0f;
+}
+
+void TestConversions::toSingle() {
+    QFETCH(double, value);
+    QFETCH(bool, ok);
+    QFETCH(float, expected);
+    if (ok)
+        QCOMPARE(ui::toSingle(value), expected);
+    else
+        QVERIFY_THROWS_EXCEPTION(Failure, ui::toSingle(value));
 }
 
 void TestConversions::arithmetic16_data() {

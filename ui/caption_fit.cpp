@@ -1,0 +1,75 @@
+#include "ui/caption_fit.h"
+
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyleOptionButton>
+#include <algorithm>
+
+namespace ui {
+
+namespace {
+
+constexpr double step = 0.5;           // points
+constexpr double smallestPoints = 1.0;
+
+QString captionOf(const QWidget *control) {
+    if (auto *label = qobject_cast<const QLabel *>(control)) return label->text();
+    if (auto *button = qobject_cast<const QPushButton *>(control)) return button->text();
+    return {};
+}
+
+// A label whose row goes on with a box or a button: its caption ends where
+// that control begins. Labels beside it are not in the way; the programs lay
+// a small label (an exponent) over the blanks of a wider one.
+double labelRoom(const QLabel *label) {
+    const QRect own = label->geometry();
+    double room = own.width();
+    const QWidget *parent = label->parentWidget();
+    if (!parent) return room;
+    for (const QObject *object : parent->children()) {
+        const auto *sibling = qobject_cast<const QWidget *>(object);
+        if (!sibling || sibling == label || qobject_cast<const QLabel *>(sibling) ||
+            sibling->isWindow())
+            continue;
+        const QRect other = sibling->geometry();
+        const bool sameRow = other.top() <= own.bottom() && other.bottom() >= own.top();
+        if (sameRow && other.left() > own.left() && other.left() <= own.right())
+            room = std::min(room, double(other.left() - own.left()));
+    }
+    return room;
+}
+
+double buttonRoom(const QPushButton *button) {
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    return button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).width();
+}
+
+}  // namespace
+
+double captionRoom(const QWidget *control) {
+    if (auto *label = qobject_cast<const QLabel *>(control)) return labelRoom(label);
+    if (auto *button = qobject_cast<const QPushButton *>(control)) return buttonRoom(button);
+    return -1;
+}
+
+void fitCaption(QWidget *control) {
+    const QString caption = captionOf(control);
+    const double room = captionRoom(control);
+    QFont font = control->font();
+    if (caption.isEmpty() || room < 0 || font.pointSizeF() <= 0) return;
+    while (QFontMetricsF(font, control).horizontalAdvance(caption) > room &&
+           font.pointSizeF() - step >= smallestPoints)
+        font.setPointSizeF(font.pointSizeF() - step);
+    if (font != control->font()) control->setFont(font);
+}
+
+void fitCaptions(QWidget *window) {
+    for (QWidget *control : window->findChildren<QWidget *>())
+        if (qobject_cast<QLabel *>(control) || qobject_cast<QPushButton *>(control))
+            fitCaption(control);
+}
+
+}  // namespace ui
