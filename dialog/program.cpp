@@ -13,6 +13,9 @@ void Program::start()
     dialog_.Form_Load();
     dialog_.show();
     form1_.show();
+    // Above the canvas, where a screen too small for both side by side makes
+    // them overlap.
+    dialog_.raise();
     dialog_.activateWindow();
 }
 

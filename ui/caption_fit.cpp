@@ -20,10 +20,13 @@ QString captionOf(const QWidget *control) {
 }
 
 // A label whose row goes on with a box or a button: its caption ends where
-// that control begins. Labels beside it are not in the way; the programs lay
-// a small label (an exponent) over the blanks of a wider one.
+// that control begins. The row is the caption's line at the top of the label
+// (a label may reach down into the next row); labels beside it are not in the
+// way, as the programs lay a small label (an exponent) over the blanks of a
+// wider one.
 double labelRoom(const QLabel *label) {
-    const QRect own = label->geometry();
+    QRect own = label->geometry();
+    own.setHeight(std::min(own.height(), QFontMetrics(label->font(), label).height()));
     double room = own.width();
     const QWidget *parent = label->parentWidget();
     if (!parent) return room;
