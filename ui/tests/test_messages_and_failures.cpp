@@ -4,8 +4,11 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <new>
 #include <stdexcept>
 
 namespace {
@@ -37,6 +40,8 @@ private slots:
     void failureFromASlotEndsOnlyThatEvent();
     void resumeNextAbandonsOneStatement();
     void leaveOnFailureEndsTheBody();
+    void onlyTheLayersOwnFailuresPassSilently_data();
+    void onlyTheLayersOwnFailuresPassSilently();
 };
 
 void TestMessagesAndFailures::capturedMessagesKeepTextTitleAndIcon() {
@@ -88,6 +93,7 @@ void TestMessagesAndFailures::failureFromAnEventHandlerEndsOnlyThatEvent() {
     QEvent sent(FailingHandler::failing);
     QCOMPARE(QCoreApplication::sendEvent(&handler, &sent), false);
     handler.throwAnything = true;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression("failed unexpectedly"));
     QCOMPARE(QCoreApplication::sendEvent(&handler, &sent), false);
     // Posted ones fail inside the event loop, which goes on with the next.
     QCoreApplication::postEvent(&handler, new QEvent(FailingHandler::failing));
@@ -102,7 +108,7 @@ void TestMessagesAndFailures::failureFromASlotEndsOnlyThatEvent() {
     timer.setInterval(0);
     QObject::connect(&timer, &QTimer::timeout, [&] {
         ++fired;
-        throw std::runtime_error("a handler's failure");
+        throw ui::Failure("a handler's failure");
     });
     timer.start();
     QTRY_VERIFY(fired >= 3);  // the timer keeps firing: each failure ended one timeout only
@@ -133,6 +139,52 @@ void TestMessagesAndFailures::leaveOnFailureEndsTheBody() {
     QCOMPARE(steps, 1);
     QVERIFY(ui::leaveOnFailure([&] { ++steps; }));
     QCOMPARE(steps, 2);
+}
+
+// ui::Failure is bad input, trapped without a word; anything else is a fault
+// of the program, trapped the same way (the program goes on) but reported.
+void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently_data() {
+    QTest::addColumn<std::function<void()>>("failing");
+    QTest::addColumn<QString>("report");  // empty: none
+    QTest::newRow("the layer's own") << std::function<void()>([] { throw ui::Failure("Overflow"); })
+                                     << QString();
+    QTest::newRow("memory") << std::function<void()>([] { throw std::bad_alloc(); })
+                            << "failed unexpectedly: std::bad_alloc";
+    QTest::newRow("a logic error") << std::function<void()>([] { throw std::out_of_range("index 12"); })
+                                   << "failed unexpectedly: index 12";
+    QTest::newRow("not a standard exception") << std::function<void()>([] { throw 7; })
+                                              << "not a standard exception";
+}
+
+void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently() {
+    QFETCH(std::function<void()>, failing);
+    QFETCH(QString, report);
+    const auto expect = [&] {
+        if (report.isEmpty())
+            QTest::failOnWarning(QRegularExpression("."));
+        else
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(report)));
+    };
+
+    // Resume at the next statement.
+    expect();
+    ui::ResumeNext next;
+    int after = 0;
+    QVERIFY(!next(failing));
+    QVERIFY(next([&] { ++after; }));
+    QCOMPARE(after, 1);
+    QCOMPARE(next.failures(), 1);
+
+    // Leave the handler.
+    expect();
+    QVERIFY(!ui::leaveOnFailure(failing));
+
+    // Past every handler, in the event loop.
+    expect();
+    bool later = false;
+    QTimer::singleShot(0, failing);
+    QTimer::singleShot(0, [&] { later = true; });
+    QTRY_VERIFY(later);
 }
 
 // The programs' own application object, so that its notify is the one under test.

@@ -1,0 +1,161 @@
+// What a new user meets first, as one table: Return and Enter on both
+// buttons, and numbers and expressions typed in full-width forms (as a
+// Japanese input method delivers them) in every box, spinner buddies
+// included.
+#include "plotter_fixture.h"
+
+#include "ui/updown.h"
+
+#include <QDesktopServices>
+#include <QInputMethodEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QUrl>
+#include <functional>
+
+using namespace fixture;
+
+class FirstUse;
+using Scenario = std::function<void(FirstUse &)>;
+Q_DECLARE_METATYPE(Scenario)
+
+class FirstUse : public QObject {
+    Q_OBJECT
+public:
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;
+    QList<QUrl> opened;
+
+    QLineEdit *box(const QString &name) { return control<QLineEdit>(window, name); }
+    void press(const char *button) {
+        surface->clearOps();
+        QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+    }
+    // Replaces a box's text with what an input method commits.
+    void commit(const QString &name, const QString &text) {
+        QLineEdit *edit = box(name);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QCoreApplication::sendEvent(edit, &event);
+        QCOMPARE(edit->text(), text);
+    }
+    // What a redraw puts on the surface: the operations and the picture.
+    std::pair<std::vector<QString>, QImage> redraw() {
+        press("Command1");
+        std::vector<QString> ops;
+        for (const ui::DrawOp &op : surface->ops())
+            ops.push_back(QStringLiteral("%1 %2,%3 %4,%5 %6").arg(int(op.kind)).arg(op.from.x())
+                              .arg(op.from.y()).arg(op.to.x()).arg(op.to.y()).arg(op.text));
+        return {ops, rendered(surface)};
+    }
+
+public slots:
+    void openUrl(const QUrl &url) { opened << url; }
+
+private slots:
+    void init() {
+        window = new plotter::Sample4;
+        window->resize(clientFor(window, 500, 400));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        surface = picture(window);
+        surface->setRecording(true);
+        opened.clear();
+    }
+    void cleanup() { delete window; }
+
+    void newUser_data();
+    void newUser() {
+        QFETCH(Scenario, scenario);
+        ui::CapturedMessages messages;
+        scenario(*this);
+        QVERIFY(messages.messages.empty());
+    }
+};
+
+namespace {
+
+// A key on the focused "描画" redraws as a click does.
+Scenario keyRedraws(Qt::Key key) {
+    return [=](FirstUse &test) {
+        auto *button = control<QPushButton>(test.window, QStringLiteral("Command1"));
+        test.surface->cls();
+        test.surface->clearOps();
+        button->setFocus();
+        QTest::keyClick(button, key);
+        QCOMPARE(opsOf(*test.surface, ui::DrawOp::Cls), 1);
+        QCOMPARE(curveColorsIn(rendered(test.surface)),
+                 (std::set<QRgb>{blue.rgb(), red.rgb(), orange.rgb()}));
+    };
+}
+
+// A key on the focused "最新版を確認" opens the maker's page.
+Scenario keyOpensThePage(Qt::Key key) {
+    return [=](FirstUse &test) {
+        QDesktopServices::setUrlHandler("https", &test, "openUrl");
+        QDesktopServices::setUrlHandler("http", &test, "openUrl");
+        auto *button = control<QPushButton>(test.window, QStringLiteral("Command2"));
+        button->setFocus();
+        QTest::keyClick(button, key);
+        QDesktopServices::unsetUrlHandler("https");
+        QDesktopServices::unsetUrlHandler("http");
+        QCOMPARE(test.opened, QList<QUrl>{QUrl(QString::fromLatin1(plotter::makerPage))});
+    };
+}
+
+// Full-width text in a box draws what the ASCII text draws.
+Scenario fullWidth(const char *box, const char *wide, const char *ascii) {
+    const QString name = QString::fromLatin1(box);
+    const QString wideText = QString::fromUtf8(wide), asciiText = QString::fromLatin1(ascii);
+    return [=](FirstUse &test) {
+        test.box(name)->setText(asciiText);
+        const auto expected = test.redraw();
+        QVERIFY(expected.first.size() > 10);
+        test.commit(name, wideText);
+        const auto drawn = test.redraw();
+        QCOMPARE(drawn.first, expected.first);
+        QCOMPARE(drawn.second, expected.second);
+    };
+}
+
+// A spinner steps from the full-width number in its buddy.
+Scenario spinnerStepsFrom(const char *spinnerName, const char *wide, const char *after) {
+    return [=](FirstUse &test) {
+        auto *spinner = control<ui::UpDown>(test.window, QString::fromLatin1(spinnerName));
+        test.commit(spinner->buddy()->objectName(), QString::fromUtf8(wide));
+        QTest::mouseClick(spinner->findChild<QToolButton *>("up"), Qt::LeftButton);
+        QCOMPARE(spinner->buddy()->text(), QString::fromLatin1(after));
+    };
+}
+
+}  // namespace
+
+void FirstUse::newUser_data() {
+    QTest::addColumn<Scenario>("scenario");
+    const auto row = [](const char *name, Scenario scenario) { QTest::newRow(name) << scenario; };
+    row("Return on 描画", keyRedraws(Qt::Key_Return));
+    row("Enter on 描画", keyRedraws(Qt::Key_Enter));
+    row("Return on 最新版を確認", keyOpensThePage(Qt::Key_Return));
+    row("Enter on 最新版を確認", keyOpensThePage(Qt::Key_Enter));
+
+    row("expression ｓｉｎ（ｘ）＊２", fullWidth("editcalc0", "ｓｉｎ（ｘ）＊２", "sin(x)*2"));
+    row("expression with ideographic spaces", fullWidth("editcalc1", "ｘ　＾　２", "x ^ 2"));
+    row("upper-case function name", fullWidth("editcalc2", "ＣＯＳ（ｘ）／２", "COS(x)/2"));
+    row("last expression box", fullWidth("editcalc3", "－ｘ／３", "-x/3"));
+    row("magnification", fullWidth("editmag", "３０", "30"));
+    row("magnification as an expression", fullWidth("editmag", "１０＊３", "10*3"));
+    row("x stretch", fullWidth("Xeditmag", "２００", "200"));
+    row("line width", fullWidth("DrawWidthTxt", "３", "3"));
+    row("decimals", fullWidth("SyouSutenTxt", "１", "1"));
+    row("origin x", fullWidth("editmx", "－２０", "-20"));
+    row("origin y", fullWidth("editmy", "１５．５", "15.5"));
+
+    row("line width spinner", spinnerStepsFrom("UpDown2", "５", "6"));
+    row("magnification spinner", spinnerStepsFrom("UpDown1", "７０", "80"));
+}
+
+QTEST_MAIN(FirstUse)
+#include "test_first_use.moc"
