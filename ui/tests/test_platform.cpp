@@ -1,5 +1,6 @@
 // Twips, the program's folder, web pages and the Japanese face.
 #include "ui/fonts.h"
+#include "ui/on_screen.h"
 #include "ui/platform.h"
 #include "ui/twips.h"
 
@@ -31,6 +32,9 @@ private slots:
     void twipConversions();
     void placeTwipsSetsTheGeometry();
     void clientSizeAndPositionInTwips();
+    void fittedFrame_data();
+    void fittedFrame();
+    void aWindowPlacedPastTheScreenIsMovedOntoIt();
     void enterProgramFolder();
     void openWebPageHandsTheAddressToTheDesktop_data();
     void openWebPageHandsTheAddressToTheDesktop();
@@ -79,6 +83,40 @@ void TestPlatform::clientSizeAndPositionInTwips() {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QCOMPARE(window.size(), QSize(493, 400));
     QCOMPARE(window.geometry().topLeft(), QPoint(43, 42));  // the client area, not the frame
+}
+
+void TestPlatform::fittedFrame_data() {
+    QTest::addColumn<QRect>("frame");
+    QTest::addColumn<QPoint>("fitted");  // top-left; the size never changes
+    const QRect area(0, 30, 800, 570);   // a panel across the top
+    QTest::newRow("inside") << QRect(40, 40, 300, 200) << QPoint(40, 40);
+    QTest::newRow("past the right") << QRect(640, 40, 339, 508) << QPoint(461, 40);
+    QTest::newRow("past the bottom") << QRect(40, 500, 300, 200) << QPoint(40, 400);
+    QTest::newRow("under the panel") << QRect(40, 0, 300, 200) << QPoint(40, 30);
+    QTest::newRow("left of the screen") << QRect(-50, 40, 300, 200) << QPoint(0, 40);
+    QTest::newRow("wider than the area") << QRect(100, 40, 900, 200) << QPoint(0, 40);
+    QTest::newRow("taller than the area") << QRect(100, 40, 300, 700) << QPoint(100, 30);
+}
+
+void TestPlatform::fittedFrame() {
+    QFETCH(QRect, frame);
+    QFETCH(QPoint, fitted);
+    const QRect result = ui::fittedFrame(frame, QRect(0, 30, 800, 570));
+    QCOMPARE(result.topLeft(), fitted);
+    QCOMPARE(result.size(), frame.size());
+}
+
+void TestPlatform::aWindowPlacedPastTheScreenIsMovedOntoIt() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    const double t = ui::twipsPerPixel();
+    QWidget window;
+    ui::sizeClientTwips(&window, 200 * t, 100 * t);
+    ui::moveClientTwips(&window, (area.right() - 50) * t, (area.bottom() - 20) * t);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.size(), QSize(200, 100));
+    QVERIFY(area.contains(window.frameGeometry()));
+    QCOMPARE(window.frameGeometry().bottomRight(), area.bottomRight());
 }
 
 void TestPlatform::enterProgramFolder() {
