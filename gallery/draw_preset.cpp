@@ -11,10 +11,6 @@
 namespace gallery {
 namespace {
 
-// Drawing positions are single precision on the platform: every coordinate
-// goes through a float on its way to the picture.
-double single(double value) { return ui::toSingle(value); }
-
 // The T frame's labels in their printing order. "y" and the caret stand at
 // the top edge of the y axis, where they can be seen.
 std::vector<Label> trigLabels(const Halves &halves) {
@@ -60,9 +56,11 @@ void setFrame(ui::Surface &picture, const Preset &preset, Halves &halves) {
 }
 
 void printLabels(ui::Surface &picture, const std::vector<Label> &labels) {
+    // Drawing positions are single precision on the platform: every
+    // coordinate goes through a float on its way to the picture.
     for (const Label &label : labels) {
-        picture.setCurrentX(single(label.x));
-        picture.setCurrentY(single(label.y));
+        picture.setCurrentX(ui::toSingle(label.x));
+        picture.setCurrentY(ui::toSingle(label.y));
         picture.print(QString::fromUtf8(label.text));
     }
 }
@@ -87,9 +85,9 @@ void drawCurve(ui::Surface &picture, const Preset &preset) {
     for (double x = preset.from; x <= preset.to; x += preset.step) {
         const double y = preset.f(x);
         if (first)
-            picture.pset(single(x), single(y));
+            picture.pset(ui::toSingle(x), ui::toSingle(y));
         else
-            picture.lineTo(single(x), single(y));
+            picture.lineTo(ui::toSingle(x), ui::toSingle(y));
         first = false;
     }
 }
