@@ -112,14 +112,10 @@ std::string long_name_of(int letter) {
 }
 
 // The option as the user wrote it, for messages: "--reg" (or an abbreviation
-// of it) or "-r". arg is the argument getopt last stepped over, which for a
-// short option inside a cluster may still be the one before it.
+// of it) or "-r".
 std::string option_name(int letter, const char *arg) {
-    if (arg && std::strncmp(arg, "--", 2) == 0) {
-        std::string written(arg, std::strcspn(arg, "="));
-        if (letter == 0 || long_name_of(letter).rfind(written, 0) == 0)
-            return written;
-    }
+    if (arg && std::strncmp(arg, "--", 2) == 0)
+        return std::string(arg, std::strcspn(arg, "="));
     return std::string("-") + static_cast<char>(letter);
 }
 
@@ -214,10 +210,11 @@ ParseResult parse_command_line(int argc, const char *const *argv) {
         int next = optind == 0 ? 1 : optind;
         if (next < argc && starts_an_expression(argv[next]))
             break;
+        // The argument the option is written in; getopt may step past its value.
+        const char *written = next < argc ? argv[next] : nullptr;
         int letter = getopt_long(argc, args, kShortOptions, kLongOptions, nullptr);
         if (letter == -1)
             break;
-        const char *written = argv[optind - 1];
         if (letter == ':')
             return {std::nullopt, "option " + option_name(optopt, written) + " needs a value"};
         if (letter == '?') {

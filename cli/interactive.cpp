@@ -41,6 +41,8 @@ char *next_match(const char *text, int state) {
 
 char **complete(const char *text, int, int) {
     rl_attempted_completion_over = 1;  // names only, never file names
+    // A function's "(" or an operator follows a name, seldom a blank.
+    rl_completion_append_character = '\0';
     return rl_completion_matches(text, next_match);
 }
 
