@@ -50,20 +50,20 @@ public:
     bool argument(const std::string &text) { return report(text, calculator_.evaluate(text)); }
     bool line(const std::string &text) { return report(text, calculator_.enter(text)); }
 
-    // Reads standard input to its end; false when it could not be read.
-    bool read_standard_input() {
+    // Reads standard input to its end, or until standard output fails.
+    void read_standard_input() {
         std::string text;
         for (;;) {
             LineRead read = read_line(stdin, &text);
             if (read == LineRead::kEnd)
-                return true;
+                return;
             if (read == LineRead::kError) {
                 std::fprintf(stderr, "quorvex: cannot read standard input: %s\n", std::strerror(errno));
                 input_failed_ = true;
-                return false;
+                return;
             }
             if (!line(text))
-                return true;
+                return;
         }
     }
 
@@ -96,7 +96,8 @@ private:
     bool input_failed_ = false;
 };
 
-int print_and_exit(const char *text) {
+// Prints the help or the version; the exit status.
+int print_text(const char *text) {
     LineOutput out(stdout, false);
     out.write_text(text);
     if (!out.flush()) {
@@ -120,9 +121,9 @@ int main(int argc, char **argv) {
     }
     const Options &options = *parsed.options;
     if (options.help)
-        return print_and_exit(kHelp);
+        return print_text(kHelp);
     if (options.version)
-        return print_and_exit("quorvex " QUORVEX_VERSION "\n");
+        return print_text("quorvex " QUORVEX_VERSION "\n");
 
     const bool interactive = options.expressions.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     Session session(options, interactive);
