@@ -6,6 +6,7 @@
 #include <pty.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -52,7 +53,18 @@ public:
 
     bool started() const { return child_ > 0; }
 
-    void type(const std::string &keys) { ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size())); }
+    // Types keys once the line editor reads the terminal key by key. The
+    // prompt can show before it does, and a Ctrl+D that the terminal takes
+    // in line mode would never reach it.
+    void type(const std::string &keys) {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        termios mode{};
+        while (tcgetattr(master_, &mode) == 0 && (mode.c_lflag & ICANON) &&
+               std::chrono::steady_clock::now() < deadline)
+            usleep(1000);
+        ASSERT_FALSE(mode.c_lflag & ICANON) << "the line editor never took the terminal";
+        ASSERT_EQ(write(master_, keys.data(), keys.size()), ssize_t(keys.size()));
+    }
 
     // Reads until text appears after what earlier waits consumed; returns
     // whether it did. The output read so far stays in seen().
