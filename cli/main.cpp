@@ -1,66 +1,142 @@
-// quorvex: evaluates expressions with the engine, one per argument or per
-// line of standard input. Exit status 0 when all succeeded, 1 when one
-// failed, 2 for a usage error.
+// quorvex: a calculator on the engine, for arguments, for lines of standard
+// input and, at a terminal, interactively. Exit status 0 when all inputs
+// succeeded, 1 when one failed, 2 for a usage error, 3 when standard output
+// could not be written or standard input could not be read.
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <iostream>
+#include <cstring>
+#include <optional>
 #include <string>
 
+#include "calculator.h"
+#include "calculator_line.h"
 #include "command_line.h"
+#include "error_lines.h"
+#include "interactive.h"
+#include "line_streams.h"
 #include "number_format.h"
-#include "quorvex35.h"
-#include "result_names.h"
 
 namespace {
 
-using quorvex_cli::Options;
+using namespace quorvex_cli;
 
-// Prints the value or the error; returns whether the evaluation succeeded.
-bool evaluate_one(const std::string &text, Options *options) {
-    int32_t code = CALC_ERR_SYNTAX;
-    double value = 0.0;
-    // The engine reads up to the first NUL: a text with one inside would be
-    // evaluated cut short, so it is refused as a whole.
-    if (text.find('\0') == std::string::npos) {
-        double *memory = options->use_registers ? options->registers.data() : nullptr;
-        code = bQuorvex(text.c_str(), memory, options->x, options->y, &value);
-    }
-    if (code != CALC_OK) {
-        std::cerr << "error " << code << ' ' << quorvex_cli::result_name(code) << '\n';
-        return false;
-    }
-    std::cout << quorvex_cli::format_number(value) << '\n';
-    return true;
-}
+constexpr int kExitFailed = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitInputOutput = 3;
 
-void show_registers(const Options &options) {
-    for (int i = 0; i < quorvex_cli::kRegisterCount; ++i)
-        std::cout << static_cast<char>('A' + i) << " = "
-                  << quorvex_cli::format_number(options.registers[i]) << '\n';
+class Session {
+public:
+    Session(const Options &options, bool at_prompt)
+        : calculator_(options), out_(stdout, at_prompt), at_prompt_(at_prompt),
+          format_{options.base, options.digits} {}
+
+    // Prints the outcome of one input; false once standard output failed.
+    bool report(std::string_view input, const std::optional<Evaluation> &result) {
+        if (!result)
+            return true;
+        if (result->code == 0)
+            return out_.write_line(format_number(result->value, format_));
+        all_succeeded_ = false;
+        out_.flush();  // the error line follows the results before it, wherever both go
+        std::fprintf(stderr, "%s\n", error_line(trimmed(input), result->code).c_str());
+        // An empty line keeps batch output in step with the inputs; at the
+        // prompt it would only push the next prompt down.
+        return at_prompt_ || out_.write_line("");
+    }
+
+    bool argument(const std::string &text) { return report(text, calculator_.evaluate(text)); }
+    bool line(const std::string &text) { return report(text, calculator_.enter(text)); }
+
+    // Reads standard input to its end, or until standard output fails.
+    void read_standard_input() {
+        std::string text;
+        for (;;) {
+            LineRead read = read_line(stdin, &text);
+            if (read == LineRead::kEnd)
+                return;
+            if (read == LineRead::kError) {
+                std::fprintf(stderr, "quorvex: cannot read standard input: %s\n", std::strerror(errno));
+                input_failed_ = true;
+                return;
+            }
+            if (!line(text))
+                return;
+        }
+    }
+
+    void show_registers() {
+        const auto &registers = calculator_.registers();
+        for (int i = 0; i < kRegisterCount; ++i)
+            out_.write_line(std::string(1, static_cast<char>('A' + i)) + " = " +
+                            format_number(registers[i], format_));
+    }
+
+    int finish() {
+        if (!out_.flush()) {
+            std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
+                         std::strerror(out_.error()));
+            return kExitInputOutput;
+        }
+        if (input_failed_)
+            return kExitInputOutput;
+        return all_succeeded_ ? 0 : kExitFailed;
+    }
+
+    bool output_failed() const { return out_.error() != 0; }
+
+private:
+    Calculator calculator_;
+    LineOutput out_;
+    bool at_prompt_;
+    NumberFormat format_;
+    bool all_succeeded_ = true;
+    bool input_failed_ = false;
+};
+
+// Prints the help or the version; the exit status.
+int print_text(const char *text) {
+    LineOutput out(stdout, false);
+    out.write_text(text);
+    if (!out.flush()) {
+        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n", std::strerror(out.error()));
+        return kExitInputOutput;
+    }
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    quorvex_cli::ParseResult parsed = quorvex_cli::parse_command_line(argc, argv);
+    // A reader that went away is a failed write, reported and exited with 3,
+    // not a silent death by signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    ParseResult parsed = parse_command_line(argc, argv);
     if (!parsed.options) {
-        std::cerr << "quorvex: " << parsed.error << '\n' << quorvex_cli::kUsage;
-        return 2;
+        std::fprintf(stderr, "quorvex: %s\n%sTry 'quorvex --help' for more information.\n",
+                     parsed.error.c_str(), kUsage);
+        return kExitUsage;
     }
-    Options &options = *parsed.options;
-    if (options.help) {
-        std::cout << quorvex_cli::kUsage;
-        return 0;
-    }
-    bool all_succeeded = true;
+    const Options &options = *parsed.options;
+    if (options.help)
+        return print_text(kHelp);
+    if (options.version)
+        return print_text("quorvex " QUORVEX_VERSION "\n");
+
+    const bool interactive = options.expressions.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    Session session(options, interactive);
     if (!options.expressions.empty()) {
         for (const std::string &text : options.expressions)
-            all_succeeded = evaluate_one(text, &options) && all_succeeded;
+            if (!session.argument(text))
+                break;
+    } else if (interactive) {
+        run_interactive([&session](const std::string &line) { return session.line(line); });
     } else {
-        std::string line;
-        while (std::getline(std::cin, line))
-            all_succeeded = evaluate_one(line, &options) && all_succeeded;
+        session.read_standard_input();
     }
-    if (options.show_registers)
-        show_registers(options);
-    return all_succeeded ? 0 : 1;
+    if (options.show_registers && !session.output_failed())
+        session.show_registers();
+    return session.finish();
 }

@@ -1,0 +1,127 @@
+// libedit through its readline interface, which is all the session needs:
+// a prompt, the history file and a completion function.
+#include "interactive.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <editline/readline.h>
+
+#include "history_file.h"
+#include "keyword_names.h"
+
+namespace quorvex_cli {
+namespace {
+
+constexpr int kHistoryEntries = 1000;
+
+// The engine's delimiters and white space end a word; "[" and "]" too, so
+// that a name right after a register completes.
+char kWordBreaks[] = " \t\n!%&()*+,-/<=>^{|}~[]";
+
+std::vector<std::string> pending_matches;
+
+char *next_match(const char *text, int state) {
+    static std::size_t next = 0;
+    if (state == 0) {
+        pending_matches = completions(text);
+        next = 0;
+    }
+    if (next >= pending_matches.size())
+        return nullptr;
+    return strdup(pending_matches[next++].c_str());
+}
+
+char **complete(const char *text, int, int) {
+    rl_attempted_completion_over = 1;  // names only, never file names
+    // A function's "(" or an operator follows a name, seldom a blank.
+    rl_completion_append_character = '\0';
+    return rl_completion_matches(text, next_match);
+}
+
+std::string find_history_path() {
+    const char *home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd *user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    return history_path(std::getenv("XDG_STATE_HOME"), home);
+}
+
+class History {
+public:
+    explicit History(std::string path) : path_(std::move(path)) {
+        stifle_history(kHistoryEntries);
+        if (!path_.empty())
+            read_history(path_.c_str());  // a first session has no file yet
+    }
+
+    void add(const std::string &line) {
+        HIST_ENTRY *last = history_length > 0 ? history_get(history_base + history_length - 1)
+                                              : nullptr;
+        if (last && last->line && line == last->line)
+            return;
+        add_history(line.c_str());
+        save();
+    }
+
+private:
+    // The whole history is written after every line, so that a session ended
+    // by a signal or a closed terminal keeps what was typed.
+    void save() {
+        if (path_.empty() || failed_)
+            return;
+        int error = make_parent_folders(path_);
+        if (error == 0) {
+            // Created private: the history may hold what the user would not share.
+            int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            if (fd < 0)
+                error = errno;
+            else
+                close(fd);
+        }
+        if (error == 0)
+            error = write_history(path_.c_str());
+        if (error != 0) {
+            failed_ = true;
+            std::fprintf(stderr, "quorvex: cannot write the history file %s: %s\n", path_.c_str(),
+                         std::strerror(error));
+        }
+    }
+
+    std::string path_;
+    bool failed_ = false;
+};
+
+}  // namespace
+
+void run_interactive(const std::function<bool(const std::string &line)> &handle_line) {
+    rl_readline_name = "quorvex";
+    rl_attempted_completion_function = complete;
+    rl_basic_word_break_characters = kWordBreaks;
+    rl_completer_word_break_characters = kWordBreaks;
+    using_history();
+    History history(find_history_path());
+    for (;;) {
+        char *raw = readline("> ");
+        if (!raw) {
+            std::fputc('\n', stdout);  // the shell's prompt starts on a line of its own
+            return;
+        }
+        std::string line = raw;
+        std::free(raw);
+        if (line.find_first_not_of(" \t") != std::string::npos)
+            history.add(line);
+        if (!handle_line(line))
+            return;
+    }
+}
+
+}  // namespace quorvex_cli
