@@ -13,7 +13,8 @@ constexpr int mostCells = 1 << 16;                 // a huge surface gets coarse
 }  // namespace
 
 LabelBoard::LabelBoard(const QRectF &bounds, const QFontMetricsF &metrics)
-    : bounds_(bounds), metrics_(metrics), height_(metrics.height()) {
+    : bounds_(bounds), metrics_(metrics), height_(metrics.height()),
+      narrowest_(std::min(metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(QChar(0x03C0)))) {
     const double across = std::ceil(std::max(bounds.width(), 1.0) / cellWidth);
     const double down = std::ceil(std::max(bounds.height(), 1.0) / cellHeight);
     columns_ = static_cast<int>(std::clamp(across, 1.0, 1024.0));
@@ -45,18 +46,8 @@ bool LabelBoard::anyCell(const QRectF &rect, Visit &&visit) const {
     return false;
 }
 
-bool LabelBoard::covers(QPointF corner) const {
-    // A point just inside the new label's corner: inside a label on the
-    // board, the two rectangles share some area.
-    const QPointF inside = corner + QPointF(0.25, 0.25);
-    const auto &cell = cells_[static_cast<std::size_t>(rowOf(inside.y())) *
-                                  static_cast<std::size_t>(columns_) +
-                              static_cast<std::size_t>(columnOf(inside.x()))];
-    return std::any_of(cell.begin(), cell.end(), [&](int i) {
-        const QRectF &r = rects_[static_cast<std::size_t>(i)];
-        return inside.x() > r.left() && inside.x() < r.right() && inside.y() > r.top() &&
-               inside.y() < r.bottom();
-    });
+bool LabelBoard::mayHold(QPointF corner) const {
+    return isFree(QRectF(corner, QSizeF(narrowest_, height_)));
 }
 
 bool LabelBoard::isFree(const QRectF &rect) const {

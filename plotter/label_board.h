@@ -20,8 +20,10 @@ public:
     // The rectangle of a text printed with its top-left corner there.
     QRectF rectOf(QPointF corner, const QString &text) const;
 
-    // Some label on the board covers this corner: a label there would overlap it.
-    bool covers(QPointF corner) const;
+    // A label with its corner there could still be free: the narrowest
+    // label of the full height overlaps none on the board. Cheaper than
+    // making the text where thousands of candidates compete for one place.
+    bool mayHold(QPointF corner) const;
     // A label at this rectangle overlaps none on the board.
     bool isFree(const QRectF &rect) const;
     // Puts a free rectangle on the board; false (and nothing changes) when taken.
@@ -38,6 +40,7 @@ private:
     QRectF bounds_;
     QFontMetricsF metrics_;
     double height_;
+    double narrowest_;  // no label is narrower: each has a blank or a pi
     int columns_ = 1, rows_ = 1;
     std::vector<QRectF> rects_;
     std::vector<std::vector<int>> cells_;  // row-major: indices into rects_

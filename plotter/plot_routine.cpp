@@ -122,7 +122,7 @@ private:
     template <typename Text>
     void print(int64_t sample, double row, Text &&text) {
         const QPointF corner(frame_.grid.columnAt(sample), row);
-        if (!board_.bounds().contains(corner) || board_.covers(corner)) return;  // also a NaN row
+        if (!board_.bounds().contains(corner) || !board_.mayHold(corner)) return;  // also a NaN row
         const QString label = text();
         if (!board_.claim(board_.rectOf(corner, label))) return;
         surface_.setCurrentX(corner.x());

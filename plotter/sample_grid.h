@@ -1,9 +1,10 @@
 // Where a run samples its expressions. The plot numbers its sample points
 // i = 0 .. last, point i at column i * xs with x = (i - ox0) / mag; a stretch
-// below 1 puts several of them into one pixel column. The run evaluates every
-// point up to maxSamplesPerColumn per column, and beyond that every stride-th
-// point, counted from the one at x = 0: the picture of a pixel column does
-// not need a hundred engine calls, and the origin's label needs that point.
+// below 1 puts several of them into one pixel column. Up to a stretch of 1/2
+// the run evaluates every point; below that every stride-th, counted from the
+// one at x = 0, so that it never evaluates more than one per pixel column
+// (the density of an unstretched plot): a column's picture does not need a
+// hundred engine calls, and the origin's label needs that point.
 #pragma once
 
 #include <cstdint>
@@ -11,7 +12,7 @@
 
 namespace plotter {
 
-inline constexpr double maxSamplesPerColumn = 2;
+inline constexpr double maxSamplesPerColumn = 1;
 
 struct SampleGrid {
     double originIndex = 0;  // ox0, a whole number (of any size)
