@@ -1,10 +1,11 @@
 // Where a run samples its expressions. The plot numbers its sample points
 // i = 0 .. last, point i at column i * xs with x = (i - ox0) / mag; a stretch
-// below 1 puts several of them into one pixel column. Up to a stretch of 1/2
+// below 1 puts several of them into one pixel column. Above a stretch of 1/4
 // the run evaluates every point; below that every stride-th, counted from the
-// one at x = 0, so that it never evaluates more than one per pixel column
-// (the density of an unstretched plot): a column's picture does not need a
-// hundred engine calls, and the origin's label needs that point.
+// one at x = 0, so that it evaluates about two per pixel column: a column's
+// picture does not need a hundred engine calls (two keep a curve's peaks
+// within a few hundredths of their height), and the origin's label needs
+// that point.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace plotter {
 
-inline constexpr double maxSamplesPerColumn = 1;
+inline constexpr double maxSamplesPerColumn = 2;
 
 struct SampleGrid {
     double originIndex = 0;  // ox0, a whole number (of any size)

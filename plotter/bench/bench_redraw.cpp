@@ -59,23 +59,23 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     settings.labelHorizontalCrossings = true;
     settings.crossingLabels = plotter::CrossingLabels::Numbers;
     settings.tickLabels = plotter::TickLabels::Numbers;
-    std::size_t labels = 0;
     for (auto _ : state) {
         surface.cls();
-        surface.setRecording(true);
-        surface.clearOps();
         const auto outcome = plotter::plotExpressions(settings, surface, engine());
         benchmark::DoNotOptimize(outcome);
         benchmark::DoNotOptimize(surface.picture().constBits());
-        labels = 0;
-        for (const ui::DrawOp &op : surface.ops()) labels += op.kind == ui::DrawOp::Print;
-        surface.setRecording(false);
         if (outcome.status != plotter::PlotOutcome::Status::Completed) {
             state.SkipWithError("the redraw failed");
             break;
         }
     }
-    state.counters["labels"] = static_cast<double>(labels);
+    // How many labels won a place, from one more run with its operations recorded.
+    surface.setRecording(true);
+    surface.cls();
+    plotter::plotExpressions(settings, surface, engine());
+    double labels = 0;
+    for (const ui::DrawOp &op : surface.ops()) labels += op.kind == ui::DrawOp::Print;
+    state.counters["labels"] = labels;
 }
 BENCHMARK(BM_LabelHeavyRedraw)->Unit(benchmark::kMillisecond);
 
