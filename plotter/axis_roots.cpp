@@ -55,16 +55,16 @@ std::vector<ZeroRun> zeroRuns(std::span<const double> values, const ZeroAtPatter
 // ---- the bracket -------------------------------------------------------------
 
 Bracket::Step Bracket::halve(const Evaluate &evaluate) {
-    if (fa_ == 0 || fb_ == 0 || halvings_ >= maxHalvings) return Step::Resolution;
+    if (halvings_ >= maxHalvings) return Step::Resolution;
     const double m = std::midpoint(a_, b_);
     if (!(m > a_ && m < b_)) return Step::Resolution;
     const std::optional<double> fm = evaluate(m);
     if (!fm || !std::isfinite(*fm)) return Step::Refused;
     ++halvings_;
-    if (*fm == 0) {
-        a_ = b_ = m;
-        fa_ = fb_ = 0;
-    } else if (side(*fm) == side(fa_)) {
+    // An exact zero becomes the b end and the halving goes on toward it: the
+    // a end then shows whether |f| falls toward it, as at a root, or stays,
+    // as at a jump that passes through 0 at one point (sgn at its step).
+    if (side(*fm) == side(fa_)) {
         a_ = m;
         fa_ = *fm;
     } else {
@@ -74,9 +74,11 @@ Bracket::Step Bracket::halve(const Evaluate &evaluate) {
     return Step::Halved;
 }
 
-double Bracket::nearestToAxis() const { return std::min(std::abs(fa_), std::abs(fb_)); }
+double Bracket::nearestToAxis() const {
+    return fb_ == 0 ? std::abs(fa_) : std::min(std::abs(fa_), std::abs(fb_));
+}
 
-double Bracket::bestX() const { return std::abs(fa_) <= std::abs(fb_) ? a_ : b_; }
+double Bracket::bestX() const { return fb_ == 0 || std::abs(fb_) < std::abs(fa_) ? b_ : a_; }
 
 Crossing classify(Bracket &bracket, const Evaluate &evaluate) {
     const double start = bracket.nearestToAxis();

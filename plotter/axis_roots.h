@@ -31,7 +31,8 @@ inline constexpr int maxHalvings = 60;
 // axis than at the samples (a thousandth). A jump or a pole never does.
 inline constexpr double rootFall = 1e-3;
 
-// A stretch of x whose ends lie on opposite sides of the axis (or at a zero).
+// A stretch of x whose ends lie on opposite sides of the axis; its b end may
+// be an exact zero found on the way.
 class Bracket {
 public:
     Bracket(double a, double fa, double b, double fb) : a_(a), fa_(fa), b_(b), fb_(fb) {}
@@ -41,8 +42,8 @@ public:
 
     double a() const { return a_; }
     double b() const { return b_; }
-    double nearestToAxis() const;  // the smaller |f| of the two ends
-    double bestX() const;          // the end of that smaller |f|
+    double nearestToAxis() const;  // the smaller |f| of the two ends, not counting a zero
+    double bestX() const;          // the end nearest the axis, a zero first
 
 private:
     double a_, fa_, b_, fb_;
