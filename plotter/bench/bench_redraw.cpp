@@ -42,6 +42,21 @@ void BM_PlotRoutine(benchmark::State &state) {
 }
 BENCHMARK(BM_PlotRoutine)->Unit(benchmark::kMillisecond);
 
+// The same with the widest pen the line-width box allows.
+void BM_WidestPenRedraw(benchmark::State &state) {
+    ui::Surface surface;
+    surface.resize(width, height);
+    plotter::PlotSettings settings = initialSettings();
+    settings.drawWidth = ui::widestPen;
+    for (auto _ : state) {
+        surface.cls();
+        const auto outcome = plotter::plotExpressions(settings, surface, engine());
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(surface.picture().constBits());
+    }
+}
+BENCHMARK(BM_WidestPenRedraw)->Unit(benchmark::kMillisecond);
+
 // Four curves squeezed to 1.01 % of their width at magnification 1, with
 // number ticks and both kinds of crossing labels: some hundred thousand
 // crossings and sample points compete for a few hundred label places.
