@@ -3,6 +3,7 @@
 #include "dialog/banner_picture.h"
 #include "ui/fonts.h"
 #include "ui/frame.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 
 #include <QGroupBox>
@@ -93,7 +94,7 @@ QWidget *createControl(const ControlLayout &layout, QWidget *parent)
         return label;
     }
     case C::TextBox:
-        return new QLineEdit(caption, parent);
+        return ui::textBox(parent, caption);
     case C::Button:
         return new QPushButton(caption, parent);
     case C::Image: {

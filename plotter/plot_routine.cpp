@@ -1,10 +1,15 @@
 #include "plotter/plot_routine.h"
 
 #include "plotter/axis_labels.h"
+#include "plotter/axis_roots.h"
+#include "plotter/label_board.h"
+#include "plotter/sample_grid.h"
 #include "plotter/settings_readers.h"
+#include "plotter/tick_steps.h"
 #include "ui/clipping.h"
 #include "ui/surface.h"
 
+#include <QFontMetricsF>
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
@@ -13,10 +18,6 @@
 namespace plotter {
 
 namespace {
-
-// A pen wider than this only repaints the same area again, at a cost that
-// grows with its square on every pointer move of a drag.
-constexpr int widestPen = 100;
 
 // How far a label's top-left corner may lie outside the surface and still
 // show part of its text.
@@ -31,7 +32,6 @@ double pixel(double value) { return std::nearbyint(value); }
 struct Frame {
     double ox = 0, oy = 0;
     double wmax = 0, hmax = 0;
-    double xs = 1;
     SampleGrid grid;
     QRectF segmentBounds;  // segments are cut to this before they are drawn
     QRectF labelBounds;    // labels whose corner falls outside are not printed
@@ -43,15 +43,22 @@ struct Frame {
         oy = pixel(height / 2 + settings.offY);
         wmax = pixel(width - 1);
         hmax = pixel(height - 1);
-        xs = settings.xScale;
-        grid.mag = settings.mag;
-        grid.originIndex = pixel(ox / xs);
-        grid.last = static_cast<int64_t>(pixel(wmax / xs));
+        const double xs = settings.xScale;
+        grid = SampleGrid::forPoints(pixel(ox / xs), pixel(wmax / xs), settings.mag, xs);
         const double margin = penWidth + 2;
         segmentBounds = QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
         labelBounds = QRectF(-labelReach, -labelReach, width + 2 * labelReach,
                              height + 2 * labelReach);
     }
+
+    double rowOf(double value, double mag) const { return -mag * value + oy; }
+};
+
+// One expression's samples and what the labels need of them.
+struct Curve {
+    const QByteArray *text = nullptr;
+    std::vector<double> values;  // as far as the engine went
+    AxisMeetings meetings;
 };
 
 void drawSegment(ui::Surface &surface, const Frame &frame, double x1, double y1, double x2,
@@ -60,71 +67,116 @@ void drawSegment(ui::Surface &surface, const Frame &frame, double x1, double y1,
         surface.line(visible->x1(), visible->y1(), visible->x2(), visible->y2(), color);
 }
 
-void printAt(ui::Surface &surface, const Frame &frame, double x, double y, const QString &text) {
-    if (!frame.labelBounds.contains(x, y)) return;  // also a NaN row
-    surface.setCurrentX(x);
-    surface.setCurrentY(y);
-    surface.print(text);
-}
-
-// The label of sample i, if any: at most one of the three, tested in order.
-void labelSample(ui::Surface &surface, const PlotSettings &settings, const Frame &frame,
-                 int64_t i, double value, double row, const std::optional<double> &crossing) {
-    const double column = static_cast<double>(i) * frame.xs;
-    if (static_cast<double>(i) == frame.grid.originIndex) {
-        // The curve meets the vertical axis: its y value.
-        if (settings.labelVerticalCrossings)
-            printAt(surface, frame, column, row,
-                    numberLabel(roundToPattern(value, settings.decimalPattern)));
-        return;
-    }
-    if (crossing) {
-        // The curve meets the horizontal axis: its x value.
-        if (!settings.labelHorizontalCrossings) return;
-        const auto number = [&] { return numberLabel(roundToPattern(*crossing, settings.decimalPattern)); };
-        switch (settings.crossingLabels) {
-        case CrossingLabels::None:
-            return;
-        case CrossingLabels::Numbers:
-            printAt(surface, frame, column, row, number());
-            return;
-        case CrossingLabels::MultiplesOfPi:
-            if (const auto k = piMultipleNear(*crossing, frame.grid))
-                printAt(surface, frame, column, row, piLabel(*k));
-            else
-                printAt(surface, frame, column, row, number());
-            return;
-        }
-        return;
-    }
-    if (const auto tick = tickAt(frame.grid, i, settings.tickLabels)) {
-        const QString text = settings.tickLabels == TickLabels::Numbers ? numberLabel(*tick)
-                                                                        : piLabel(*tick);
-        printAt(surface, frame, column, frame.oy, text);
-    }
-}
-
-// The segments and labels of one expression's samples (all of them, or those
-// before the sample where the engine failed).
+// The segments of one curve, except across its breaks and to a sample without a point.
 void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &frame,
-               const std::vector<double> &values, const QColor &color) {
-    const auto crossings = crossingsBySample(values, frame.grid);
-    double prevRow = 0;
-    for (std::size_t n = 0; n < values.size(); ++n) {
+               const Curve &curve, const QColor &color) {
+    if (curve.values.empty()) return;
+    auto nextBreak = curve.meetings.breaks.begin();
+    double prevRow = pixel(frame.rowOf(curve.values[0], settings.mag));
+    for (std::size_t n = 1; n < curve.values.size(); ++n) {
         const auto i = static_cast<int64_t>(n);
-        const double row = -settings.mag * values[n] + frame.oy;
-        const double column = static_cast<double>(i) * frame.xs;
-        if (i != 0) drawSegment(surface, frame, column - frame.xs, prevRow, column, row, color);
-        labelSample(surface, settings, frame, i, values[n], row, crossings[n]);
+        const double row = frame.rowOf(curve.values[n], settings.mag);
+        while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1) ++nextBreak;
+        const bool broken = nextBreak != curve.meetings.breaks.end() && *nextBreak == i - 1;
+        if (!broken && std::isfinite(row) && std::isfinite(prevRow))
+            drawSegment(surface, frame, frame.grid.columnAt(i - 1), prevRow, frame.grid.columnAt(i),
+                        row, color);
         prevRow = pixel(row);
     }
 }
+
+Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text) {
+    return [&engine, &text](double x) -> std::optional<double> {
+        double value = 0;
+        if (engine.evaluateReadable(text, x, &value) != 0) return std::nullopt;
+        return value;
+    };
+}
+
+// Prints the labels of a run in the order of their branches: the y values
+// where the curves meet the vertical axis, then the x values where they meet
+// the horizontal one, then the ticks. A label that would overlap one printed
+// before it is left out.
+class LabelPrinter {
+public:
+    LabelPrinter(ui::Surface &surface, const PlotSettings &settings, const Frame &frame)
+        : surface_(surface), settings_(settings), frame_(frame),
+          metrics_(surface.font(), &surface.picture()), board_(frame.labelBounds, metrics_) {}
+
+    void printAll(std::vector<Curve> &curves, EngineBinding &engine) {
+        const auto origin = frame_.grid.originSample();
+        if (settings_.labelVerticalCrossings && origin)
+            for (const Curve &curve : curves)
+                if (static_cast<int64_t>(curve.values.size()) > *origin) {
+                    const double value = curve.values[static_cast<std::size_t>(*origin)];
+                    print(*origin, frame_.rowOf(value, settings_.mag),
+                          [&] { return numberLabel(roundToPattern(value, settings_.decimalPattern)); });
+                }
+        if (settings_.labelHorizontalCrossings && settings_.crossingLabels != CrossingLabels::None)
+            for (Curve &curve : curves) printCrossings(curve, origin, engine);
+        printTicks(curves, origin);
+    }
+
+private:
+    // The text is made only where a label could still go.
+    template <typename Text>
+    void print(int64_t sample, double row, Text &&text) {
+        const QPointF corner(frame_.grid.columnAt(sample), row);
+        if (!board_.bounds().contains(corner) || !board_.mayHold(corner)) return;  // also a NaN row
+        const QString label = text();
+        if (!board_.claim(board_.rectOf(corner, label))) return;
+        surface_.setCurrentX(corner.x());
+        surface_.setCurrentY(corner.y());
+        surface_.print(label);
+    }
+
+    void printCrossings(Curve &curve, const std::optional<int64_t> &origin, EngineBinding &engine) {
+        const Evaluate evaluate = evaluatorFor(engine, *curve.text);
+        for (Root &root : curve.meetings.roots) {
+            // At the origin's sample only the vertical axis's label stands.
+            if (root.sample == origin) continue;
+            const double value = curve.values[static_cast<std::size_t>(root.sample)];
+            print(root.sample, frame_.rowOf(value, settings_.mag), [&] {
+                const double x = labelX(root, evaluate);
+                if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
+                    if (const auto k = piMultipleNear(x, frame_.grid)) return piLabel(*k);
+                return numberLabel(roundToPattern(x, settings_.decimalPattern));
+            });
+        }
+    }
+
+    // A tick stands where some curve reached its sample without meeting an
+    // axis there, once however many curves did.
+    void printTicks(const std::vector<Curve> &curves, const std::optional<int64_t> &origin) {
+        if (settings_.tickLabels == TickLabels::None) return;
+        for (const Tick &tick : ticksFor(frame_.grid, settings_.tickLabels, metrics_)) {
+            const bool free = std::any_of(curves.begin(), curves.end(), [&](const Curve &curve) {
+                if (static_cast<int64_t>(curve.values.size()) <= tick.sample) return false;
+                if (tick.sample == origin) return false;
+                const auto &roots = curve.meetings.roots;
+                return !std::binary_search(
+                    roots.begin(), roots.end(), tick.sample,
+                    [](const auto &a, const auto &b) { return sampleOf(a) < sampleOf(b); });
+            });
+            if (free) print(tick.sample, frame_.oy, [&] { return tick.text; });
+        }
+    }
+
+    static int64_t sampleOf(const Root &root) { return root.sample; }
+    static int64_t sampleOf(int64_t sample) { return sample; }
+
+    ui::Surface &surface_;
+    const PlotSettings &settings_;
+    const Frame &frame_;
+    QFontMetricsF metrics_;
+    LabelBoard board_;
+};
 
 }  // namespace
 
 PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
                             EngineBinding &engine) {
-    const int penWidth = std::clamp(settings.drawWidth, 1, widestPen);
+    const int penWidth = std::clamp(settings.drawWidth, 1, ui::widestPen);
     const Frame frame(settings, penWidth);
     PlotOutcome outcome;
 
@@ -137,20 +189,21 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
     surface.setPenStyle(ui::PenStyle::Solid);
     surface.setDrawWidth(penWidth);
 
-    std::vector<double> values;
+    std::vector<Curve> curves;
     for (int funcNo = 0; funcNo < expressionCount; ++funcNo) {
         const QByteArray &text = settings.expressions[static_cast<std::size_t>(funcNo)];
         outcome.funcNo = funcNo;
         if (text.isEmpty()) continue;
         if (!engine.bind()) {
             outcome.status = PlotOutcome::Status::EngineMissing;
-            return outcome;
+            break;
         }
         const bool readable = EngineBinding::readable(text);
-        values.clear();
-        values.reserve(static_cast<std::size_t>(std::max<int64_t>(frame.grid.last + 1, 0)));
-        for (int64_t i = 0; i <= frame.grid.last; ++i) {
-            const double x = frame.grid.xAt(i);
+        Curve &curve = curves.emplace_back();
+        curve.text = &text;
+        curve.values.reserve(static_cast<std::size_t>(std::max<int64_t>(frame.grid.count, 0)));
+        for (int64_t n = 0; n < frame.grid.count; ++n) {
+            const double x = frame.grid.xAt(n);
             double value = 0;
             const int32_t code = readable ? engine.evaluateReadable(text, x, &value)
                                           : engine.evaluate(text, x, &value);
@@ -159,16 +212,22 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
                 outcome.code = code;
                 break;
             }
-            values.push_back(value);
+            curve.values.push_back(value);
             outcome.sampled = true;
             outcome.curX = x;
             outcome.curY = value;
         }
-        drawCurve(surface, settings, frame, values,
-                  curveColors()[static_cast<std::size_t>(funcNo)]);
-        if (outcome.status != PlotOutcome::Status::Completed) return outcome;
+        curve.meetings = readable ? findAxisMeetings(curve.values, frame.grid,
+                                                     settings.decimalPattern,
+                                                     evaluatorFor(engine, text))
+                                  : AxisMeetings{};
+        drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
+        if (outcome.status != PlotOutcome::Status::Completed) break;
     }
-    outcome.funcNo = expressionCount;
+
+    // What was drawn keeps its labels also when the run stops early.
+    LabelPrinter(surface, settings, frame).printAll(curves, engine);
+    if (outcome.status == PlotOutcome::Status::Completed) outcome.funcNo = expressionCount;
     return outcome;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/surface.h"
+#include "ui/text_box.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
 
@@ -39,7 +40,7 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, const Plac
 
 QLineEdit *textBox(QWidget *parent, const char *name, const Place &at,
                    const char *tooltip = nullptr) {
-    auto *box = placed(new QLineEdit(parent), name, at);
+    auto *box = placed(ui::textBox(parent), name, at);
     if (tooltip) box->setToolTip(QString::fromUtf8(tooltip));
     return box;
 }
@@ -65,6 +66,7 @@ QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items,
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
+    ui::liftLengthLimit(combo->lineEdit());
     combo->lineEdit()->installEventFilter(new ReturnIgnored(combo));
     return combo;
 }

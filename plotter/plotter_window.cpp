@@ -42,7 +42,11 @@ int32_t wholePixels(double value) {
 }  // namespace
 
 Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
-    : QWidget(parent), engine_(engineLibrary) {
+    : QWidget(parent), engine_(engineLibrary), runs_([this] {
+          // A run-time failure (an unreadable decimals text) ends the redraw
+          // where it is, whichever handler asked for it.
+          ui::leaveOnFailure([this] { plotRoutine(); });
+      }) {
     setObjectName(QStringLiteral("Sample4"));
     createControls();
     ui::clickButtonsOnReturn(this);
@@ -147,11 +151,7 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
 
 // ---- the plot routine -------------------------------------------------------
 
-void Sample4::Command1_Click() {
-    // A run-time failure (an unreadable decimals text) ends the redraw where
-    // it is, whichever handler asked for it.
-    ui::leaveOnFailure([this] { plotRoutine(); });
-}
+void Sample4::Command1_Click() { runs_.request(); }
 
 void Sample4::plotRoutine() {
     Picture1->cls();

@@ -5,6 +5,7 @@
 
 #include "plotter/engine_binding.h"
 #include "plotter/plot_settings.h"
+#include "plotter/run_gate.h"
 
 #include <QString>
 #include <QWidget>
@@ -35,7 +36,8 @@ public:
     explicit Sample4(const QString &engineLibrary = QStringLiteral("Quorvex35"),
                      QWidget *parent = nullptr);
 
-    // The plot routine: the "描画" button and every redraw.
+    // The plot routine: the "描画" button and every redraw. A call during a
+    // run (or its message box) only asks for one more run after it.
     void Command1_Click();
 
     // Settings readers of the plot routine.
@@ -83,6 +85,7 @@ private:
     void Command2_Click();
 
     EngineBinding engine_;
+    RunGate runs_;
 
     ui::Surface *Picture1 = nullptr;
     QGroupBox *Frame1 = nullptr;

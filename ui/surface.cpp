@@ -23,11 +23,6 @@ enum class Units { Pixels, Twips, User };
 // or a dot centred just outside the edge.
 constexpr double clipMargin = 64.0;
 
-// A pen is painted at most this wide. A width typed by the user can be
-// anything up to 32767, and every segment costs in proportion to its width:
-// this keeps a redraw with a silly width from stalling the program.
-constexpr int widestPen = 64;
-
 // Positions beyond this are off every surface; text and dots there are skipped
 // before they reach the painter.
 constexpr double farAway = 1e7;

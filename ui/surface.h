@@ -29,6 +29,12 @@ namespace ui {
 
 enum class PenStyle { Solid, Dot };
 
+// The widest pen painted, in pixels. A width typed by a user can be anything
+// up to 32767, and every segment costs in proportion to its width: a wider
+// one is painted this wide, which keeps a redraw with a silly width from
+// stalling a program.
+inline constexpr int widestPen = 100;
+
 // One drawing operation as the program asked for it, for tests that compare
 // exact coordinates and label texts. Points are in the units the program used
 // (user) and in logical pixels (px).
@@ -74,7 +80,7 @@ public:
 
     // Pen and text state. The dotted pen is one pixel on, one off; like the
     // programs' platform it draws solid when the width is above 1.
-    void setDrawWidth(int width);  // pixels; below 1 is 1, and no pen is painted wider than 64
+    void setDrawWidth(int width);  // pixels; below 1 is 1, and no pen is painted wider than widestPen
     int drawWidth() const;
     void setPenStyle(PenStyle style);
     PenStyle penStyle() const;

@@ -1,8 +1,10 @@
 // One redraw with the three initial expressions on a 1920-pixel-wide surface:
 // the whole plot routine, its engine calls alone, and the window's redraw
-// with its field checks. Run from the program folder, where libQuorvex35.so is.
+// with its field checks; and the heaviest labelling a user can ask for, on a
+// 1600 x 1200 surface. Run from the program folder, where libQuorvex35.so is.
 #include "plotter/plot_routine.h"
 #include "plotter/plotter_window.h"
+#include "plotter/settings_readers.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
 
@@ -39,6 +41,58 @@ void BM_PlotRoutine(benchmark::State &state) {
     }
 }
 BENCHMARK(BM_PlotRoutine)->Unit(benchmark::kMillisecond);
+
+// The same with the widest pen the line-width box allows.
+void BM_WidestPenRedraw(benchmark::State &state) {
+    ui::Surface surface;
+    surface.resize(width, height);
+    plotter::PlotSettings settings = initialSettings();
+    settings.drawWidth = ui::widestPen;
+    for (auto _ : state) {
+        surface.cls();
+        const auto outcome = plotter::plotExpressions(settings, surface, engine());
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(surface.picture().constBits());
+    }
+}
+BENCHMARK(BM_WidestPenRedraw)->Unit(benchmark::kMillisecond);
+
+// Four curves squeezed to 1.01 % of their width at magnification 1, with
+// number ticks and both kinds of crossing labels: some hundred thousand
+// crossings and sample points compete for a few hundred label places.
+void BM_LabelHeavyRedraw(benchmark::State &state) {
+    constexpr int heavyWidth = 1600, heavyHeight = 1200;
+    ui::Surface surface;
+    surface.resize(heavyWidth, heavyHeight);
+    plotter::PlotSettings settings;
+    settings.width = heavyWidth;
+    settings.height = heavyHeight;
+    settings.mag = 1;
+    settings.xScale = plotter::xScaleFromText(QStringLiteral("1.01"));
+    settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", "x^2-2"};
+    settings.labelVerticalCrossings = true;
+    settings.labelHorizontalCrossings = true;
+    settings.crossingLabels = plotter::CrossingLabels::Numbers;
+    settings.tickLabels = plotter::TickLabels::Numbers;
+    for (auto _ : state) {
+        surface.cls();
+        const auto outcome = plotter::plotExpressions(settings, surface, engine());
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(surface.picture().constBits());
+        if (outcome.status != plotter::PlotOutcome::Status::Completed) {
+            state.SkipWithError("the redraw failed");
+            break;
+        }
+    }
+    // How many labels won a place, from one more run with its operations recorded.
+    surface.setRecording(true);
+    surface.cls();
+    plotter::plotExpressions(settings, surface, engine());
+    double labels = 0;
+    for (const ui::DrawOp &op : surface.ops()) labels += op.kind == ui::DrawOp::Print;
+    state.counters["labels"] = labels;
+}
+BENCHMARK(BM_LabelHeavyRedraw)->Unit(benchmark::kMillisecond);
 
 void BM_EngineCallsOnly(benchmark::State &state) {
     const plotter::PlotSettings settings = initialSettings();

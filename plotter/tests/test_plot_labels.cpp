@@ -206,30 +206,33 @@ private slots:
         for (const Printed &label : printed) QCOMPARE(label.y, 200.0);  // on the axis row
     }
 
-    void ticks_repeat_for_every_expression_at_the_same_place() {
+    void ticks_print_once_however_many_expressions() {
         PlotSettings settings = settingsFor("100");
         settings.expressions[2] = "200";
         settings.tickLabels = TickLabels::Numbers;
         plot(settings);
         const Labels labels = labelsOf(prints(surface));
-        QCOMPARE(labels.count({" 1 ", 300}), 2);
-        QCOMPARE(labels.size(), 18);
+        QCOMPARE(labels.count({" 1 ", 300}), 1);
+        QCOMPARE(labels.size(), 9);
     }
 
     void rows_beyond_16_bits_are_clipped_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("xScale");
-        QTest::newRow("steep line") << "1000*x" << 50.0 << 1.0;
-        QTest::newRow("1/x near its pole") << "1/(x-0.0011)" << 5000.0 << 1.0;
-        QTest::newRow("exp at large x") << "exp(x)" << 200.0 << 1.0;
-        QTest::newRow("more samples than 16 bits count") << "1000*x" << 50.0 << 0.015;
+        QTest::addColumn<bool>("crossesMiddle");  // the curve passes the surface's middle row
+        QTest::newRow("steep line") << "1000*x" << 50.0 << 1.0 << true;
+        // Its branches leave the surface far beyond 16 bits on both sides of the pole.
+        QTest::newRow("1/x near its pole") << "1/(x-0.0011)/1000" << 5000.0 << 1.0 << false;
+        QTest::newRow("exp at large x") << "exp(x)" << 200.0 << 1.0 << false;
+        QTest::newRow("more samples than 16 bits count") << "1000*x" << 50.0 << 0.015 << true;
     }
 
     void rows_beyond_16_bits_are_clipped() {
         QFETCH(QString, expression);
         QFETCH(double, mag);
         QFETCH(double, xScale);
+        QFETCH(bool, crossesMiddle);
         PlotSettings settings = settingsFor(expression);
         settings.mag = mag;
         settings.xScale = xScale;
@@ -248,7 +251,7 @@ private slots:
         const QImage image = surface.picture();
         int bluePixels = 0;
         for (int x = 0; x < 500; ++x) bluePixels += QColor(image.pixel(x, 200)) == blue;
-        QVERIFY(bluePixels > 0 || expression == "exp(x)");
+        QCOMPARE(bluePixels > 0, crossesMiddle);
         QVERIFY(pixelsOf(image, blue) > 0);
     }
 

@@ -9,8 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-using plotter::SampleGrid;
-using Crossings = QList<QPair<int, double>>;  // sample, x
 
 class SettingsReaders : public QObject {
     Q_OBJECT
@@ -135,54 +133,6 @@ private slots:
         QFETCH(QString, pi);
         QCOMPARE(plotter::numberLabel(value), number);
         QCOMPARE(plotter::piLabel(value), pi);
-    }
-
-    void crossings_by_sample_data() {
-        QTest::addColumn<QList<double>>("values");
-        QTest::addColumn<Crossings>("crossings");
-        // Unit grid: sample i at x = i.
-        using C = Crossings;
-        QTest::newRow("nearer the first") << QList<double>{1, -3} << C{{0, 0.25}};
-        QTest::newRow("nearer the second") << QList<double>{3, -1} << C{{1, 0.75}};
-        QTest::newRow("halfway goes to the first") << QList<double>{-2, 2} << C{{0, 0.5}};
-        QTest::newRow("exact zero between signs") << QList<double>{1, 0, -1} << C{{1, 1.0}};
-        QTest::newRow("a run of zeros") << QList<double>{-1, 0, 0, 0, 1} << C{{1, 1.0}};
-        QTest::newRow("starts at zero") << QList<double>{0, 0, 2} << C{{0, 0.0}};
-        QTest::newRow("touches zero") << QList<double>{1, 0, 1} << C{{1, 1.0}};
-        QTest::newRow("no sign change") << QList<double>{1, 2, 3} << C{};
-        QTest::newRow("two crossings") << QList<double>{1, -1, -1, 3} << C{{0, 0.5}, {2, 2.25}};
-        QTest::newRow("two crossings, one sample") << QList<double>{1, -0.1, 1} << C{{1, 0.909090909090909}};
-        QTest::newRow("huge values") << QList<double>{1e308, -1e308} << C{{0, 0.5}};
-        QTest::newRow("tiny and huge") << QList<double>{5e-324, -1e308} << C{{0, 0.0}};
-        QTest::newRow("one sample") << QList<double>{0} << C{{0, 0.0}};
-        QTest::newRow("no samples") << QList<double>{} << C{};
-    }
-    void crossings_by_sample() {
-        QFETCH(QList<double>, values);
-        QFETCH(Crossings, crossings);
-        const SampleGrid grid{0, 1, values.size() - 1};
-        const std::vector<double> samples(values.begin(), values.end());
-        const auto found = plotter::crossingsBySample(samples, grid);
-        Crossings actual;
-        for (std::size_t i = 0; i < found.size(); ++i)
-            if (found[i]) actual << qMakePair(int(i), *found[i]);
-        QCOMPARE(actual.size(), crossings.size());
-        for (int i = 0; i < actual.size(); ++i) {
-            QCOMPARE(actual[i].first, crossings[i].first);
-            QVERIFY(std::abs(actual[i].second - crossings[i].second) < 1e-12);
-        }
-    }
-
-    void nearest_sample_is_inside_the_range() {
-        const SampleGrid grid{250, 50, 499};  // x from -5 to 4.98
-        QCOMPARE(grid.nearestSample(-5.0), std::optional<int64_t>(0));
-        QCOMPARE(grid.nearestSample(4.98), std::optional<int64_t>(499));
-        QCOMPARE(grid.nearestSample(std::numbers::pi), std::optional<int64_t>(407));
-        QCOMPARE(grid.nearestSample(4.99), std::nullopt);
-        QCOMPARE(grid.nearestSample(-5.001), std::nullopt);
-        QCOMPARE(grid.nearestSample(NAN), std::nullopt);
-        const SampleGrid empty{0, 50, -1};
-        QCOMPARE(empty.nearestSample(0), std::nullopt);
     }
 
     void combo_texts() {

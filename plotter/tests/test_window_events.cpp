@@ -220,12 +220,12 @@ private slots:
         }
         // Both checked: the y value where each curve meets the vertical axis
         // (" 1 " for 2*x+1) and the x values of the crossings with the
-        // horizontal axis. Unchecking takes the y values away again.
+        // horizontal axis (" 3.14 " for sin(x)). Unchecking takes the y values away again.
         const auto printed = prints(*surface);
         QVERIFY(std::any_of(printed.begin(), printed.end(),
                             [](const Printed &label) { return label.text == QStringLiteral(" 1 "); }));
         QVERIFY(std::any_of(printed.begin(), printed.end(),
-                            [](const Printed &label) { return label.text == QStringLiteral("-0.5 "); }));
+                            [](const Printed &label) { return label.text == QStringLiteral(" 3.14 "); }));
         surface->clearOps();
         control<QCheckBox>(window, "XChk")->click();
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);

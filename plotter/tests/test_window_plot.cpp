@@ -275,8 +275,10 @@ private slots:
         QCOMPARE(rendered(surface), normal);
 
         surface->clearOps();
-        box("Xeditmag")->setText("2");  // 2 %: 50 samples per pixel
-        const int samples = qRound((surfaceWidth - 1) / 0.02);
+        // 2 %: 50 sample points per pixel, of which every 25th is evaluated
+        // (two per pixel column), counted from the origin's.
+        box("Xeditmag")->setText("2");
+        const int samples = qRound((surfaceWidth - 1) / 0.02) / 25;
         QCOMPARE(opsOf(*surface, DrawOp::Line, red), samples);
         QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 50)), blue);
         setExpressions({"", "sin(x)"});

@@ -236,13 +236,13 @@ void TestSurface::drawWidthOutOfRange() {
     surface->pset(10, 10, red);
     QCOMPARE(inkBounds(surface->picture()), QRect(10, 10, 1, 1));
 
-    // A width a user typed, far beyond any plot's: kept as set, painted 64 wide.
+    // A width a user typed, far beyond any plot's: kept as set, painted as wide as the widest pen.
     surface->cls();
     surface->setDrawWidth(32767);
     QCOMPARE(surface->drawWidth(), 32767);
     surface->resize(300, 300);
     surface->pset(150, 150, blue);
-    QCOMPARE(inkBounds(surface->picture()).size(), QSize(64, 64));
+    QCOMPARE(inkBounds(surface->picture()).size(), QSize(ui::widestPen, ui::widestPen));
 }
 
 void TestSurface::dottedPenLeavesGaps() {

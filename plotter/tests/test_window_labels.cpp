@@ -1,0 +1,372 @@
+// The axis labels through the real window: crossings are the curve's roots
+// (never its poles or jumps, and touching zeros too), no segment runs across a
+// pole or a jump, and no label is printed over another at any magnification.
+#include "plotter_fixture.h"
+
+#include "plotter/axis_labels.h"
+#include "plotter/settings_readers.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetricsF>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+#include <numbers>
+
+using namespace fixture;
+using ui::DrawOp;
+
+namespace {
+
+constexpr double pi = std::numbers::pi;
+
+struct Settings {
+    QStringList expressions;
+    QString mag = QStringLiteral("50");
+    QString xMag = QStringLiteral("100");
+    QString ticks = QStringLiteral("なし");
+    QString crossings = QStringLiteral("数値");
+    bool xChk = false;
+    bool yChk = true;
+};
+
+}  // namespace
+
+class WindowLabels : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::CapturedMessages> messages;
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;
+    plotter::EngineBinding engine;
+    int width = 0, height = 0;
+
+    QLineEdit *box(const QString &name) { return control<QLineEdit>(window, name); }
+
+    void open(int surfaceWidth, int surfaceHeight) {
+        delete window;
+        window = new plotter::Sample4;
+        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        surface = picture(window);
+        QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
+        width = surfaceWidth;
+        height = surfaceHeight;
+        surface->setRecording(true);
+    }
+
+    // Sets every control without a redraw of its own, then presses "描画".
+    void plot(const Settings &settings) {
+        for (int i = 0; i < 4; ++i)
+            box(QStringLiteral("editcalc%1").arg(i))->setText(settings.expressions.value(i));
+        const QSignalBlocker magBlocker(box("editmag")), xMagBlocker(box("Xeditmag"));
+        box("editmag")->setText(settings.mag);
+        box("Xeditmag")->setText(settings.xMag);
+        control<QComboBox>(window, "MemoriCmb")->setCurrentText(settings.ticks);
+        control<QComboBox>(window, "KoutenCmb")->setCurrentText(settings.crossings);
+        control<QCheckBox>(window, "XChk")->setChecked(settings.xChk);
+        control<QCheckBox>(window, "YChk")->setChecked(settings.yChk);
+        surface->clearOps();
+        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        QVERIFY(messages->messages.empty());
+        QVERIFY(window->PlotDone);
+    }
+
+    QRectF rectOf(const Printed &label) {
+        const QFontMetricsF metrics(surface->font(), &surface->picture());
+        return QRectF(label.x, label.y, metrics.horizontalAdvance(label.text), metrics.height());
+    }
+
+    // Every pair of printed labels: their text rectangles share no area.
+    void verifyNoOverlap(const QString &context) {
+        const auto printed = prints(*surface);
+        for (std::size_t a = 0; a < printed.size(); ++a)
+            for (std::size_t b = a + 1; b < printed.size(); ++b)
+                QVERIFY2(!rectOf(printed[a]).intersects(rectOf(printed[b])),
+                         qPrintable(QStringLiteral("%1: \"%2\" at (%3, %4) and \"%5\" at (%6, %7)")
+                                        .arg(context, printed[a].text).arg(printed[a].x)
+                                        .arg(printed[a].y).arg(printed[b].text).arg(printed[b].x)
+                                        .arg(printed[b].y)));
+    }
+
+    double valueAt(const QString &expression, double x) {
+        double value = 0;
+        if (engine.evaluate(plotter::engineText(expression), x, &value) != 0) return NAN;
+        return value;
+    }
+
+private slots:
+    void initTestCase() { QVERIFY2(engine.bind(), qPrintable(engine.failureText())); }
+    void init() {
+        messages = std::make_unique<ui::CapturedMessages>();
+        open(500, 400);
+    }
+    void cleanup() {
+        delete window;
+        window = nullptr;
+        messages.reset();
+    }
+
+    // Labels of the horizontal axis only (YChk): the x values of the roots,
+    // left to right. 500 pixels: x from -5 at 50 per unit, -12.5 at 20, -25 at 10.
+    void crossings_are_roots_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("mag");
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<QStringList>("expected");  // empty with exact false: only checked to be roots
+        QTest::addColumn<bool>("exact");
+        const QString numbers = QStringLiteral("数値"), multiples = QStringLiteral("π,2π,･･･");
+        // Poles: the sign changes at pi/2 + k pi are no crossings.
+        QTest::newRow("tan at 20 per unit") << "tan(x)" << "20" << numbers
+            << QStringList{"-9.42 ", "-6.28 ", "-3.14 ", " 3.14 ", " 6.28 ", " 9.42 "} << true;
+        // Roots 31 pixels apart: which labels fit depends on the face, but
+        // every one printed is a root.
+        QTest::newRow("tan at 10 per unit") << "tan(x)" << "10" << numbers << QStringList{} << false;
+        QTest::newRow("pole between samples") << "1/(x-0.51)" << "50" << numbers << QStringList{} << true;
+        // Jumps across the axis: a step of sgn, and one of int at a sample.
+        QTest::newRow("sgn jumps") << "sgn(x-1.005)" << "10" << numbers << QStringList{} << true;
+        QTest::newRow("int jumps") << "int(x)-0.5" << "10" << numbers << QStringList{} << true;
+        // Touching zeros: no sign change, a sample zero at two decimals.
+        QTest::newRow("sin squared touches") << "sin(x)^2" << "50" << numbers
+                                             << QStringList{"-3.14 ", " 3.14 "} << true;
+        // 1.00 and 1.02 lie equally near 1.01: the first of equal |f| has it.
+        QTest::newRow("square touches between samples") << "(x-1.01)^2" << "50" << numbers
+                                                        << QStringList{" 1 "} << true;
+        QTest::newRow("simple roots") << "x^3-x" << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
+        QTest::newRow("pi mode") << "sin(x)" << "50" << multiples << QStringList{"-π", "π"} << true;
+        QTest::newRow("pi mode, touching") << "sin(x)^2" << "50" << multiples
+                                           << QStringList{"-π", "π"} << true;
+    }
+
+    void crossings_are_roots() {
+        QFETCH(QString, expression);
+        QFETCH(QString, mag);
+        QFETCH(QString, mode);
+        QFETCH(QStringList, expected);
+        QFETCH(bool, exact);
+        Settings settings;
+        settings.expressions = {expression};
+        settings.mag = mag;
+        settings.crossings = mode;
+        plot(settings);
+        auto printed = prints(*surface);
+        std::sort(printed.begin(), printed.end(), [](const Printed &a, const Printed &b) { return a.x < b.x; });
+        QStringList texts;
+        for (const Printed &label : printed) texts << label.text;
+        if (exact) QCOMPARE(texts, expected);
+        else QVERIFY2(texts.size() >= 5, qPrintable(texts.join('|')));
+        const double scale = mag.toDouble();
+        for (const Printed &label : printed) {
+            // The curve is within a pixel of the axis at the label's x, and
+            // the label stands on the curve, close to the axis.
+            const double x = label.text.contains(QChar(0x03C0))
+                                 ? (label.text.startsWith('-') ? -1 : 1) * pi *
+                                       std::max(1.0, std::abs(label.text.chopped(1).toDouble()))
+                                 : label.text.toDouble();
+            QVERIFY2(std::abs(valueAt(expression, x)) * scale < 1, qPrintable(label.text));
+            QVERIFY2(std::abs(label.y - height / 2) < 2, qPrintable(label.text));
+            const double column = width / 2 + x * scale;
+            QVERIFY2(std::abs(label.x - column) <= 1, qPrintable(label.text));
+        }
+        // Ink: each label's text is on the surface, in the text colour.
+        const QImage image = rendered(surface);
+        for (const Printed &label : printed) {
+            const QRect area = rectOf(label).toAlignedRect() & image.rect();
+            int dark = 0;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+            QVERIFY2(dark > 3, qPrintable(label.text));
+        }
+    }
+
+    // Where the curve breaks across the axis, no segment joins the two sides.
+    void no_segment_across_a_break_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QString>("mag");
+        QTest::addColumn<QList<double>>("breaks");
+        QList<double> poles;
+        for (int k = -8; k <= 7; ++k) poles << pi / 2 + k * pi;
+        QTest::newRow("tan") << "tan(x)" << "10" << poles;
+        QTest::newRow("1/x beside a sample") << "1/(x-0.51)" << "50" << QList<double>{0.51};
+        QTest::newRow("sgn") << "sgn(x-1.005)" << "10" << QList<double>{1.005};
+        QTest::newRow("int, its jump at a sample") << "int(x)-0.5" << "10" << QList<double>{1.0};
+    }
+
+    void no_segment_across_a_break() {
+        QFETCH(QString, expression);
+        QFETCH(QString, mag);
+        QFETCH(QList<double>, breaks);
+        Settings settings;
+        settings.expressions = {expression};
+        settings.mag = mag;
+        plot(settings);
+        const double scale = mag.toDouble();
+        const auto xOf = [&](double column) { return (column - width / 2) / scale; };
+        int segments = 0;
+        for (const DrawOp &op : surface->ops()) {
+            if (op.kind != DrawOp::Line || op.color != blue) continue;
+            ++segments;
+            const double x1 = xOf(op.from.x()), x2 = xOf(op.to.x());
+            for (double at : breaks)
+                QVERIFY2(!(x1 < at && at <= x2 + 1e-12),
+                         qPrintable(QStringLiteral("segment %1 .. %2 across %3").arg(x1).arg(x2).arg(at)));
+        }
+        QVERIFY(segments > 100);
+        // No ink of the curve on the axis beside a break (the curve's own
+        // rows lie more than 3 pixels off it on both sides of each break).
+        const QImage image = rendered(surface);
+        for (double at : breaks) {
+            const int column = int(std::floor(width / 2 + at * scale));
+            if (column < 1 || column + 1 >= width) continue;
+            for (int x = column - 1; x <= column + 1; ++x)
+                for (int y = height / 2 - 3; y <= height / 2 + 3; ++y)
+                    QVERIFY2(QColor(image.pixel(x, y)) != blue,
+                             qPrintable(QStringLiteral("ink at (%1, %2)").arg(x).arg(y)));
+        }
+    }
+
+    // The label-heavy redraw: four curves, 1600 x 1200, magnification 1 at
+    // 1.01 %, number ticks and both crossing boxes. Every label stands clear
+    // of the others, and every tick is printed once, not once per curve.
+    void label_heavy_plot_stays_legible() {
+        open(1600, 1200);
+        Settings settings;
+        settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", "x^2-2"};
+        settings.mag = "1";
+        settings.xMag = "1.01";
+        settings.ticks = QStringLiteral("数値");
+        settings.xChk = true;
+        plot(settings);
+        verifyNoOverlap(QStringLiteral("label-heavy"));
+        const auto printed = prints(*surface);
+        QVERIFY(printed.size() >= 10);
+        std::set<std::pair<QString, double>> places;
+        for (const Printed &label : printed) QVERIFY(places.insert({label.text, label.x}).second);
+        // The vertical axis's four y values (2*x+1, sin, 2*cos, x^2-2 at x = 0).
+        const auto at0 = std::count_if(printed.begin(), printed.end(),
+                                       [](const Printed &label) { return std::abs(label.x - 800) < 1; });
+        QCOMPARE(at0, 1);  // their rows lie within 4 pixels: the first covers the others' places
+    }
+
+    // The same curves and ticks in the earlier smear cases: a crossing label
+    // takes its place first, and the tick beside it gives way.
+    void crossing_before_tick_data() {
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<QString>("crossing");  // printed where a tick would also go
+        QTest::addColumn<QString>("absent");    // the tick that would overlap it
+        QTest::newRow("pi tick under 3.14") << QStringLiteral("π,2π,･･･") << " 3.14 " << "π";
+        QTest::newRow("-1 tick under -1.57") << QStringLiteral("数値") << "-1.57 " << "-1 ";
+    }
+
+    void crossing_before_tick() {
+        QFETCH(QString, ticks);
+        QFETCH(QString, crossing);
+        QFETCH(QString, absent);
+        Settings settings;
+        settings.expressions = {"", "sin(x)", "2*cos(x)"};
+        settings.ticks = ticks;
+        plot(settings);
+        verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
+        QStringList texts;
+        for (const Printed &label : prints(*surface)) texts << label.text;
+        QVERIFY2(texts.contains(crossing), qPrintable(texts.join('|')));
+        QVERIFY2(!texts.contains(absent), qPrintable(texts.join('|')));
+    }
+
+    // The property: over magnifications 1 to 1000 and stretches from 1.01 %
+    // to 250 %, with every kind of label on, no two printed labels intersect.
+    void labels_never_overlap_over_a_sweep() {
+        open(800, 500);
+        int printedAtAll = 0;
+        for (const char *mag : {"1", "2", "3.7", "10", "20", "50", "130", "500", "1000"})
+            for (const char *xMag : {"1.01", "7", "40", "100", "250"})
+                for (const QString &ticks : {QStringLiteral("数値"), QStringLiteral("π,2π,･･･")}) {
+                    Settings settings;
+                    settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", "x^2-2"};
+                    settings.mag = mag;
+                    settings.xMag = xMag;
+                    settings.ticks = ticks;
+                    settings.xChk = true;
+                    plot(settings);
+                    verifyNoOverlap(QStringLiteral("mag %1, stretch %2, %3").arg(mag, xMag, ticks));
+                    printedAtAll += int(prints(*surface).size());
+                }
+        QVERIFY(printedAtAll > 90 * 3);
+    }
+
+    // Tick steps: the smallest of 1, 2, 5 x 10^k units (of 1 or of pi) whose
+    // labels leave room for each other; a smaller one would not.
+    void tick_steps_widen_as_the_plot_shrinks_data() {
+        QTest::addColumn<QString>("mag");
+        QTest::addColumn<QString>("xMag");
+        QTest::addColumn<QString>("ticks");
+        QTest::addColumn<double>("step");  // 0: whatever the face needs, checked to be the smallest
+        QTest::newRow("50 per unit: every integer") << "50" << "100" << "数値" << 1.0;
+        QTest::newRow("pi at 50 per unit: every multiple") << "50" << "100" << "π,2π,･･･" << 1.0;
+        for (const char *mag : {"9", "5", "1", "0.3"})
+            QTest::addRow("integers at %s per unit", mag) << mag << "100" << "数値" << 0.0;
+        QTest::newRow("integers stretched to 1.01 %") << "1" << "1.01" << "数値" << 0.0;
+        for (const char *mag : {"5", "2", "0.5"})
+            QTest::addRow("pi at %s per unit", mag) << mag << "100" << "π,2π,･･･" << 0.0;
+    }
+
+    void tick_steps_widen_as_the_plot_shrinks() {
+        QFETCH(QString, mag);
+        QFETCH(QString, xMag);
+        QFETCH(QString, ticks);
+        QFETCH(double, step);
+        Settings settings;
+        settings.expressions = {"100"};  // far above the surface: ticks only
+        settings.mag = mag;
+        settings.xMag = xMag;
+        settings.ticks = ticks;
+        plot(settings);
+        verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
+        auto printed = prints(*surface);
+        QVERIFY(printed.size() >= 2);
+        std::sort(printed.begin(), printed.end(), [](const Printed &a, const Printed &b) { return a.x < b.x; });
+        const bool multiples = ticks != QStringLiteral("数値");
+        const auto valueOf = [&](const QString &text) {
+            if (!multiples) return text.toDouble();
+            const QString k = text.chopped(1);
+            return k == "-" ? -1.0 : k.isEmpty() ? 1.0 : k.toDouble();
+        };
+        // Neighbours are one step apart, or two across the origin, which has no tick.
+        double found = valueOf(printed[1].text) - valueOf(printed[0].text);
+        if (valueOf(printed[0].text) < 0 && valueOf(printed[1].text) > 0) found /= 2;
+        for (std::size_t i = 1; i < printed.size(); ++i) {
+            const double gap = valueOf(printed[i].text) - valueOf(printed[i - 1].text);
+            QVERIFY2(gap == found || (gap == 2 * found && valueOf(printed[i].text) == found),
+                     qPrintable(printed[i - 1].text + "|" + printed[i].text));
+            QCOMPARE(printed[i].y, double(height / 2));
+        }
+        if (step > 0) QCOMPARE(found, step);
+        if (found == 1) return;
+        // The step before it (5 before 10, 2 before 5, 1 before 2) puts some
+        // neighbours' labels over each other, each label at the sample
+        // nearest its tick (a whole column from the origin when unstretched).
+        const double decade = std::pow(10.0, std::floor(std::log10(found) + 1e-9));
+        const double lead = found / decade;
+        const double smaller = lead == 1 ? decade / 2 : lead == 2 ? decade : 2 * decade;
+        const double unit = multiples ? pi : 1.0;
+        const double xs = plotter::xScaleFromText(xMag);
+        const double perUnit = mag.toDouble() * xs * unit;
+        const auto column = [&](double v) {
+            return xs == 1 ? std::nearbyint(v * unit * mag.toDouble()) : v * perUnit;
+        };
+        const QFontMetricsF metrics(surface->font(), &surface->picture());
+        bool overlaps = false;
+        const double half = width / 2.0 / perUnit;
+        for (double k = std::ceil(-half / smaller); (k + 1) * smaller <= half; ++k) {
+            const double v = k * smaller;
+            if (v == 0 || v + smaller == 0) continue;
+            const QString text = multiples ? plotter::piLabel(v) : plotter::numberLabel(v);
+            if (column(v) + metrics.horizontalAdvance(text) > column(v + smaller)) overlaps = true;
+        }
+        QVERIFY2(overlaps, qPrintable(QStringLiteral("step %1 would fit").arg(smaller)));
+    }
+};
+
+QTEST_MAIN(WindowLabels)
+#include "test_window_labels.moc"

@@ -1,0 +1,135 @@
+// What the window takes and paints at its limits: texts of any length (a
+// 100,000-character paste reaches the engine whole), the widest line, and the
+// face of the controls inside the crossing frame.
+#include "plotter_fixture.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <limits>
+
+using namespace fixture;
+
+namespace {
+
+constexpr int surfaceWidth = 500, surfaceHeight = 400;
+constexpr int ox = 250, oy = 200;
+constexpr int pasteLength = 100000;
+
+// Replaces a box's text by a paste from the clipboard, as a user would.
+void paste(QLineEdit *edit, const QString &text) {
+    QGuiApplication::clipboard()->setText(text);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keySequence(edit, QKeySequence::Paste);
+}
+
+}  // namespace
+
+class WindowLimits : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::CapturedMessages> messages;
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;
+
+    QLineEdit *box(const char *name) { return control<QLineEdit>(window, QString::fromLatin1(name)); }
+    void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
+
+private slots:
+    void init() {
+        messages = std::make_unique<ui::CapturedMessages>();
+        window = new plotter::Sample4;
+        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        surface = picture(window);
+    }
+    void cleanup() {
+        delete window;
+        messages.reset();
+    }
+
+    void no_text_box_has_a_length_limit() {
+        const auto edits = window->findChildren<QLineEdit *>();
+        QCOMPARE(edits.size(), 4 + 4 + 2 + 2);  // expressions, numbers, origin, combo texts
+        for (const QLineEdit *edit : edits)
+            QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(),
+                     qPrintable(edit->objectName() + edit->parent()->objectName()));
+    }
+
+    // The tail of the paste decides: a parenthesis with no partner beyond
+    // 32,767 characters, or a term that lifts the curve by 1.
+    void a_long_paste_reaches_the_engine_whole_data() {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("tail");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("unmatched parenthesis") << "x" << ")" << "関数1 -> 括弧に関するエラー";
+        QTest::newRow("a term at the end") << "0*x" << "+1" << "";
+    }
+
+    void a_long_paste_reaches_the_engine_whole() {
+        QFETCH(QString, head);
+        QFETCH(QString, tail);
+        QFETCH(QString, message);
+        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"}) box(name)->clear();
+        const QString text = head + QString(pasteLength - head.size() - tail.size(), u' ') + tail;
+        paste(box("editcalc0"), text);
+        QCOMPARE(box("editcalc0")->text().size(), pasteLength);
+        QCOMPARE(box("editcalc0")->text(), text);
+        messages->messages.clear();
+        press();
+        if (message.isEmpty()) {
+            QVERIFY(messages->messages.empty());
+            QVERIFY(window->PlotDone);
+            QCOMPARE(QColor(rendered(surface).pixel(ox + 100, oy - 50)), blue);  // y = 1
+        } else {
+            QCOMPARE(messages->messages.size(), std::size_t(1));
+            QCOMPARE(messages->messages[0].text, message);
+            QVERIFY(onlyWhite(rendered(surface)));
+        }
+    }
+
+    // A horizontal line 100 pixels wide: 100 rows of ink in every column away from its ends.
+    void width_100_paints_100_rows() {
+        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"}) box(name)->clear();
+        box("editcalc0")->setText("1");
+        box("DrawWidthTxt")->setText("100");
+        const QImage image = rendered(surface);
+        for (int column : {100, 200, 300, 400}) {
+            int rows = 0, top = -1;
+            for (int y = 0; y < image.height(); ++y)
+                if (QColor(image.pixel(column, y)) == blue) {
+                    ++rows;
+                    if (top < 0) top = y;
+                }
+            QCOMPARE(rows, 100);
+            QCOMPARE(top, oy - 50 - 50);  // centred on the curve's row
+        }
+    }
+
+    // Inside the crossing frame the controls keep the window's face and size.
+    void controls_inside_the_frame_use_the_window_face_data() {
+        QTest::addColumn<QString>("name");
+        for (const char *name : {"XChk", "YChk", "Label13", "KoutenCmb"}) QTest::newRow(name) << name;
+    }
+
+    void controls_inside_the_frame_use_the_window_face() {
+        QFETCH(QString, name);
+        const QWidget *inside = control(window, name);
+        QCOMPARE(inside->parentWidget()->objectName(), QStringLiteral("Frame3"));
+        const QFontInfo outside(control(window, "Label9")->font());
+        const QFontInfo font(inside->font());
+        QCOMPARE(font.family(), outside.family());
+        QCOMPARE(font.pointSizeF(), outside.pointSizeF());
+        QCOMPARE(font.family(), QFontInfo(window->font()).family());
+    }
+};
+
+QTEST_MAIN(WindowLimits)
+#include "test_window_limits.moc"
