@@ -44,8 +44,8 @@ void TestLibrary::plainEntryName() {
 
 void TestLibrary::bindsFromTheProgramsFolder() {
     ui::Library library("QvProbe");
-    QCOMPARE(library.fileName(), QString("libQvProbe.so"));
-    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/libQvProbe.so"));
+    QCOMPARE(library.fileName(), QString("libQvProbe.so.1"));
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/libQvProbe.so.1"));
     // Bound from another current directory all the same.
     QTemporaryDir elsewhere;
     const QString saved = QDir::currentPath();
@@ -68,20 +68,20 @@ void TestLibrary::bindsThroughTheLoaderSearch() {
 
 void TestLibrary::neverFromTheCurrentDirectory() {
     QTemporaryDir planted;
-    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, planted.filePath("libQvPlanted.so")));
+    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, planted.filePath("libQvPlanted.so.1")));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(planted.path());
     ui::Library library("QvPlanted");
     void *probe = library.entry("probe");
     QDir::setCurrent(saved);
     QCOMPARE(probe, nullptr);
-    QVERIFY(library.errorText().contains("libQvPlanted.so"));
+    QVERIFY(library.errorText().contains("libQvPlanted.so.1"));
 }
 
 void TestLibrary::missingLibraryOrEntrySaysWhy() {
     ui::Library missing("QvNoSuchLibrary");
     QCOMPARE(missing.entry("probe"), nullptr);
-    QVERIFY(missing.errorText().contains("libQvNoSuchLibrary.so"));
+    QVERIFY(missing.errorText().contains("libQvNoSuchLibrary.so.1"));
 
     ui::Library library("QvProbe");
     QCOMPARE(library.entry("_noSuchEntry@4"), nullptr);
