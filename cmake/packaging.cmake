@@ -98,8 +98,10 @@ in bases 2, 8 and 16.")
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "libquorvex35-1 (>= ${qv_deb_version})")
 set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "function plotters for the desktop
 Three small Qt programs for drawing functions:
-- ostrevin plots up to four expressions of x, evaluated by libQuorvex35;
-- pelnor draws the graph of one elementary function from its coefficients;
-- quorvex-graph is a gallery of twelve preset function graphs.")
+  - ostrevin plots up to four expressions of x, evaluated by libQuorvex35;
+  - pelnor draws the graph of one elementary function from its coefficients;
+  - quorvex-graph is a gallery of twelve preset function graphs.
+
+None of them reads or writes files: every setting starts afresh.")
 
 include(CPack)
