@@ -43,7 +43,7 @@ while IFS= read -r -d '' file; do
   [ -f "$file" ] || continue
   line=$(comment_for "$file")
   [ -n "$line" ] || continue
-  head -n 3 "$file" | grep -q "SPDX-License-Identifier:" && continue
+  head -n 3 "$file" | grep -qxF "$line" && continue
   if [ "$mode" = --check ]; then
     echo "no SPDX line: $file"
     missing=1
