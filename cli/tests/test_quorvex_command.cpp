@@ -42,7 +42,7 @@ CommandRun run(const std::vector<std::string> &args, const std::string &input = 
     std::ofstream(base + "/in", std::ios::binary) << input;
     std::string command = quoted(QUORVEX_COMMAND);
     for (const std::string &arg : args)
-        command += " " + quoted(arg);
+        command.append(" ").append(quoted(arg));
     command += " <" + base + "/in >" + base + "/out 2>" + base + "/err";
     int raw = std::system(command.c_str());
     CommandRun result{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, slurp(base + "/out"), slurp(base + "/err")};
