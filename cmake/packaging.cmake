@@ -63,8 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_GENERATE_SHLIBS_POLICY ">=")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "")
 
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_SECTION libs)
-# The loader's cache is refreshed by dpkg's trigger (CPack adds the older
-# ldconfig calls in postinst and postrm as well).
+# The loader's cache is refreshed by dpkg's ldconfig trigger (the older
+# ldconfig calls that CPack adds in postinst and postrm are taken out again by
+# scripts/package.sh).
 set(CPACK_DEBIAN_RUNTIME_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/packaging/triggers)
 configure_file(${PROJECT_SOURCE_DIR}/packaging/libquorvex35-1.triggers
   ${PROJECT_BINARY_DIR}/packaging/triggers COPYONLY)

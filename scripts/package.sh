@@ -22,6 +22,17 @@ cmake --build "$dir" -j "$jobs"
 # CPack's own working folders stay in the build tree.
 rm -rf "$dist/_CPack_Packages"
 
+# CPack gives a library under /usr/lib a postinst and a postrm that run
+# ldconfig. The package's ldconfig trigger already does that, and a postrm
+# would leave the package in dpkg's "config-files" state after a removal:
+# the library package is rebuilt without them.
+library=$(ls "$dist"/libquorvex35-1_*.deb)
+unpacked="$dir/library-package"
+rm -rf "$unpacked"
+dpkg-deb -R "$library" "$unpacked"
+rm -f "$unpacked/DEBIAN/postinst" "$unpacked/DEBIAN/postrm"
+dpkg-deb --root-owner-group -Zxz -b "$unpacked" "$library" >/dev/null
+
 ls -1 "$dist"/*.deb
 lintian --fail-on error --suppress-tags-from-file "$root/packaging/lintian-suppressed" \
   "$dist"/*.deb
