@@ -20,6 +20,7 @@ private slots:
     void bindsFromTheProgramsFolder();
     void bindsThroughTheLoaderSearch();
     void neverFromTheCurrentDirectory();
+    void neverTheUnversionedLink();
     void missingLibraryOrEntrySaysWhy();
     void nameWithAPathIsRefused();
 };
@@ -76,6 +77,21 @@ void TestLibrary::neverFromTheCurrentDirectory() {
     QDir::setCurrent(saved);
     QCOMPARE(probe, nullptr);
     QVERIFY(library.errorText().contains("libQvPlanted.so.1"));
+}
+
+// lib<name>.so is a development package's link; a program that needed it
+// would not run where only the runtime package is installed.
+void TestLibrary::neverTheUnversionedLink() {
+    // A name of this run's own: the test program also runs in parallel with
+    // another search path.
+    const QString name = "QvLinkOnly" + QString::number(QCoreApplication::applicationPid());
+    const QString link = QCoreApplication::applicationDirPath() + "/lib" + name + ".so";
+    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, link));
+    ui::Library library(name);
+    void *probe = library.entry("probe");
+    QFile::remove(link);
+    QCOMPARE(probe, nullptr);
+    QVERIFY(library.errorText().contains("lib" + name + ".so.1"));
 }
 
 void TestLibrary::missingLibraryOrEntrySaysWhy() {
