@@ -7,7 +7,8 @@ set(QV_ICON_SIZES 48 64 128)
 function(qv_install_desktop_files icon desktop_entry metainfo icon_folder)
   install(FILES ${desktop_entry} DESTINATION ${CMAKE_INSTALL_DATADIR}/applications
     COMPONENT programs)
-  # The metainfo names the build's home page and version.
+  # The metainfo names the build's home page (as XML text) and version.
+  string(REPLACE "&" "&amp;" QV_HOMEPAGE_URL "${QV_HOMEPAGE_URL}")
   string(REGEX REPLACE "\\.in$" "" configured ${metainfo})
   configure_file(${metainfo} ${CMAKE_CURRENT_BINARY_DIR}/${configured} @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${configured}
