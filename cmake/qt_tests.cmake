@@ -2,6 +2,8 @@
 #                 [TIMEOUT <s>] [WORKING_DIRECTORY <dir>])
 # One Qt Test program per test_*.cpp of the calling folder, each run as a
 # test named <prefix>_<file> on the offscreen platform.
+find_package(Qt6 REQUIRED COMPONENTS Test)
+
 function(qv_add_qt_tests prefix)
   cmake_parse_arguments(arg "" "TIMEOUT;WORKING_DIRECTORY" "LIBRARIES;SOURCES;DEPENDS" ${ARGN})
   if(NOT arg_TIMEOUT)
@@ -23,6 +25,24 @@ function(qv_add_qt_tests prefix)
       add_test(NAME ${target} COMMAND ${target})
     endif()
     set_tests_properties(${target} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT ${arg_TIMEOUT})
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;${QV_TEST_ENVIRONMENT}" TIMEOUT ${arg_TIMEOUT})
   endforeach()
+endfunction()
+
+# qv_add_command_line_tests(<prefix> <program target>)
+# The program answers --version with its name and the project's version, and
+# --help with its options, without opening a window; an unknown option is named.
+function(qv_add_command_line_tests prefix program)
+  add_test(NAME ${prefix}_command_line_version COMMAND ${program} --version)
+  set_tests_properties(${prefix}_command_line_version PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "(^|\n)[a-z-]+ ${PROJECT_VERSION}\n")
+  add_test(NAME ${prefix}_command_line_help COMMAND ${program} --help)
+  set_tests_properties(${prefix}_command_line_help PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "Usage: [^\n]+ \\[options\\].*--help.*--version")
+  add_test(NAME ${prefix}_command_line_unknown_option COMMAND ${program} --no-such-option)
+  set_tests_properties(${prefix}_command_line_unknown_option PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "Unknown option 'no-such-option'")
 endfunction()

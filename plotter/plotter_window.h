@@ -6,6 +6,7 @@
 #include "plotter/engine_binding.h"
 #include "plotter/plot_settings.h"
 #include "plotter/run_gate.h"
+#include "quorvex_build_info.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,8 +27,8 @@ class UpDown;
 
 namespace plotter {
 
-// The maker's page that "最新版を確認" opens.
-inline constexpr auto makerPage = "https://ostrevin.example/";
+// The maker's page that "最新版を確認" opens: the build's QV_HOMEPAGE_URL.
+inline constexpr auto makerPage = QUORVEX_HOMEPAGE_URL;
 
 class Sample4 : public QWidget {
     Q_OBJECT

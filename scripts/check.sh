@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice:
-# a normal build, and one with AddressSanitizer and UndefinedBehaviorSanitizer.
+# a normal build (with the benchmarks, so that they keep building, and one
+# short pass of each as a test of its answers), and one with AddressSanitizer
+# and UndefinedBehaviorSanitizer; then every step in scripts/check.d.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/scripts/setup.sh"
@@ -14,7 +16,7 @@ run_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs"
 }
 
-run_suite "$root/build"
+run_suite "$root/build" -DQV_BUILD_BENCHMARKS=ON
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite "$root/build-sanitize" -DQV_SANITIZE=ON -DQV_BUILD_BENCHMARKS=OFF
 

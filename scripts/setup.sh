@@ -1,37 +1,41 @@
 #!/usr/bin/env bash
-# Installs whatever this project needs that the machine lacks (Debian 12).
+# Installs whatever this project needs that the machine lacks (Debian 12),
+# naming the packages and why before it installs them. Nothing else on the
+# system is changed: the tests' decimal-comma locale is compiled into the
+# build tree, from the sources in the locales package.
 set -euo pipefail
 
-packages=(
-  cmake g++ make pkg-config
-  libgtest-dev libgmock-dev libbenchmark-dev libmuparser-dev
-  qt6-base-dev libgl-dev
-  xvfb xauth fonts-ipafont-gothic
-  clang libclang-rt-14-dev
-  locales
-  libedit-dev
+# Each group with what it is for.
+groups=(
+  "build:cmake g++ make pkg-config"
+  "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
+  "benchmarks:libbenchmark-dev libmuparser-dev"
+  "window programs:qt6-base-dev libgl-dev"
+  "command line:libedit-dev"
+  "fuzzer:clang libclang-rt-14-dev"
+  "manual pages:scdoc man-db groff-base"
+  "Debian packages:dpkg-dev fakeroot file lintian desktop-file-utils appstream"
 )
 
 missing=()
-for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+reasons=()
+for group in "${groups[@]}"; do
+  purpose=${group%%:*}
+  lacking=()
+  for p in ${group#*:}; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || lacking+=("$p")
+  done
+  if [ ${#lacking[@]} -gt 0 ]; then
+    missing+=("${lacking[@]}")
+    reasons+=("  for the $purpose: ${lacking[*]}")
+  fi
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
   sudo=""
   [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "installing: ${missing[*]}"
+  echo "setup: installing with ${sudo:+sudo }apt-get (and updating its package lists first):"
+  printf '%s\n' "${reasons[@]}"
   $sudo apt-get update -q
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-fi
-
-# The engine's tests read numbers under a decimal-comma locale to show that
-# parsing ignores the process locale.
-if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
-  sudo=""
-  [ "$(id -u)" -ne 0 ] && sudo="sudo"
-  echo "generating the de_DE.UTF-8 locale"
-  $sudo sed -i 's/^# *\(de_DE\.UTF-8 UTF-8\)/\1/' /etc/locale.gen
-  grep -q '^de_DE\.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
-  $sudo locale-gen >/dev/null
 fi

@@ -84,7 +84,10 @@ QString shortestText(const Decimal &d, int fixedBelow) {
         }
     } else {
         out += d.digits[0];
-        if (count > 1) out += "." + d.digits.substr(1);
+        if (count > 1) {
+            out += '.';
+            out.append(d.digits, 1);
+        }
         const int magnitude = std::abs(d.exponent);
         out += d.exponent < 0 ? "E-" : "E+";
         if (magnitude < 10) out += '0';

@@ -3,17 +3,24 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QRegularExpression>
+#include <cstddef>
 #include <dlfcn.h>
+#include <link.h>
+#include <vector>
 
 namespace ui {
 
 struct Library::State {
     QString name;
+    int abiVersion = 0;
     void *handle = nullptr;
     QString error;
 };
 
-Library::Library(QString name) : d(new State) { d->name = std::move(name); }
+Library::Library(QString name, int abiVersion) : d(new State) {
+    d->name = std::move(name);
+    d->abiVersion = abiVersion;
+}
 
 // The handle is deliberately never closed: entries handed out stay callable
 // until the process ends.
@@ -21,7 +28,11 @@ Library::~Library() { delete d; }
 
 QString Library::name() const { return d->name; }
 
-QString Library::fileName() const { return "lib" + d->name + ".so"; }
+// The SONAME: the unversioned link belongs to a development package, and a
+// library of another major version is another interface.
+QString Library::fileName() const {
+    return "lib" + d->name + ".so." + QString::number(d->abiVersion);
+}
 
 QString Library::errorText() const { return d->error; }
 
@@ -38,24 +49,38 @@ QString loaderError() {
     return text ? QString::fromLocal8Bit(text) : QString();
 }
 
+// The folders the loader searches for a library that the program itself
+// opens, as the loader reports them: LD_LIBRARY_PATH, the program's run path
+// and the system's folders (not the entries of ld.so.cache that lie
+// elsewhere). When the loader cannot say, the search is taken to be unsafe.
+QStringList loaderSearchFolders() {
+    const QStringList unknown{QStringLiteral(".")};
+    void *program = dlopen(nullptr, RTLD_NOW);
+    Dl_serinfo size;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) return unknown;
+    std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
+    auto *info = reinterpret_cast<Dl_serinfo *>(buffer.data());
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, info) != 0 || dlinfo(program, RTLD_DI_SERINFO, info) != 0)
+        return unknown;
+    QStringList folders;
+    for (unsigned i = 0; i < info->dls_cnt; ++i)
+        folders << QFile::decodeName(info->dls_serpath[i].dls_name);
+    return folders;
+}
+
 // The loader reads an empty or relative entry of LD_LIBRARY_PATH (a stray
-// colon is enough) as the current directory.
-bool searchPathNamesTheCurrentDirectory() {
-    const QString path = qEnvironmentVariable("LD_LIBRARY_PATH");
-    if (!qEnvironmentVariableIsSet("LD_LIBRARY_PATH")) return false;
-    for (const QString &entry : path.split(u':'))
-        if (!entry.startsWith(u'/')) return true;
+// colon is enough) or of a run path as the current directory.
+bool namesTheCurrentDirectory(const QStringList &folders) {
+    for (const QString &folder : folders)
+        if (!folder.startsWith(u'/')) return true;
     return false;
 }
 
-// The loader's search without the entries that name the current directory:
-// the absolute entries of LD_LIBRARY_PATH, then the system's library folders.
-void *openBySafeSearch(const QString &file, QString *error) {
+// The loader's search without the entries that name the current directory.
+void *openBySafeSearch(const QString &file, const QStringList &searched, QString *error) {
     QStringList folders;
-    for (const QString &entry : qEnvironmentVariable("LD_LIBRARY_PATH").split(u':'))
-        if (entry.startsWith(u'/')) folders << entry;
-    folders << "/lib/x86_64-linux-gnu" << "/usr/lib/x86_64-linux-gnu" << "/lib64" << "/usr/lib64"
-            << "/lib" << "/usr/lib" << "/usr/local/lib";
+    for (const QString &folder : searched)
+        if (folder.startsWith(u'/')) folders << folder;
     for (const QString &folder : folders) {
         const QString candidate = QDir(folder).absoluteFilePath(file);
         if (!QFile::exists(candidate)) continue;
@@ -86,8 +111,9 @@ void *Library::entry(const QString &decoratedName) {
         }
         if (!d->handle) {
             QString searched;
-            if (searchPathNamesTheCurrentDirectory()) {
-                d->handle = openBySafeSearch(file, &searched);
+            const QStringList folders = loaderSearchFolders();
+            if (namesTheCurrentDirectory(folders)) {
+                d->handle = openBySafeSearch(file, folders, &searched);
             } else {
                 d->handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
                 if (!d->handle) searched = loaderError();

@@ -1,5 +1,7 @@
-// Run-time binding of a shared library by name and of an entry by its
-// (possibly decorated) name, on first use, kept until exit.
+// Run-time binding of a shared library by its SONAME and of an entry by its
+// (possibly decorated) name, on first use, kept until exit: from the
+// program's own folder first, then through the loader's standard search,
+// never from the current directory.
 #pragma once
 
 #include <QString>
@@ -8,8 +10,9 @@ namespace ui {
 
 class Library {
 public:
-    // name without prefix or extension, for example "Quorvex35".
-    explicit Library(QString name);
+    // name without prefix or extension, for example "Quorvex35", and the
+    // major version that its SONAME carries: libQuorvex35.so.1.
+    explicit Library(QString name, int abiVersion = 1);
     ~Library();  // the library stays loaded until exit
     Library(const Library &) = delete;
     Library &operator=(const Library &) = delete;
@@ -24,7 +27,7 @@ public:
     }
 
     QString name() const;
-    QString fileName() const;     // "libQuorvex35.so"
+    QString fileName() const;     // "libQuorvex35.so.1"
     QString errorText() const;    // why the last binding failed, empty if it did not
 
     // The plain ELF name for a decorated one: "_bQuorvex@28" -> "bQuorvex".

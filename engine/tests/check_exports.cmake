@@ -1,5 +1,6 @@
 # Run with cmake -P: fails unless the shared library exports exactly Quorvex
-# and bQuorvex, carries a SONAME and, when CHECK_NEEDED is on, needs nothing
+# and bQuorvex, both in the version node QUORVEX35_1, carries the SONAME
+# libQuorvex35.so.1 and, when CHECK_NEEDED is on, needs nothing
 # but the C and C++ runtimes.
 #   -DLIBRARY=<file> -DNM=<nm> -DREADELF=<readelf> -DCHECK_NEEDED=ON|OFF
 execute_process(COMMAND ${NM} -D --defined-only ${LIBRARY}
@@ -16,16 +17,17 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 list(SORT exported)
-if(NOT exported STREQUAL "Quorvex;bQuorvex")
-  message(FATAL_ERROR "exported symbols are [${exported}], expected exactly [Quorvex;bQuorvex]")
+if(NOT exported STREQUAL "Quorvex@@QUORVEX35_1;bQuorvex@@QUORVEX35_1")
+  message(FATAL_ERROR "exported symbols are [${exported}], expected exactly "
+                      "[Quorvex@@QUORVEX35_1;bQuorvex@@QUORVEX35_1]")
 endif()
 
 execute_process(COMMAND ${READELF} -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "readelf failed on ${LIBRARY}")
 endif()
-if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libQuorvex35\\.so\\.[0-9]+\\]")
-  message(FATAL_ERROR "no SONAME libQuorvex35.so.N in ${LIBRARY}")
+if(NOT dynamic MATCHES "\\(SONAME\\)[^\n]*\\[libQuorvex35\\.so\\.1\\]")
+  message(FATAL_ERROR "no SONAME libQuorvex35.so.1 in ${LIBRARY}")
 endif()
 if(CHECK_NEEDED)
   string(REGEX MATCHALL "\\(NEEDED\\)[^\n]*\\[[^]]+\\]" needed "${dynamic}")

@@ -135,10 +135,11 @@ private:
         switch (pick(0, 11)) {
         case 0: return digits(pick(1, 3), "0123456789");
         case 1: return digits(pick(1, 4), "0123456789") + "." + digits(pick(0, 4), "0123456789");
-        case 2: return "." + digits(pick(0, 3), "0123456789");
+        case 2: return std::string(".").append(digits(pick(0, 3), "0123456789"));
         case 3: {
             static constexpr const char *kExponents[] = {"0", "1", "3", "12", "300", "308", "309", "324", "325", "400"};
-            std::string mantissa = digits(pick(1, 2), "0123456789") + (chance(1, 2) ? "." + digits(pick(0, 2), "0123456789") : "");
+            std::string mantissa = digits(pick(1, 2), "0123456789");
+            if (chance(1, 2)) mantissa.append(".").append(digits(pick(0, 2), "0123456789"));
             std::string sign = chance(1, 8) ? "" : chance(1, 2) ? "+" : "-";
             std::string gap = chance(1, 6) ? " " : "";
             return mantissa + (chance(1, 2) ? "e" : "E") + gap + sign + gap + kExponents[pick(0, 9)];

@@ -261,13 +261,13 @@ TEST(CompiledEquivalence, NestingBoundAndLevelLimits) {
         repeated("abs(", kMaxNesting / 2) + "x" + repeated(")", kMaxNesting / 2),
         repeated("{+,", kMaxNesting) + "1" + repeated("}", kMaxNesting),
         repeated("{+,", kMaxNesting + 1) + "1" + repeated("}", kMaxNesting + 1),
-        "1" + repeated("+1", 29),
-        "1" + repeated("+1", 30),
-        "1" + repeated("+", 31) + "1",
+        std::string("1").append(repeated("+1", 29)),
+        std::string("1").append(repeated("+1", 30)),
+        std::string("1").append(repeated("+", 31)).append("1"),
         repeated("-(", 29) + "x" + repeated(")", 29),
         std::string(33, '7'),
         std::string(34, '7'),
-        "1E" + std::string(40, '+'),
+        std::string("1E").append(40, '+'),
     };
     for (const std::string &text : rows)
         expect_same(text, g, 5);

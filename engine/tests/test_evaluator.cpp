@@ -53,14 +53,14 @@ TEST(Evaluator, ParenthesesAndLeftovers) {
 }
 
 TEST(Evaluator, ThirtyOperandsAndThirtyOperatorsPerLevel) {
-    const std::string thirty = "1" + repeated("+1", 29);
+    const std::string thirty = std::string("1").append(repeated("+1", 29));
     EXPECT_EQ(eval(thirty.c_str()).value, 30.0);
     EXPECT_EQ(eval((thirty + "+1").c_str()).code, CALC_ERR_TOO_MANY);
     EXPECT_EQ(eval(("(" + thirty + ")+(" + thirty + ")").c_str()).value, 60.0);
     EXPECT_EQ(eval((repeated("-(", 29) + "1" + repeated(")", 29)).c_str()).value, -1.0);
     // Thirty pending codes: a run of operators longer than that fails in the scanner.
-    EXPECT_EQ(eval(("1" + repeated("+", 31) + "1").c_str()).code, CALC_ERR_TOO_MANY);
-    EXPECT_EQ(eval(("1" + repeated("+", 30) + "1").c_str()).code, CALC_ERR_SYNTAX);
+    EXPECT_EQ(eval(std::string("1").append(repeated("+", 31)).append("1").c_str()).code, CALC_ERR_TOO_MANY);
+    EXPECT_EQ(eval(std::string("1").append(repeated("+", 30)).append("1").c_str()).code, CALC_ERR_SYNTAX);
 }
 
 TEST(Evaluator, FunctionCalls) {
@@ -121,7 +121,7 @@ TEST(Evaluator, NestingBound) {
         {nested("(abs({+,", kMaxNesting / 3 + 1, "}))"), CALC_ERR_PAREN},
         // Siblings do not add up: only the open levels count.
         {repeated(nested("(", kMaxNesting, ")") + "+", 20) + "1", CALC_OK},
-        {"(" + nested("(", kMaxNesting, ")"), CALC_ERR_PAREN},
+        {std::string("(").append(nested("(", kMaxNesting, ")")), CALC_ERR_PAREN},
     };
     for (const Row &row : rows) {
         test::Outcome outcome = eval(row.text.c_str());

@@ -20,6 +20,7 @@ private slots:
     void bindsFromTheProgramsFolder();
     void bindsThroughTheLoaderSearch();
     void neverFromTheCurrentDirectory();
+    void neverTheUnversionedLink();
     void missingLibraryOrEntrySaysWhy();
     void nameWithAPathIsRefused();
 };
@@ -44,8 +45,8 @@ void TestLibrary::plainEntryName() {
 
 void TestLibrary::bindsFromTheProgramsFolder() {
     ui::Library library("QvProbe");
-    QCOMPARE(library.fileName(), QString("libQvProbe.so"));
-    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/libQvProbe.so"));
+    QCOMPARE(library.fileName(), QString("libQvProbe.so.1"));
+    QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/libQvProbe.so.1"));
     // Bound from another current directory all the same.
     QTemporaryDir elsewhere;
     const QString saved = QDir::currentPath();
@@ -68,20 +69,35 @@ void TestLibrary::bindsThroughTheLoaderSearch() {
 
 void TestLibrary::neverFromTheCurrentDirectory() {
     QTemporaryDir planted;
-    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, planted.filePath("libQvPlanted.so")));
+    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, planted.filePath("libQvPlanted.so.1")));
     const QString saved = QDir::currentPath();
     QDir::setCurrent(planted.path());
     ui::Library library("QvPlanted");
     void *probe = library.entry("probe");
     QDir::setCurrent(saved);
     QCOMPARE(probe, nullptr);
-    QVERIFY(library.errorText().contains("libQvPlanted.so"));
+    QVERIFY(library.errorText().contains("libQvPlanted.so.1"));
+}
+
+// lib<name>.so is a development package's link; a program that needed it
+// would not run where only the runtime package is installed.
+void TestLibrary::neverTheUnversionedLink() {
+    // A name of this run's own: the test program also runs in parallel with
+    // another search path.
+    const QString name = "QvLinkOnly" + QString::number(QCoreApplication::applicationPid());
+    const QString link = QCoreApplication::applicationDirPath() + "/lib" + name + ".so";
+    QVERIFY(QFile::copy(ELSEWHERE_LIBRARY, link));
+    ui::Library library(name);
+    void *probe = library.entry("probe");
+    QFile::remove(link);
+    QCOMPARE(probe, nullptr);
+    QVERIFY(library.errorText().contains("lib" + name + ".so.1"));
 }
 
 void TestLibrary::missingLibraryOrEntrySaysWhy() {
     ui::Library missing("QvNoSuchLibrary");
     QCOMPARE(missing.entry("probe"), nullptr);
-    QVERIFY(missing.errorText().contains("libQvNoSuchLibrary.so"));
+    QVERIFY(missing.errorText().contains("libQvNoSuchLibrary.so.1"));
 
     ui::Library library("QvProbe");
     QCOMPARE(library.entry("_noSuchEntry@4"), nullptr);
