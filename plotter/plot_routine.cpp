@@ -1,6 +1,7 @@
 #include "plotter/plot_routine.h"
 
 #include "plotter/axis_labels.h"
+#include "plotter/engine_messages.h"
 #include "plotter/settings_readers.h"
 #include "ui/clipping.h"
 #include "ui/surface.h"
@@ -8,6 +9,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace plotter {
@@ -104,17 +106,27 @@ void labelSample(ui::Surface &surface, const PlotSettings &settings, const Frame
     }
 }
 
+// A sample where the expression has no value; only skipped samples are
+// NaN, since the engine fails rather than return one.
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
 // The segments and labels of one expression's samples (all of them, or those
-// before the sample where the engine failed).
+// before the sample where the engine failed). An undefined sample has neither
+// and breaks the curve: no segment reaches it or leaves it.
 void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &frame,
                const std::vector<double> &values, const QColor &color) {
     const auto crossings = crossingsBySample(values, frame.grid);
-    double prevRow = 0;
+    double prevRow = undefined;
     for (std::size_t n = 0; n < values.size(); ++n) {
         const auto i = static_cast<int64_t>(n);
+        if (std::isnan(values[n])) {
+            prevRow = undefined;
+            continue;
+        }
         const double row = -settings.mag * values[n] + frame.oy;
         const double column = static_cast<double>(i) * frame.xs;
-        if (i != 0) drawSegment(surface, frame, column - frame.xs, prevRow, column, row, color);
+        if (i != 0 && !std::isnan(prevRow))
+            drawSegment(surface, frame, column - frame.xs, prevRow, column, row, color);
         labelSample(surface, settings, frame, i, values[n], row, crossings[n]);
         prevRow = pixel(row);
     }
@@ -154,6 +166,10 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             double value = 0;
             const int32_t code = readable ? engine.evaluateReadable(text, x, &value)
                                           : engine.evaluate(text, x, &value);
+            if (code != 0 && settings.skipUndefined && undefinedAtPoint(code)) {
+                values.push_back(undefined);
+                continue;
+            }
             if (code != 0) {
                 outcome.status = PlotOutcome::Status::EngineFailed;
                 outcome.code = code;

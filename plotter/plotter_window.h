@@ -5,17 +5,22 @@
 
 #include "plotter/engine_binding.h"
 #include "plotter/plot_settings.h"
+#include "plotter/view_mapping.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace ui {
@@ -24,6 +29,8 @@ class UpDown;
 }  // namespace ui
 
 namespace plotter {
+
+class SurfaceOverlay;
 
 // The maker's page that "最新版を確認" opens.
 inline constexpr auto makerPage = "https://ostrevin.example/";
@@ -58,6 +65,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -82,7 +90,24 @@ private:
     void Picture1_MouseUp(int button, int shift, double x, double y);
     void Command2_Click();
 
+    // Zoom, keys, the coordinate readout and the surface's menu.
+    void createInteractions();
+    bool Picture1_Event(QEvent *event);
+    bool Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Picture1_Wheel(double angleDelta, QPointF at);
+    void zoomAbout(QPointF at, double mag);
+    void moveOrigin(int right, int down);
+    void Picture1_ContextMenu(QPoint at);
+    void CopyPicture_Click();
+    void SavePicture_Click();
+    void SkipUndefined_Click();
+    void updateReadout();
+
     EngineBinding engine_;
+    // The view of the picture on the surface: that of the last run that
+    // ended, none after one that stopped with a message.
+    std::optional<ViewMapping> shownView_;
+    std::optional<QPointF> pointer_;  // over the surface, in its pixels
 
     ui::Surface *Picture1 = nullptr;
     QGroupBox *Frame1 = nullptr;
@@ -115,6 +140,12 @@ private:
     QLineEdit *editmx = nullptr;
     QLineEdit *editmy = nullptr;
     QLabel *showscale = nullptr;
+
+    SurfaceOverlay *Picture1Overlay = nullptr;
+    QMenu *Picture1Menu = nullptr;
+    QAction *CopyPicture = nullptr;
+    QAction *SavePicture = nullptr;
+    QAction *SkipUndefined = nullptr;
 };
 
 }  // namespace plotter

@@ -81,6 +81,7 @@ struct Surface::State {
     std::vector<std::unique_ptr<LineObject>> lineObjects;
     bool recording = false;
     std::vector<DrawOp> ops;
+    std::vector<DrawOp> pictureOps;
 };
 
 Surface::Surface(QWidget *parent) : QWidget(parent), d(std::make_unique<State>()) {
@@ -209,7 +210,6 @@ QRectF Surface::clipBounds() const {
 
 void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
                      const QColor &color) {
-    if (!d->recording) return;
     DrawOp op;
     op.kind = kind;
     op.from = from;
@@ -219,8 +219,13 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.text = text;
     op.color = color;
     op.width = d->drawWidth;
+    op.penWidth = d->penWidth;
     op.style = d->penStyle;
-    d->ops.push_back(std::move(op));
+    if (kind == DrawOp::Print) op.font = d->fontSet ? d->font : font();
+    // A clear leaves nothing of the picture before it to replay.
+    if (kind == DrawOp::Cls || kind == DrawOp::Refresh) d->pictureOps.clear();
+    if (d->recording) d->ops.push_back(op);
+    d->pictureOps.push_back(std::move(op));
 }
 
 // ---- units ------------------------------------------------------------------
@@ -298,6 +303,7 @@ void Surface::setTextFont(const QFont &font) {
 void Surface::setBackColor(const QColor &color) {
     d->backColor = color;
     // As with a picture box, a new back colour repaints the whole picture in it.
+    d->pictureOps.clear();
     QPainter *p = painter();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
     changed();
@@ -481,6 +487,7 @@ const QImage &Surface::picture() const {
 void Surface::setRecording(bool on) { d->recording = on; }
 const std::vector<DrawOp> &Surface::ops() const { return d->ops; }
 void Surface::clearOps() { d->ops.clear(); }
+const std::vector<DrawOp> &Surface::pictureOps() const { return d->pictureOps; }
 
 // ---- events -----------------------------------------------------------------
 

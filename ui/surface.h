@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
@@ -39,8 +40,10 @@ struct DrawOp {
     QPointF fromPx, toPx;    // logical pixels
     QString text;            // Print
     QColor color;
-    int width = 1;
+    int width = 1;          // as the program set it
+    int penWidth = 1;       // as painted
     PenStyle style = PenStyle::Solid;
+    QFont font;             // Print
 };
 
 // A straight line control (end points X1, Y1, X2, Y2 in the surface's units at
@@ -115,6 +118,10 @@ public:
     void setRecording(bool on);
     const std::vector<DrawOp> &ops() const;
     void clearOps();
+    // The operations that made the current picture: those since the last
+    // clear (Cls, Refresh or a new back colour), kept whether recording is on
+    // or not, so the picture can be replayed onto another painter.
+    const std::vector<DrawOp> &pictureOps() const;
 
 signals:
     // Button values: 1 left, 2 right, 4 middle (held buttons summed on move).
