@@ -5,10 +5,12 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPolygonF>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -25,28 +27,69 @@ constexpr double strokeMargin = 80;
 // Text whose corner lies farther out than this cannot reach the picture.
 constexpr double textReach = 10000;
 
-void replayLine(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
-    const auto visible =
-        ui::clipSegment(op.fromPx.x(), op.fromPx.y(), op.toPx.x(), op.toPx.y(), bounds);
-    if (!visible) return;
+QPen strokePen(const ui::DrawOp &op) {
     QPen pen(op.color, op.penWidth);
     if (op.penWidth == 1) {
-        // A thin stroke covers the pixels of both ends; the dotted one, one
+        // A thin stroke covers the pixels of both ends; the dotted one is one
         // pixel on and one off from its first pixel, as on the surface.
         pen.setCapStyle(op.style == ui::PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
         if (op.style == ui::PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
     } else {
         pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
     }
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    QLineF line = *visible;
-    if (op.style == ui::PenStyle::Dot && op.penWidth == 1 && line.length() > 0) {
-        const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
-        line.setP1(line.p1() - half);
-    }
-    painter.drawLine(line);
+    return pen;
 }
+
+bool samePen(const ui::DrawOp &a, const ui::DrawOp &b) {
+    return a.color == b.color && a.penWidth == b.penWidth && a.style == b.style;
+}
+
+// Segments that continue one another in one pen become one polyline, so a
+// curve is one path of the document rather than a path per sample.
+class Strokes {
+public:
+    Strokes(QPainter &painter, const QRectF &bounds) : painter_(painter), bounds_(bounds) {}
+    ~Strokes() { flush(); }
+
+    void add(const ui::DrawOp &op) {
+        const auto visible =
+            ui::clipSegment(op.fromPx.x(), op.fromPx.y(), op.toPx.x(), op.toPx.y(), bounds_);
+        if (!visible) return;
+        QLineF line = *visible;
+        const bool dotted = op.style == ui::PenStyle::Dot && op.penWidth == 1;
+        if (dotted && line.length() > 0) {
+            // The dots fall on whole pixels, as on the surface.
+            const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
+            line.setP1(line.p1() - half);
+        }
+        const bool continues = !dotted && !points_.isEmpty() && samePen(op, pen_) &&
+                               QLineF(points_.last(), line.p1()).length() <= 0.5;
+        if (!continues) {
+            flush();
+            pen_ = op;
+            points_ << line.p1();
+        }
+        points_ << line.p2();
+    }
+
+    void flush() {
+        if (points_.size() < 2) {
+            points_.clear();
+            return;
+        }
+        painter_.setPen(strokePen(pen_));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolyline(points_);
+        points_.clear();
+    }
+
+private:
+    QPainter &painter_;
+    QRectF bounds_;
+    ui::DrawOp pen_{};
+    QPolygonF points_;
+};
 
 void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
     const QPointF at = op.fromPx;
@@ -76,20 +119,25 @@ void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
     // A pixel's coordinates name its corner; a stroke through them runs along its centre.
     painter.translate(0.5, 0.5);
     painter.fillRect(whole.translated(-0.5, -0.5), surface.backColor());
+    Strokes strokes(painter, bounds);
     for (const ui::DrawOp &op : surface.pictureOps()) {
+        if (op.kind == ui::DrawOp::Line) {
+            strokes.add(op);
+            continue;
+        }
+        strokes.flush();
         switch (op.kind) {
         case ui::DrawOp::Cls:
         case ui::DrawOp::Refresh:
             painter.fillRect(whole.translated(-0.5, -0.5), op.color);
-            break;
-        case ui::DrawOp::Line:
-            replayLine(painter, op, bounds);
             break;
         case ui::DrawOp::PSet:
             replayDot(painter, op, bounds);
             break;
         case ui::DrawOp::Print:
             replayText(painter, op);
+            break;
+        case ui::DrawOp::Line:
             break;
         }
     }
@@ -155,7 +203,8 @@ QString askSaveFileName(QWidget *parent) {
     dialog.setDefaultSuffix(QStringLiteral("png"));
     // The program's folder is the current one; pictures belong with the user's.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    if (folder.isEmpty()) folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     dialog.setDirectory(folder);
     dialog.selectFile(QStringLiteral("ostrevin.png"));
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {

@@ -154,6 +154,7 @@ void Sample4::zoomAbout(QPointF at, double mag) {
     editmy->setText(shortestText(zoomed.offY));
     // The new magnification is typed into its box, whose change redraws.
     editmag->setText(shortestText(mag));
+    editmag->setCursorPosition(0);  // a long text shows its head, not its tail
 }
 
 void Sample4::moveOrigin(int right, int down) {

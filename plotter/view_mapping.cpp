@@ -1,5 +1,6 @@
 #include "plotter/view_mapping.h"
 
+#include <QString>
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -45,7 +46,11 @@ double wheelMagnification(double mag, double angleDelta) {
     if (!(mag > 0) || !std::isfinite(angleDelta) || angleDelta == 0) return mag;
     const double notches = std::abs(angleDelta) / notch;
     const double factor = notches == 1 ? notchFactor : std::pow(notchFactor, notches);
-    const double turned = angleDelta > 0 ? mag * factor : mag / factor;
+    // Carried at the 15 significant digits of the program's number texts, so
+    // that the box shows 60.5 after two notches from 50, not the product's
+    // last-bit noise; zooming in and out again comes back to the same texts.
+    const double turned =
+        QString::number(angleDelta > 0 ? mag * factor : mag / factor, 'g', 15).toDouble();
     const double low = std::min(smallestMagnification, mag);
     const double high = std::max(largestMagnification, mag);
     return std::clamp(turned, low, high);
