@@ -106,9 +106,10 @@ void replayText(QPainter &painter, const ui::DrawOp &op) {
     const QPointF at = op.fromPx;
     if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
         return;
-    painter.setFont(op.font);
+    const QFont font = op.font.value_or(QFont());
+    painter.setFont(font);
     painter.setPen(op.color);
-    const QFontMetricsF metrics(op.font, painter.device());
+    const QFontMetricsF metrics(font, painter.device());
     // Strokes are drawn about pixel centres, text from the pixel's corner.
     painter.drawText(at + QPointF(-0.5, metrics.ascent() - 0.5), op.text);
 }

@@ -214,8 +214,9 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.kind = kind;
     op.from = from;
     op.to = to;
-    op.fromPx = toPixels(from.x(), from.y());
-    op.toPx = toPixels(to.x(), to.y());
+    // Every caller has made sure of the picture and its mapping just before.
+    op.fromPx = {(from.x() - d->originX) * d->perUnitX, (from.y() - d->originY) * d->perUnitY};
+    op.toPx = {(to.x() - d->originX) * d->perUnitX, (to.y() - d->originY) * d->perUnitY};
     op.text = text;
     op.color = color;
     op.width = d->drawWidth;
@@ -372,10 +373,10 @@ void Surface::line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor &color) {
+    QPainter *p = painter();
     record(DrawOp::Line, {x1, y1}, {x2, y2}, {}, color);
     d->currentX = x2;
     d->currentY = y2;
-    QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;  // a surface with no area (a minimised window)
     const auto visible =
         clipSegment((x1 - d->originX) * d->perUnitX, (y1 - d->originY) * d->perUnitY,
@@ -405,10 +406,10 @@ void Surface::lineTo(double x, double y, const QColor &color) {
 void Surface::pset(double x, double y) { pset(x, y, d->foreColor); }
 
 void Surface::pset(double x, double y, const QColor &color) {
+    QPainter *p = painter();
     record(DrawOp::PSet, {x, y}, {x, y}, {}, color);
     d->currentX = x;
     d->currentY = y;
-    QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;
     const double px = (x - d->originX) * d->perUnitX;
     const double py = (y - d->originY) * d->perUnitY;

@@ -22,6 +22,7 @@
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -43,7 +44,7 @@ struct DrawOp {
     int width = 1;          // as the program set it
     int penWidth = 1;       // as painted
     PenStyle style = PenStyle::Solid;
-    QFont font;             // Print
+    std::optional<QFont> font;  // Print only, so that other kinds cost no font
 };
 
 // A straight line control (end points X1, Y1, X2, Y2 in the surface's units at
