@@ -63,7 +63,8 @@ void drawSegment(ui::Surface &surface, const Frame &frame, double x1, double y1,
 }
 
 void printAt(ui::Surface &surface, const Frame &frame, double x, double y, const QString &text) {
-    if (!frame.labelBounds.contains(x, y)) return;  // also a NaN row
+    // QRectF::contains takes a NaN coordinate for inside.
+    if (std::isnan(x) || std::isnan(y) || !frame.labelBounds.contains(x, y)) return;
     surface.setCurrentX(x);
     surface.setCurrentY(y);
     surface.print(text);
@@ -120,6 +121,9 @@ void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &
     for (std::size_t n = 0; n < values.size(); ++n) {
         const auto i = static_cast<int64_t>(n);
         if (std::isnan(values[n])) {
+            // No curve and no crossing here, but the axis keeps its tick; the
+            // label on the vertical axis has no row to stand in.
+            labelSample(surface, settings, frame, i, values[n], undefined, std::nullopt);
             prevRow = undefined;
             continue;
         }

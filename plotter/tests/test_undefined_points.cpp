@@ -3,6 +3,8 @@
 #include "plotter_fixture.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <algorithm>
@@ -155,6 +157,33 @@ private slots:
         QCOMPARE(messages->messages.size(), std::size_t(1));
         QCOMPARE(messages->messages[0].text, message);
         QVERIFY(!window->PlotDone);
+    }
+
+    void ticks_stand_where_the_curve_is_undefined() {
+        only("ln(x)");
+        control<QCheckBox>(window, "XChk")->setChecked(true);
+        control<QCheckBox>(window, "YChk")->setChecked(true);
+        auto *ticks = control<QComboBox>(window, "MemoriCmb");
+        ticks->setCurrentIndex(ticks->findText(QStringLiteral("数値")));
+        skip()->setChecked(true);
+        surface->clearOps();
+        window->Command1_Click();
+        QVERIFY(messages->messages.empty());
+        std::vector<std::pair<QString, int>> labels;
+        for (const Printed &label : prints(*surface)) labels.emplace_back(label.text, qRound(label.x));
+        // Every integer from -5 to 4 but 0 on the axis, whether ln is defined there or not...
+        for (int k = -5; k <= 4; ++k) {
+            if (k == 0 || k == 1) continue;  // ln(1) = 0: the crossing's label stands at x = 1
+            const QString text = k < 0 ? QString::number(k) + u' ' : u' ' + QString::number(k) + u' ';
+            QVERIFY2(std::count(labels.begin(), labels.end(), std::make_pair(text, 250 + 50 * k)) == 1,
+                     qPrintable(text));
+        }
+        // ...and the crossing of ln(x) with the x axis, but nothing on the
+        // vertical axis, where ln is undefined.
+        QVERIFY(std::count(labels.begin(), labels.end(), std::make_pair(QStringLiteral(" 1 "), 300)) == 1);
+        QCOMPARE(std::count_if(labels.begin(), labels.end(),
+                               [](const auto &label) { return label.second == 250; }),
+                 0);
     }
 
     void every_sample_undefined_leaves_the_axes() {
