@@ -164,7 +164,8 @@ QByteArray pictureSvg(const ui::Surface &surface) {
     generator.setSize(size.toSize());
     generator.setViewBox(QRectF(QPointF(0, 0), size));
     // Text keeps the size it has on the screen the picture was drawn for.
-    generator.setResolution(qRound(picture.dotsPerMeterX() * 0.0254));
+    const int dpi = qRound(picture.dotsPerMeterX() * 0.0254);
+    generator.setResolution(dpi > 0 ? dpi : 96);
     generator.setTitle(QStringLiteral("Ostrevin"));
     QPainter painter(&generator);
     replay(painter, surface, size);
