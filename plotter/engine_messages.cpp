@@ -42,6 +42,10 @@ QString engineMessage(int32_t code) {
     return QString::fromUtf8(messages[static_cast<std::size_t>(-code - 1)].text);
 }
 
+bool undefinedAtPoint(int32_t code) {
+    return code == CALC_ERR_DIV_ZERO || code == CALC_ERR_CALL || code == CALC_ERR_OVERFLOW;
+}
+
 QString ErrorMessage(int funcNo, int32_t code) {
     return QStringLiteral("関数") + QString::number(funcNo + 1) + QStringLiteral(" -> ") +
            engineMessage(code);

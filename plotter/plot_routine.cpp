@@ -2,6 +2,7 @@
 
 #include "plotter/axis_labels.h"
 #include "plotter/axis_roots.h"
+#include "plotter/engine_messages.h"
 #include "plotter/label_board.h"
 #include "plotter/sample_grid.h"
 #include "plotter/settings_readers.h"
@@ -13,6 +14,7 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace plotter {
@@ -85,6 +87,10 @@ void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &
     }
 }
 
+// A sample where the expression has no value; only skipped samples are NaN,
+// since the engine fails rather than return one.
+constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
+
 Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text) {
     return [&engine, &text](double x) -> std::optional<double> {
         double value = 0;
@@ -122,7 +128,9 @@ private:
     template <typename Text>
     void print(int64_t sample, double row, Text &&text) {
         const QPointF corner(frame_.grid.columnAt(sample), row);
-        if (!board_.bounds().contains(corner) || !board_.mayHold(corner)) return;  // also a NaN row
+        // QRectF::contains takes a NaN coordinate for inside.
+        if (std::isnan(row) || !board_.bounds().contains(corner) || !board_.mayHold(corner))
+            return;
         const QString label = text();
         if (!board_.claim(board_.rectOf(corner, label))) return;
         surface_.setCurrentX(corner.x());
@@ -207,6 +215,10 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             double value = 0;
             const int32_t code = readable ? engine.evaluateReadable(text, x, &value)
                                           : engine.evaluate(text, x, &value);
+            if (code != 0 && settings.skipUndefined && undefinedAtPoint(code)) {
+                curve.values.push_back(undefined);
+                continue;
+            }
             if (code != 0) {
                 outcome.status = PlotOutcome::Status::EngineFailed;
                 outcome.code = code;

@@ -31,6 +31,9 @@ struct PlotSettings {
     bool labelHorizontalCrossings = false;  // YChk: x values where a curve meets the x axis
     CrossingLabels crossingLabels = CrossingLabels::Numbers;
     TickLabels tickLabels = TickLabels::None;
+    // "定義されない点を飛ばす": a sample where the expression has no value
+    // breaks its curve instead of ending the run.
+    bool skipUndefined = false;
 };
 
 }  // namespace plotter

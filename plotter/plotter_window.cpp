@@ -53,6 +53,7 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
     arrangeTabOrder();
     Form_Initialize();
     connectHandlers();
+    createInteractions();
 }
 
 void Sample4::connectHandlers() {
@@ -146,6 +147,7 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
     settings.labelHorizontalCrossings = YChk->isChecked();
     settings.crossingLabels = crossingLabelsFromText(KoutenCmb->currentText());
     settings.tickLabels = tickLabelsFromText(MemoriCmb->currentText());
+    settings.skipUndefined = SkipUndefined->isChecked();
     return settings;
 }
 
@@ -154,6 +156,8 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
 void Sample4::Command1_Click() { runs_.request(); }
 
 void Sample4::plotRoutine() {
+    shownView_.reset();
+    updateReadout();
     Picture1->cls();
     PlotDone = false;
     Picture1->setDrawWidth(1);
@@ -172,7 +176,8 @@ void Sample4::plotRoutine() {
     if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX)) return;
     if (!CheckNumber(QStringLiteral("y移動"), editmy->text(), offY)) return;
 
-    const PlotOutcome outcome = plotExpressions(readPlotSettings(mag, offX, offY), *Picture1, engine_);
+    const PlotSettings settings = readPlotSettings(mag, offX, offY);
+    const PlotOutcome outcome = plotExpressions(settings, *Picture1, engine_);
     FuncNo = static_cast<int16_t>(outcome.funcNo);
     // A run that evaluated nothing (every box empty, or the first sample
     // failing) leaves the last sample of an earlier run where it was.
@@ -183,6 +188,9 @@ void Sample4::plotRoutine() {
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;
+        shownView_ = ViewMapping{settings.width,    settings.height, settings.mag,
+                                 settings.offX,     settings.offY,   settings.xScale};
+        updateReadout();
         return;
     case PlotOutcome::Status::EngineFailed:
         ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);

@@ -7,17 +7,22 @@
 #include "plotter/plot_settings.h"
 #include "plotter/run_gate.h"
 #include "quorvex_build_info.h"
+#include "plotter/view_mapping.h"
 
+#include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <optional>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 
 namespace ui {
@@ -26,6 +31,8 @@ class UpDown;
 }  // namespace ui
 
 namespace plotter {
+
+class SurfaceOverlay;
 
 // The maker's page that "最新版を確認" opens: the build's QV_HOMEPAGE_URL.
 inline constexpr auto makerPage = QUORVEX_HOMEPAGE_URL;
@@ -61,6 +68,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createControls();
@@ -85,8 +93,25 @@ private:
     void Picture1_MouseUp(int button, int shift, double x, double y);
     void Command2_Click();
 
+    // Zoom, keys, the coordinate readout and the surface's menu.
+    void createInteractions();
+    bool Picture1_Event(QEvent *event);
+    bool Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers);
+    void Picture1_Wheel(double angleDelta, QPointF at);
+    void zoomAbout(QPointF at, double mag);
+    void moveOrigin(int right, int down);
+    void Picture1_ContextMenu(QPoint at);
+    void CopyPicture_Click();
+    void SavePicture_Click();
+    void SkipUndefined_Click();
+    void updateReadout();
+
     EngineBinding engine_;
     RunGate runs_;
+    // The view of the picture on the surface: that of the last run that
+    // ended, none after one that stopped with a message.
+    std::optional<ViewMapping> shownView_;
+    std::optional<QPointF> pointer_;  // over the surface, in its pixels
 
     ui::Surface *Picture1 = nullptr;
     QGroupBox *Frame1 = nullptr;
@@ -119,6 +144,12 @@ private:
     QLineEdit *editmx = nullptr;
     QLineEdit *editmy = nullptr;
     QLabel *showscale = nullptr;
+
+    SurfaceOverlay *Picture1Overlay = nullptr;
+    QMenu *Picture1Menu = nullptr;
+    QAction *CopyPicture = nullptr;
+    QAction *SavePicture = nullptr;
+    QAction *SkipUndefined = nullptr;
 };
 
 }  // namespace plotter

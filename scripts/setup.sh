@@ -10,7 +10,7 @@ groups=(
   "build:cmake g++ make pkg-config"
   "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
   "benchmarks:libbenchmark-dev libmuparser-dev"
-  "window programs:qt6-base-dev libgl-dev"
+  "window programs:qt6-base-dev qt6-svg-dev libgl-dev"
   "command line:libedit-dev"
   "fuzzer:clang libclang-rt-14-dev"
   "manual pages:scdoc man-db groff-base"

@@ -76,6 +76,7 @@ struct Surface::State {
     std::vector<std::unique_ptr<LineObject>> lineObjects;
     bool recording = false;
     std::vector<DrawOp> ops;
+    std::vector<DrawOp> pictureOps;
 };
 
 Surface::Surface(QWidget *parent) : QWidget(parent), d(std::make_unique<State>()) {
@@ -204,18 +205,23 @@ QRectF Surface::clipBounds() const {
 
 void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
                      const QColor &color) {
-    if (!d->recording) return;
     DrawOp op;
     op.kind = kind;
     op.from = from;
     op.to = to;
-    op.fromPx = toPixels(from.x(), from.y());
-    op.toPx = toPixels(to.x(), to.y());
+    // Every caller has made sure of the picture and its mapping just before.
+    op.fromPx = {(from.x() - d->originX) * d->perUnitX, (from.y() - d->originY) * d->perUnitY};
+    op.toPx = {(to.x() - d->originX) * d->perUnitX, (to.y() - d->originY) * d->perUnitY};
     op.text = text;
     op.color = color;
     op.width = d->drawWidth;
+    op.penWidth = d->penWidth;
     op.style = d->penStyle;
-    d->ops.push_back(std::move(op));
+    if (kind == DrawOp::Print) op.font = d->fontSet ? d->font : font();
+    // A clear leaves nothing of the picture before it to replay.
+    if (kind == DrawOp::Cls || kind == DrawOp::Refresh) d->pictureOps.clear();
+    if (d->recording) d->ops.push_back(op);
+    d->pictureOps.push_back(std::move(op));
 }
 
 // ---- units ------------------------------------------------------------------
@@ -299,6 +305,7 @@ void Surface::setTextFont(const QFont &font) {
 void Surface::setBackColor(const QColor &color) {
     d->backColor = color;
     // As with a picture box, a new back colour repaints the whole picture in it.
+    d->pictureOps.clear();
     QPainter *p = painter();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
     changed();
@@ -367,10 +374,10 @@ void Surface::line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor &color) {
+    QPainter *p = painter();
     record(DrawOp::Line, {x1, y1}, {x2, y2}, {}, color);
     d->currentX = x2;
     d->currentY = y2;
-    QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;  // a surface with no area (a minimised window)
     const QPointF from = mapped(x1, y1), to = mapped(x2, y2);
     const auto visible = clipSegment(from.x(), from.y(), to.x(), to.y(), clipBounds());
@@ -399,10 +406,10 @@ void Surface::lineTo(double x, double y, const QColor &color) {
 void Surface::pset(double x, double y) { pset(x, y, d->foreColor); }
 
 void Surface::pset(double x, double y, const QColor &color) {
+    QPainter *p = painter();
     record(DrawOp::PSet, {x, y}, {x, y}, {}, color);
     d->currentX = x;
     d->currentY = y;
-    QPainter *p = painter();
     if (d->mappedSize.isEmpty()) return;
     const QPointF at = mapped(x, y);
     const QRectF bounds = clipBounds();
@@ -479,6 +486,7 @@ const QImage &Surface::picture() const {
 void Surface::setRecording(bool on) { d->recording = on; }
 const std::vector<DrawOp> &Surface::ops() const { return d->ops; }
 void Surface::clearOps() { d->ops.clear(); }
+const std::vector<DrawOp> &Surface::pictureOps() const { return d->pictureOps; }
 
 // ---- events -----------------------------------------------------------------
 

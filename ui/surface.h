@@ -15,12 +15,14 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QLineF>
 #include <QPointF>
 #include <QString>
 #include <QWidget>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -45,8 +47,10 @@ struct DrawOp {
     QPointF fromPx, toPx;    // logical pixels
     QString text;            // Print
     QColor color;
-    int width = 1;
+    int width = 1;          // as the program set it
+    int penWidth = 1;       // as painted
     PenStyle style = PenStyle::Solid;
+    std::optional<QFont> font;  // Print only, so that other kinds cost no font
 };
 
 // A straight line control (end points X1, Y1, X2, Y2 in the surface's units at
@@ -121,6 +125,10 @@ public:
     void setRecording(bool on);
     const std::vector<DrawOp> &ops() const;
     void clearOps();
+    // The operations that made the current picture: those since the last
+    // clear (Cls, Refresh or a new back colour), kept whether recording is on
+    // or not, so the picture can be replayed onto another painter.
+    const std::vector<DrawOp> &pictureOps() const;
 
 signals:
     // Button values: 1 left, 2 right, 4 middle (held buttons summed on move).

@@ -8,6 +8,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -27,8 +28,18 @@ inline ui::Surface *picture(const QWidget *window) {
     return control<ui::Surface>(window, QStringLiteral("Picture1"));
 }
 
-// The surface as it shows on the screen.
+// The surface as it shows on the screen, without the focus frame and the
+// readout laid over it.
 inline QImage rendered(ui::Surface *surface) {
+    const double ratio = surface->devicePixelRatioF();
+    QPixmap pixmap(surface->size() * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    surface->render(&pixmap, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+    return pixmap.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The same with what is laid over it.
+inline QImage onScreen(ui::Surface *surface) {
     return surface->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 

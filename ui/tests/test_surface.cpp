@@ -94,6 +94,7 @@ private slots:
     void surfaceWithoutAreaKeepsNoStrayPixels();
     void printUsesTheWidgetFontUntilOneIsSet();
     void recordsOperationsOnlyWhenAsked();
+    void keepsTheOperationsSinceTheLastClear();
     void lineObjectsInTwips();
     void mouseSignalsCarryButtonsShiftAndUnits();
     void failingMouseHandlerEndsThatEventOnly();
@@ -519,6 +520,50 @@ void TestSurface::recordsOperationsOnlyWhenAsked() {
     QCOMPARE(ops[4].kind, DrawOp::Refresh);
     surface->clearOps();
     QVERIFY(surface->ops().empty());
+}
+
+void TestSurface::keepsTheOperationsSinceTheLastClear() {
+    // Recording off: the picture's own operations are kept all the same.
+    surface->line(1, 2, 3, 4, Qt::red);
+    surface->cls();
+    surface->setDrawWidth(200);
+    surface->line(5, 6, 7, 8, Qt::blue);
+    surface->pset(9, 10);
+    surface->setCurrentX(11);
+    surface->setCurrentY(12);
+    surface->print(QStringLiteral("ab"));
+    QVERIFY(surface->ops().empty());
+    const std::vector<DrawOp> &kept = surface->pictureOps();
+    QCOMPARE(kept.size(), std::size_t(4));
+    QCOMPARE(kept[0].kind, DrawOp::Cls);
+    QCOMPARE(kept[1].kind, DrawOp::Line);
+    QCOMPARE(kept[1].color, QColor(Qt::blue));
+    QCOMPARE(kept[1].fromPx, QPointF(5, 6));
+    QCOMPARE(kept[1].width, 200);
+    QCOMPARE(kept[1].penWidth, 64);  // as painted
+    QVERIFY(!kept[1].font);
+    QCOMPARE(kept[2].kind, DrawOp::PSet);
+    QCOMPARE(kept[3].kind, DrawOp::Print);
+    QCOMPARE(kept[3].fromPx, QPointF(11, 12));
+    QVERIFY(kept[3].font);
+    QCOMPARE(*kept[3].font, surface->font());
+
+    // Each way of wiping the picture starts the list again.
+    surface->refresh();
+    QCOMPARE(surface->pictureOps().size(), std::size_t(1));
+    QCOMPARE(surface->pictureOps()[0].kind, DrawOp::Refresh);
+    surface->line(1, 1, 2, 2);
+    surface->setBackColor(Qt::green);
+    QVERIFY(surface->pictureOps().empty());
+    surface->line(1, 1, 2, 2);
+    surface->cls();
+    QCOMPARE(surface->pictureOps().size(), std::size_t(1));
+
+    // In a user frame the pixel positions follow it.
+    surface->scale(0, 10, 20, 0);
+    surface->line(5, 5, 10, 0);
+    QCOMPARE(surface->pictureOps().back().fromPx, QPointF(50, 50));
+    QCOMPARE(surface->pictureOps().back().toPx, QPointF(100, 100));
 }
 
 void TestSurface::lineObjectsInTwips() {

@@ -1,0 +1,226 @@
+#include "plotter/picture_export.h"
+
+#include "ui/clipping.h"
+#include "ui/surface.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPolygonF>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QSvgGenerator>
+#include <cmath>
+
+namespace plotter {
+
+namespace {
+
+AnsweredSaveDialog *answering = nullptr;
+
+// What a stroke may overhang the picture by and still show.
+constexpr double strokeMargin = 80;
+// Text whose corner lies farther out than this cannot reach the picture.
+constexpr double textReach = 10000;
+
+QPen strokePen(const ui::DrawOp &op) {
+    QPen pen(op.color, op.penWidth);
+    if (op.penWidth == 1) {
+        // A thin stroke covers the pixels of both ends; the dotted one is one
+        // pixel on and one off from its first pixel, as on the surface.
+        pen.setCapStyle(op.style == ui::PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
+        if (op.style == ui::PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+    } else {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+    }
+    return pen;
+}
+
+bool samePen(const ui::DrawOp &a, const ui::DrawOp &b) {
+    return a.color == b.color && a.penWidth == b.penWidth && a.style == b.style;
+}
+
+// Segments that continue one another in one pen become one polyline, so a
+// curve is one path of the document rather than a path per sample.
+class Strokes {
+public:
+    Strokes(QPainter &painter, const QRectF &bounds) : painter_(painter), bounds_(bounds) {}
+    ~Strokes() { flush(); }
+
+    void add(const ui::DrawOp &op) {
+        const auto visible =
+            ui::clipSegment(op.fromPx.x(), op.fromPx.y(), op.toPx.x(), op.toPx.y(), bounds_);
+        if (!visible) return;
+        QLineF line = *visible;
+        const bool dotted = op.style == ui::PenStyle::Dot && op.penWidth == 1;
+        if (dotted && line.length() > 0) {
+            // The dots fall on whole pixels, as on the surface.
+            const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
+            line.setP1(line.p1() - half);
+        }
+        const bool continues = !dotted && !points_.isEmpty() && samePen(op, pen_) &&
+                               QLineF(points_.last(), line.p1()).length() <= 0.5;
+        if (!continues) {
+            flush();
+            pen_ = op;
+            points_ << line.p1();
+        }
+        points_ << line.p2();
+    }
+
+    void flush() {
+        if (points_.size() < 2) {
+            points_.clear();
+            return;
+        }
+        painter_.setPen(strokePen(pen_));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawPolyline(points_);
+        points_.clear();
+    }
+
+private:
+    QPainter &painter_;
+    QRectF bounds_;
+    ui::DrawOp pen_{};
+    QPolygonF points_;
+};
+
+void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
+    const QPointF at = op.fromPx;
+    if (!bounds.contains(at)) return;  // also NaN
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(op.color);
+    if (op.penWidth == 1)
+        painter.drawRect(QRectF(std::floor(at.x()) - 0.5, std::floor(at.y()) - 0.5, 1, 1));
+    else
+        painter.drawEllipse(at, op.penWidth / 2.0, op.penWidth / 2.0);
+}
+
+void replayText(QPainter &painter, const ui::DrawOp &op) {
+    const QPointF at = op.fromPx;
+    if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
+        return;
+    const QFont font = op.font.value_or(QFont());
+    painter.setFont(font);
+    painter.setPen(op.color);
+    const QFontMetricsF metrics(font, painter.device());
+    // Strokes are drawn about pixel centres, text from the pixel's corner.
+    painter.drawText(at + QPointF(-0.5, metrics.ascent() - 0.5), op.text);
+}
+
+void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
+    const QRectF whole(QPointF(0, 0), size);
+    const QRectF bounds = whole.adjusted(-strokeMargin, -strokeMargin, strokeMargin, strokeMargin);
+    // A pixel's coordinates name its corner; a stroke through them runs along its centre.
+    painter.translate(0.5, 0.5);
+    painter.fillRect(whole.translated(-0.5, -0.5), surface.backColor());
+    Strokes strokes(painter, bounds);
+    for (const ui::DrawOp &op : surface.pictureOps()) {
+        if (op.kind == ui::DrawOp::Line) {
+            strokes.add(op);
+            continue;
+        }
+        strokes.flush();
+        switch (op.kind) {
+        case ui::DrawOp::Cls:
+        case ui::DrawOp::Refresh:
+            painter.fillRect(whole.translated(-0.5, -0.5), op.color);
+            break;
+        case ui::DrawOp::PSet:
+            replayDot(painter, op, bounds);
+            break;
+        case ui::DrawOp::Print:
+            replayText(painter, op);
+            break;
+        case ui::DrawOp::Line:
+            break;
+        }
+    }
+}
+
+bool endsWithSvg(const QString &fileName) {
+    return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+void copyPicture(const ui::Surface &surface) {
+    if (QClipboard *clipboard = QGuiApplication::clipboard()) clipboard->setImage(surface.picture());
+}
+
+QByteArray pictureSvg(const ui::Surface &surface) {
+    const QImage &picture = surface.picture();
+    const QSizeF size = picture.deviceIndependentSize();
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator generator;
+    generator.setOutputDevice(&buffer);
+    generator.setSize(size.toSize());
+    generator.setViewBox(QRectF(QPointF(0, 0), size));
+    // Text keeps the size it has on the screen the picture was drawn for.
+    const int dpi = qRound(picture.dotsPerMeterX() * 0.0254);
+    generator.setResolution(dpi > 0 ? dpi : 96);
+    generator.setTitle(QStringLiteral("Ostrevin"));
+    QPainter painter(&generator);
+    replay(painter, surface, size);
+    painter.end();
+    return buffer.data();
+}
+
+QString savePicture(const ui::Surface &surface, const QString &fileName) {
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    bool written = false;
+    if (endsWithSvg(fileName)) {
+        const QByteArray svg = pictureSvg(surface);
+        written = file.write(svg) == svg.size();
+    } else {
+        written = surface.picture().save(&file, "PNG");
+    }
+    if (!written) {
+        const QString reason = file.errorString();
+        file.cancelWriting();
+        return reason.isEmpty() ? QStringLiteral("書き込めませんでした") : reason;
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+QString askSaveFileName(QWidget *parent) {
+    if (answering) {
+        ++answering->asked;
+        return answering->answer;
+    }
+    const QString png = QStringLiteral("PNG (*.png)");
+    const QString svg = QStringLiteral("SVG (*.svg)");
+    QFileDialog dialog(parent, QStringLiteral("画像を保存"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({png, svg});
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The program's folder is the current one; pictures belong with the user's.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
+    dialog.setDirectory(folder);
+    dialog.selectFile(QStringLiteral("ostrevin.png"));
+    QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
+        dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+AnsweredSaveDialog::AnsweredSaveDialog(const QString &answer)
+    : answer(answer), outer_(answering) {
+    answering = this;
+}
+
+AnsweredSaveDialog::~AnsweredSaveDialog() { answering = outer_; }
+
+}  // namespace plotter

@@ -1,0 +1,421 @@
+// Finding one's way around the plot: wheel and key zoom about a point, the
+// arrow keys, Return and Up/Down in the boxes, the surface's focus and the
+// coordinate readout.
+#include "plotter_fixture.h"
+
+#include "plotter/surface_overlay.h"
+
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QWheelEvent>
+#include <cmath>
+
+using namespace fixture;
+using ui::DrawOp;
+
+namespace {
+
+constexpr int surfaceWidth = 500, surfaceHeight = 400;
+
+void wheel(QWidget *target, QPointF at, int angleDelta,
+           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void pointerAt(QWidget *target, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+void pointerLeaves(QWidget *target) {
+    QEvent event(QEvent::Leave);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// The picture's frame as its axes show it: the origin is where the dotted
+// axes of the last run stand; magnification and stretch are the boxes' texts.
+struct Frame {
+    double ox = qQNaN(), oy = qQNaN();
+    double mag = 0, xs = 1;
+
+    QPointF plotPoint(QPointF pixel) const {
+        return {(pixel.x() - ox) / (mag * xs), (oy - pixel.y()) / mag};
+    }
+    QPointF pixelOf(QPointF point) const {
+        return {ox + point.x() * mag * xs, oy - point.y() * mag};
+    }
+};
+
+Frame frameOf(const QWidget *window, const ui::Surface &surface) {
+    Frame frame;
+    for (const DrawOp &op : surface.ops()) {
+        if (op.kind != DrawOp::Line || op.style != ui::PenStyle::Dot) continue;
+        if (op.from.y() == op.to.y()) frame.oy = op.from.y();
+        if (op.from.x() == op.to.x()) frame.ox = op.from.x();
+    }
+    frame.mag = control<QLineEdit>(window, "editmag")->text().toDouble();
+    const double stretch = control<QLineEdit>(window, "Xeditmag")->text().toDouble();
+    frame.xs = stretch > 1 ? stretch / 100 : 1;
+    return frame;
+}
+
+}  // namespace
+
+class WindowNavigation : public QObject {
+    Q_OBJECT
+    std::unique_ptr<ui::CapturedMessages> messages;
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;
+    QLineEdit *editmag = nullptr, *editmx = nullptr, *editmy = nullptr;
+
+    plotter::SurfaceOverlay *overlay() const {
+        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
+    }
+
+private slots:
+    void init() {
+        messages = std::make_unique<ui::CapturedMessages>();
+        window = new plotter::Sample4;
+        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        surface = picture(window);
+        surface->setRecording(true);
+        window->Command1_Click();  // recorded, for the frame of the picture
+        editmag = control<QLineEdit>(window, "editmag");
+        editmx = control<QLineEdit>(window, "editmx");
+        editmy = control<QLineEdit>(window, "editmy");
+    }
+    void cleanup() {
+        delete window;
+        messages.reset();
+    }
+
+    // ---- wheel --------------------------------------------------------------
+
+    void wheel_zooms_about_the_pointer_data() {
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QList<int>>("turns");
+        QTest::addColumn<QString>("stretch");
+        QTest::addColumn<QString>("magnification");
+        const QList<int> up1{120}, up5{120, 120, 120, 120, 120}, down5{-120, -120, -120, -120, -120};
+        QTest::newRow("one notch up") << QPointF(100, 100) << up1 << "100" << "55";
+        QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100" << "80.5255";
+        QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100" << "31.0460661529577";
+        QTest::newRow("five notches in one turn") << QPointF(321, 123) << QList<int>{600} << "100"
+                                                  << "80.5255";
+        QTest::newRow("half a notch") << QPointF(260.5, 77.25) << QList<int>{60} << "100"
+                                      << "52.4404424085076";
+        QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100" << "50";
+        QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250" << "80.5255";
+    }
+
+    void wheel_zooms_about_the_pointer() {
+        QFETCH(QPointF, at);
+        QFETCH(QList<int>, turns);
+        QFETCH(QString, stretch);
+        QFETCH(QString, magnification);
+        control<QLineEdit>(window, "Xeditmag")->setText(stretch);
+        const QPointF point = frameOf(window, *surface).plotPoint(at);
+        for (int turn : turns) {
+            surface->clearOps();
+            wheel(surface, at, turn);
+            QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);  // each turn redraws once
+            // However many turns, the plot point first under the pointer
+            // stays there to within half a pixel.
+            const QPointF drawn = frameOf(window, *surface).pixelOf(point);
+            QVERIFY2(std::abs(drawn.x() - at.x()) <= 0.5 && std::abs(drawn.y() - at.y()) <= 0.5,
+                     qPrintable(QStringLiteral("drawn at %1, %2").arg(drawn.x()).arg(drawn.y())));
+        }
+        QCOMPARE(editmag->text(), magnification);
+        QVERIFY(window->PlotDone);
+        QVERIFY(messages->messages.empty());
+    }
+
+    void control_wheel_zooms_as_the_wheel_does() {
+        wheel(surface, {100, 100}, 120, Qt::ControlModifier);
+        QCOMPARE(editmag->text(), QStringLiteral("55"));
+        // (100 - 250) * 1.1 + 250 - 250 and the same for y.
+        QCOMPARE(editmx->text().toDouble(), 15.0);
+        QCOMPARE(editmy->text().toDouble(), 10.0);
+    }
+
+    void wheel_stays_in_the_spinner_range_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("turn");
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<bool>("redrawn");
+        QTest::newRow("up to the top") << "99999" << 120 << "100000" << true;
+        QTest::newRow("at the top") << "100000" << 120 << "100000" << false;
+        QTest::newRow("down to the bottom") << "1.05" << -120 << "1" << true;
+        QTest::newRow("at the bottom") << "1" << -1200 << "1" << false;
+        QTest::newRow("down from the top") << "100000" << -120 << "90909.0909090909" << true;
+        // A hand-typed magnification outside the range is not pushed further
+        // out, and a turn towards the range moves it as usual.
+        QTest::newRow("below, further down") << "0.5" << -120 << "0.5" << false;
+        QTest::newRow("below, up") << "0.5" << 120 << "0.55" << true;
+        QTest::newRow("above, further up") << "200000" << 120 << "200000" << false;
+        QTest::newRow("an expression") << "100/2" << 120 << "55" << true;
+    }
+
+    void wheel_stays_in_the_spinner_range() {
+        QFETCH(QString, typed);
+        QFETCH(int, turn);
+        QFETCH(QString, magnification);
+        QFETCH(bool, redrawn);
+        editmag->setText(typed);
+        QVERIFY(window->PlotDone);
+        surface->clearOps();
+        wheel(surface, {120, 80}, turn);
+        QCOMPARE(editmag->text(), magnification);
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), redrawn ? 1 : 0);
+        if (!redrawn) {
+            QCOMPARE(editmx->text(), QStringLiteral("0"));
+            QCOMPARE(editmy->text(), QStringLiteral("0"));
+        }
+    }
+
+    void wheel_without_a_picture_does_nothing() {
+        // A run that stopped with a message leaves no picture to zoom.
+        control<QLineEdit>(window, "editcalc0")->setText("1/x");
+        window->Command1_Click();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        surface->clearOps();
+        wheel(surface, {100, 100}, 120);
+        QCOMPARE(editmag->text(), QStringLiteral("50"));
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+    }
+
+    // ---- keys on the surface --------------------------------------------------
+
+    void plus_and_minus_zoom_about_the_centre() {
+        surface->setFocus();
+        QTest::keyClick(surface, Qt::Key_Right);  // the origin 10 pixels right of the centre
+        surface->clearOps();
+        QTest::keyClick(surface, '+');
+        QCOMPARE(editmag->text(), QStringLiteral("55"));
+        QCOMPARE(editmx->text().toDouble(), 11.0);
+        QCOMPARE(editmy->text().toDouble(), 0.0);
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+        QTest::keyClick(surface, Qt::Key_Minus);
+        QCOMPARE(editmag->text(), QStringLiteral("50"));
+        QVERIFY(std::abs(editmx->text().toDouble() - 10.0) < 1e-9);
+        QTest::keyClick(surface, Qt::Key_Plus, Qt::KeypadModifier);
+        QCOMPARE(editmag->text(), QStringLiteral("55"));
+        // With Control the key is not the surface's.
+        QTest::keyClick(surface, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(editmag->text(), QStringLiteral("55"));
+    }
+
+    void arrows_move_the_origin_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QPoint>("origin");
+        QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPoint(240, 200);
+        QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << QPoint(260, 200);
+        QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPoint(250, 190);
+        QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPoint(250, 210);
+        QTest::newRow("shift+left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << QPoint(249, 200);
+        QTest::newRow("shift+down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(250, 201);
+        QTest::newRow("keypad right") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << QPoint(260, 200);
+    }
+
+    void arrows_move_the_origin() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QPoint, origin);
+        surface->setFocus();
+        surface->clearOps();
+        QTest::keyClick(surface, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+        const Frame frame = frameOf(window, *surface);
+        QCOMPARE(QPointF(frame.ox, frame.oy), QPointF(origin));
+        QCOMPARE(editmx->text().toDouble(), origin.x() - 250.0);
+        QCOMPARE(editmy->text().toDouble(), origin.y() - 200.0);
+        // The picture moves with the origin: 2*x+1 crosses the vertical axis 50 above it.
+        QCOMPARE(QColor(rendered(surface).pixel(origin.x(), origin.y() - 50)), blue);
+    }
+
+    void arrows_after_a_failed_run_move_without_redrawing() {
+        control<QLineEdit>(window, "editcalc0")->setText("1/x");
+        window->Command1_Click();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        surface->clearOps();
+        QTest::keyClick(surface, Qt::Key_Right);
+        QTest::keyClick(surface, Qt::Key_Up, Qt::ShiftModifier);
+        QCOMPARE(editmx->text(), QStringLiteral("10"));
+        QCOMPARE(editmy->text(), QStringLiteral("-1"));
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+    }
+
+    void surface_takes_the_focus_by_click_and_tab() {
+        auto *draw = control<QPushButton>(window, "Command1");
+        draw->setFocus();
+        QVERIFY(!surface->hasFocus());
+        QTest::mouseClick(surface, Qt::LeftButton, {}, QPoint(30, 30));
+        QVERIFY(surface->hasFocus());
+        draw->setFocus();
+        QTest::keyClick(draw, Qt::Key_Backtab);  // the surface comes first in the tab order
+        QVERIFY(surface->hasFocus());
+        QTest::keyClick(surface, Qt::Key_Tab);
+        QVERIFY(draw->hasFocus());
+    }
+
+    void focus_frame_shows_over_the_picture_only() {
+        const QRgb frameColor = surface->palette().color(QPalette::Highlight).rgb();
+        control<QPushButton>(window, "Command1")->setFocus();
+        QCOMPARE(onScreen(surface).pixel(1, 100), qRgb(255, 255, 255));
+        surface->setFocus();
+        QCoreApplication::processEvents();
+        QCOMPARE(onScreen(surface).pixel(1, 100), frameColor);
+        QCOMPARE(onScreen(surface).pixel(surfaceWidth - 2, 100), frameColor);
+        // Neither the picture nor a copy of it has the frame.
+        const QImage &image = surface->picture();
+        QCOMPARE(image.pixel(1, 100), qRgb(255, 255, 255));
+        QCOMPARE(rendered(surface).pixel(1, 100), qRgb(255, 255, 255));
+    }
+
+    // ---- the boxes ----------------------------------------------------------
+
+    void return_in_a_box_draws_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("key");
+        for (const char *name : {"editcalc0", "editcalc1", "editcalc2", "editcalc3", "DrawWidthTxt",
+                                 "editmag", "Xeditmag"}) {
+            QTest::newRow(QByteArray(name) + " Return") << name << int(Qt::Key_Return);
+            QTest::newRow(QByteArray(name) + " Enter") << name << int(Qt::Key_Enter);
+        }
+    }
+
+    void return_in_a_box_draws() {
+        QFETCH(QString, box);
+        QFETCH(int, key);
+        // An edited fourth expression is drawn at the Return, not before.
+        auto *fourth = control<QLineEdit>(window, "editcalc3");
+        fourth->setText("x*x");
+        QCOMPARE(opsOf(*surface, DrawOp::Line, magenta), 0);
+        auto *target = control<QLineEdit>(window, box);
+        target->setFocus();
+        surface->clearOps();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
+        QVERIFY(opsOf(*surface, DrawOp::Line, magenta) > 0);
+        QVERIFY(window->PlotDone);
+    }
+
+    void up_and_down_step_the_spinners_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("magnification up") << "editmag" << "50" << int(Qt::Key_Up) << "60";
+        QTest::newRow("magnification down") << "editmag" << "50" << int(Qt::Key_Down) << "40";
+        QTest::newRow("magnification at its floor") << "editmag" << "1" << int(Qt::Key_Down) << "1";
+        QTest::newRow("width up") << "DrawWidthTxt" << "1" << int(Qt::Key_Up) << "2";
+        QTest::newRow("width at its top") << "DrawWidthTxt" << "10" << int(Qt::Key_Up) << "10";
+        QTest::newRow("stretch down") << "Xeditmag" << "100" << int(Qt::Key_Down) << "90";
+    }
+
+    void up_and_down_step_the_spinners() {
+        QFETCH(QString, box);
+        QFETCH(QString, start);
+        QFETCH(int, key);
+        QFETCH(QString, after);
+        auto *target = control<QLineEdit>(window, box);
+        target->setText(start);
+        target->setFocus();
+        surface->clearOps();
+        QTest::keyClick(target, Qt::Key(key));
+        QCOMPARE(target->text(), after);
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), after == start ? 0 : 1);
+        // Other keys still edit the box.
+        QTest::keyClick(target, Qt::Key_End);
+        QTest::keyClick(target, Qt::Key_0);
+        QCOMPARE(target->text(), after + QStringLiteral("0"));
+    }
+
+    // ---- the readout ----------------------------------------------------------
+
+    void readout_shows_the_point_under_the_pointer_data() {
+        QTest::addColumn<QString>("magnification");
+        QTest::addColumn<QString>("stretch");
+        QTest::addColumn<QPointF>("at");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("origin") << "50" << "100" << QPointF(250, 200) << "x = 0.00  y = 0.00";
+        QTest::newRow("one unit up right") << "50" << "100" << QPointF(300, 150) << "x = 1.00  y = 1.00";
+        QTest::newRow("top left corner") << "50" << "100" << QPointF(0, 0) << "x = -5.00  y = 4.00";
+        QTest::newRow("below the origin") << "50" << "100" << QPointF(250.2, 201) << "x = 0.00  y = -0.02";
+        QTest::newRow("one pixel per unit") << "1" << "100" << QPointF(3, 399) << "x = -247  y = -199";
+        QTest::newRow("ten per unit") << "10" << "100" << QPointF(251, 200) << "x = 0.1  y = 0.0";
+        QTest::newRow("a thousand per unit") << "1000" << "100" << QPointF(251, 199) << "x = 0.001  y = 0.001";
+        QTest::newRow("stretched") << "50" << "250" << QPointF(251, 200) << "x = 0.008  y = 0.00";
+        QTest::newRow("squeezed") << "50" << "2" << QPointF(251, 200) << "x = 1  y = 0.00";
+    }
+
+    void readout_shows_the_point_under_the_pointer() {
+        QFETCH(QString, magnification);
+        QFETCH(QString, stretch);
+        QFETCH(QPointF, at);
+        QFETCH(QString, text);
+        editmag->setText(magnification);
+        control<QLineEdit>(window, "Xeditmag")->setText(stretch);
+        pointerLeaves(surface);
+        QVERIFY(overlay()->readout().isEmpty());
+        pointerAt(surface, at);
+        QCOMPARE(overlay()->readout(), text);
+        pointerLeaves(surface);
+        QVERIFY(overlay()->readout().isEmpty());
+    }
+
+    void readout_follows_redraws_and_stays_out_of_the_picture() {
+        pointerAt(surface, {300, 150});
+        QCOMPARE(overlay()->readout(), QStringLiteral("x = 1.00  y = 1.00"));
+        QTest::keyClick(surface, Qt::Key_Right);  // the origin to 260
+        QCOMPARE(overlay()->readout(), QStringLiteral("x = 0.80  y = 1.00"));
+
+        // Shown on the screen in the bottom-right corner, over the picture.
+        const QRect box = overlay()->readoutRect();
+        QVERIFY(!box.isEmpty());
+        QVERIFY(box.right() < surfaceWidth && box.bottom() < surfaceHeight);
+        QVERIFY(box.left() > surfaceWidth / 2 && box.top() > surfaceHeight / 2);
+        const QImage shown = onScreen(surface);
+        const QImage beneath = rendered(surface);
+        int differing = 0;
+        for (int y = box.top(); y <= box.bottom(); ++y)
+            for (int x = box.left(); x <= box.right(); ++x)
+                differing += shown.pixel(x, y) != beneath.pixel(x, y);
+        QVERIFY(differing > box.width() * box.height() / 4);
+
+        // A clear of the picture leaves it, and the picture never has it.
+        surface->cls();
+        QCOMPARE(overlay()->readout(), QStringLiteral("x = 0.80  y = 1.00"));
+        QVERIFY(onlyWhite(surface->picture()));
+        QVERIFY(!onlyWhite(onScreen(surface)));
+
+        // A run that stops with a message leaves no frame to read.
+        control<QLineEdit>(window, "editcalc0")->setText("1/x");
+        window->Command1_Click();
+        QVERIFY(overlay()->readout().isEmpty());
+        pointerAt(surface, {310, 150});
+        QVERIFY(overlay()->readout().isEmpty());
+    }
+
+    void wheel_keeps_the_readout_under_a_still_pointer() {
+        pointerAt(surface, {333, 111});
+        const QString before = overlay()->readout();
+        QCOMPARE(before, QStringLiteral("x = 1.66  y = 1.78"));
+        wheel(surface, {333, 111}, 120);
+        QCOMPARE(overlay()->readout(), before);
+        wheel(surface, {333, 111}, -240);
+        QCOMPARE(overlay()->readout(), before);
+    }
+};
+
+QTEST_MAIN(WindowNavigation)
+#include "test_window_navigation.moc"

@@ -1,0 +1,48 @@
+// Where a pixel of the surface lies in plot units, and how a zoom about a
+// pixel changes the magnification and the origin offsets.
+//
+// The plot routine puts its origin at the pixel nearest W/2 + offX and its
+// samples on a grid of the stretch; this mapping is the exact one behind it,
+// before that rounding. A zoom keeps the plot point under the pointer exactly
+// where it was in this mapping, so the picture shows it within half a sample
+// step of the pointer (half a pixel at a stretch of 100), and repeated
+// notches do not drift.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+
+namespace plotter {
+
+// The magnification range of the spinner beside "全体拡大率".
+inline constexpr double smallestMagnification = 1;
+inline constexpr double largestMagnification = 100000;
+
+struct ViewMapping {
+    double width = 0, height = 0;  // of the surface, in pixels
+    double mag = 50;               // pixels per unit vertically; mag * xScale horizontally
+    double offX = 0, offY = 0;     // origin offsets from the centre, in pixels
+    double xScale = 1;
+
+    QPointF origin() const { return {width / 2 + offX, height / 2 + offY}; }
+    // The plot point (x, y) at a pixel position, y upwards.
+    QPointF plotPoint(QPointF pixel) const;
+    // The same view at magnification newMag, with the origin moved so that
+    // the plot point at `pixel` stays there.
+    ViewMapping zoomedAbout(QPointF pixel, double newMag) const;
+    // Decimals that tell neighbouring pixels apart, horizontally and vertically.
+    int decimalsX() const;
+    int decimalsY() const;
+};
+
+// The magnification after a wheel turn of angleDelta eighths of a degree:
+// 1.1 times per notch of 120 up, divided by 1.1 per notch down, fractions of a
+// notch in proportion, to 15 significant digits. It stays in the spinner's range; one already outside it
+// (typed by hand) is not pushed further out, and not pulled in by a turn the
+// other way.
+double wheelMagnification(double mag, double angleDelta);
+
+// The shortest decimal text that reads back to exactly this double.
+QString shortestText(double value);
+
+}  // namespace plotter
