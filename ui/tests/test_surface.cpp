@@ -540,7 +540,7 @@ void TestSurface::keepsTheOperationsSinceTheLastClear() {
     QCOMPARE(kept[1].color, QColor(Qt::blue));
     QCOMPARE(kept[1].fromPx, QPointF(5, 6));
     QCOMPARE(kept[1].width, 200);
-    QCOMPARE(kept[1].penWidth, 64);  // as painted
+    QCOMPARE(kept[1].penWidth, ui::widestPen);  // as painted
     QVERIFY(!kept[1].font);
     QCOMPARE(kept[2].kind, DrawOp::PSet);
     QCOMPARE(kept[3].kind, DrawOp::Print);
