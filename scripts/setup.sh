@@ -9,6 +9,7 @@ packages=(
   xvfb xauth fonts-ipafont-gothic
   clang libclang-rt-14-dev
   locales
+  python3-mpmath
 )
 
 missing=()
