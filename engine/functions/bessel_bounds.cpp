@@ -33,7 +33,8 @@ long double order_size(int32_t n) { return std::fabs(static_cast<long double>(n)
 
 }  // namespace
 
-bool bessel1_underflows(int32_t n, double x) {
+bool bessel1_underflows([[maybe_unused]] int32_t n, [[maybe_unused]] double x) {
+#if defined(__GLIBC__)
     // The library's reflection of -2^31 overflows, and what it computes then
     // (NaN for some x, a finite value for others) is no Bessel function.
     if (n == INT32_MIN)
@@ -44,6 +45,11 @@ bool bessel1_underflows(int32_t n, double x) {
     if (!(size > 0 && size < order) || std::isinf(size))
         return false;
     return log_kapteyn_bound(order, size) < kUnderflowLog;
+#else
+    // MinGW's jn returns such a zero sometimes with the underflow flag and
+    // sometimes without, so only running it tells which code it gives.
+    return false;
+#endif
 }
 
 bool bessel2_overflows(int32_t n, double x) {

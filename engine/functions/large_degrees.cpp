@@ -1,16 +1,15 @@
 // Tails of the t, chi-square and F distributions for many degrees of
 // freedom. Two methods, each with a fixed bound on its work:
 //
-// - The regularised incomplete beta function I_x(p, q) by its continued
-//   fraction, which settles within a few hundred steps while one of p, q is
-//   at most a few thousand (the t distribution, whose q is 1/2, and F with
-//   one small count). Its factor x^p (1-x)^q / B(p, q) is formed from
-//   ln(1 + d) - d and the remainders of Stirling's series, never from
-//   differences of huge logarithms.
 // - Gauss-Legendre quadrature of the density in standard units, where the
-//   distribution is all but normal (chi-square with thousands of degrees, F
-//   with both counts large): 8 panels of 8 nodes over the tail beyond the
-//   point, out to where the density has fallen by a factor e^-46.
+//   distribution is all but normal (t and chi-square with thousands of
+//   degrees, F with both counts large): 8 panels of 8 nodes over the tail
+//   beyond the point, out to where the density has fallen by e^-46.
+// - The regularised incomplete beta function I_x(p, q) by its continued
+//   fraction, for F with one small count, which settles within a few
+//   hundred steps while one of p, q is at most a few thousand. Its factor
+//   x^p (1-x)^q / B(p, q) is formed from ln(1 + d) - d and the remainders
+//   of Stirling's series, never from differences of huge logarithms.
 // Everything is held in extended precision and computed without the math
 // library, so no range error can be noted: a tail below the double range is
 // simply 0.
@@ -156,12 +155,15 @@ constexpr long double kWeights[] = {
     0.2223810344533744705443560L, 0.1012285362903762591525314L,
 };
 constexpr int kPanels = 8;
-// Near the centre the tail is integrated over 13 standard units; further out,
+// Near the centre the tail is integrated over 11 standard units; further out,
 // over as many as it takes the density to fall by e^-46 (far below the last
 // digit), at least 46 / s0 for a density as steep as the normal one.
-constexpr long double kCentralWidth = 13.0L;
+constexpr long double kCentralWidth = 11.0L;
 constexpr long double kTailDrop = 46.0L;
 constexpr int kWidenings = 16;
+// Up to this far from the centre of a symmetric density one panel covers
+// the stretch from the centre, far inside the rule's accuracy.
+constexpr long double kCentralStretch = 1.0L;
 
 template <typename LogDensity>
 long double panel_integral(const LogDensity &log_density, long double from, long double to) {
@@ -186,7 +188,7 @@ long double outer_integral(const LogDensity &log_density, long double s0) {
         return 0.0L;
     long double width = start * kCentralWidth < kTailDrop ? kCentralWidth : kTailDrop / start;
     for (int i = 0; i < kWidenings && outwards(start + width) > top - kTailDrop; ++i)
-        width *= 2;
+        width *= 1.25L;
     long double sum = 0.0L;
     long double step = width / kPanels;
     for (int j = 0; j < kPanels; ++j)
@@ -211,19 +213,30 @@ Tails near_normal_tails(const LogDensity &log_density, long double s0) {
 }  // namespace
 
 Tails t_tails_large(int64_t k, long double t) {
-    if (std::isnan(t))
-        return {t, t};
     if (std::isinf(t))
         return t > 0 ? Tails{1.0L, 0.0L} : Tails{0.0L, 1.0L};
-    // P(|T| >= |t|) = I_x(k/2, 1/2) with x = k / (k + t^2).
+    // The density is c (1 + s^2/k)^(-(k+1)/2) with
+    // ln c = ln gamma(z + 1/2) - ln gamma(z) - ln(2 pi z) / 2, z = k/2, which
+    // Stirling's series turns into small terms only.
     long double n = static_cast<long double>(k);
-    long double t2 = t * t;
-    long double sum = n + t2;
-    Tails both = beta_tails(n / 2, 0.5L, n / sum, t2 / sum, (1.0L - t2) / sum, (n + 1.0L) / sum,
-                            n * (t2 - 1.0L) / sum, t2 * (n + 1.0L) / sum);
-    long double beyond = both.lower / 2;
-    long double within = 0.5L + both.upper / 2;
-    return t < 0 ? Tails{beyond, within} : Tails{within, beyond};
+    long double z = n / 2;
+    long double half_over_z = 0.5L / z;
+    long double constant = kLogInverseSqrtTwoPi + z * log1p_minus(half_over_z, 1.0L + half_over_z) +
+                           stirling_remainder(z + 0.5L) - stirling_remainder(z);
+    long double exponent = (n + 1.0L) / 2;
+    auto log_density = [=](long double s) {
+        long double v = s * s / n;
+        long double log1p_v = v < 0.5L ? log1p_minus(v, 1.0L + v) + v : fpu_ln(1.0L + v);
+        return constant - exponent * log1p_v;
+    };
+    // Near 0 the symmetry gives the tails from the short stretch between 0
+    // and t, exactly 1/2 each at t = 0.
+    if (std::fabs(t) < kCentralStretch) {
+        long double central = panel_integral(log_density, 0.0L, std::fabs(t));
+        long double below = 0.5L - central;
+        return t < 0 ? Tails{below, 1.0L - below} : Tails{1.0L - below, below};
+    }
+    return near_normal_tails(log_density, t);
 }
 
 Tails chi_square_tails_large(int64_t k, long double x) {

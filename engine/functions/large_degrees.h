@@ -17,8 +17,8 @@ struct Tails {
     long double upper;
 };
 
-// Student's t with k degrees of freedom, through the incomplete beta
-// function's continued fraction.
+// Student's t with k degrees of freedom, k in the thousands at least: its
+// density integrated numerically.
 Tails t_tails_large(int64_t k, long double t);
 
 // Chi-square with k degrees of freedom, k in the thousands at least: its

@@ -12,6 +12,13 @@
 #include "handler.h"
 #include "math_error.h"
 
+#if defined(_WIN32)
+// MinGW declares the POSIX Bessel functions only outside strict ISO mode,
+// which the engine's own sources turn on and the tests do not.
+extern "C" double jn(int, double);
+extern "C" double yn(int, double);
+#endif
+
 namespace qv {
 namespace {
 
@@ -167,7 +174,12 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
     }
     // Most of the table lies beyond the edge, and the edge is close: at
     // these orders the library's own zero begins within e^-55 of the test's.
+    // Only glibc's jn reports every such zero as a range error.
+#if defined(__GLIBC__)
     EXPECT_GT(underflows, 150);
+#else
+    EXPECT_EQ(underflows, 0);
+#endif
     EXPECT_GT(overflows, 50);
     clear_math_error();
 }

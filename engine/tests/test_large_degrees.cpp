@@ -180,9 +180,10 @@ TEST(LargeDegrees, BoundedMethodsAgreeWithTheSumsAtTheSwitch) {
 TEST(LargeDegrees, FamiliesKeepTheirRelations) {
     for (double k : {10001.0, 123456789.0, kMaxDegrees}) {
         for (double t : {0.2, 1.0, 2.5}) {
-            // T^2 is F(1, k); and the t distribution is symmetric.
+            // T^2 is F(1, k), reached here by another method (the fraction,
+            // against the quadrature); and the t distribution is symmetric.
             double two_sided = 2 * call(fn_dtu, {k, t}).value;
-            EXPECT_NEAR(call(fn_dfu, {1, k, t * t}).value, two_sided, 1e-13) << k << " " << t;
+            EXPECT_NEAR(call(fn_dfu, {1, k, t * t}).value, two_sided, 1e-11) << k << " " << t;
             EXPECT_NEAR(call(fn_dtl, {k, -t}).value, call(fn_dtu, {k, t}).value, 1e-15) << k;
         }
         for (double f : {0.5, 0.99, 1.0, 1.5}) {
