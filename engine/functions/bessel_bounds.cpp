@@ -19,6 +19,8 @@ namespace {
 constexpr long double kUnderflowLog = -800.0L;
 // e^720 is about 1e312, beyond the largest double (1.8e308).
 constexpr long double kOverflowLog = 720.0L;
+// 2^-29: below it the library takes the first term of the power series.
+constexpr long double kTinyArgument = 1.0L / 536870912;
 constexpr long double kTwoOverPi = 0.636619772367581343075535053490057448L;
 
 // ln of Kapteyn's bound on |J_order(x)|, for 0 < x < order.
@@ -33,23 +35,19 @@ long double order_size(int32_t n) { return std::fabs(static_cast<long double>(n)
 
 }  // namespace
 
-bool bessel1_underflows([[maybe_unused]] int32_t n, [[maybe_unused]] double x) {
-#if defined(__GLIBC__)
+bool bessel1_underflows(int32_t n, double x) {
     // The library's reflection of -2^31 overflows, and what it computes then
     // (NaN for some x, a finite value for others) is no Bessel function.
     if (n == INT32_MIN)
         return false;
     long double order = order_size(n);
     long double size = std::fabs(static_cast<long double>(x));
-    // x = 0, infinite or NaN the library answers at once.
-    if (!(size > 0 && size < order) || std::isinf(size))
+    // Below 2^-29 (and at 0, infinity or NaN) the library needs no
+    // recurrence and answers at once, with a code of its platform's own:
+    // MinGW's zero there raises no underflow, glibc's reports a range error.
+    if (!(size >= kTinyArgument && size < order) || std::isinf(size))
         return false;
     return log_kapteyn_bound(order, size) < kUnderflowLog;
-#else
-    // MinGW's jn returns such a zero sometimes with the underflow flag and
-    // sometimes without, so only running it tells which code it gives.
-    return false;
-#endif
 }
 
 bool bessel2_overflows(int32_t n, double x) {

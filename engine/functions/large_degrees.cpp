@@ -111,9 +111,13 @@ long double away_from_zero(long double v) { return std::fabs(v) < kFractionTiny 
 
 // The continued fraction of I_x(p, q) (Lentz's method); it converges fast
 // for x < (p + 1) / (p + q + 2).
-long double beta_fraction(long double p, long double q, long double x) {
+long double beta_fraction(long double p, long double q, long double x, long double y) {
     long double c = 1.0L;
-    long double d = 1.0L / away_from_zero(1.0L - (p + q) * x / (p + 1.0L));
+    // 1 - (p + q) x / (p + 1); near x = 1 it is written with y = 1 - x, in
+    // which it does not cancel when p is large.
+    long double first = x < 0.5L ? 1.0L - (p + q) * x / (p + 1.0L)
+                                 : ((1.0L - q) + (p + q) * y) / (p + 1.0L);
+    long double d = 1.0L / away_from_zero(first);
     long double h = d;
     for (int m = 1; m <= kFractionSteps; ++m) {
         long double twice = 2.0L * m;
@@ -138,10 +142,10 @@ Tails beta_tails(long double p, long double q, long double x, long double y, lon
                  long double one_plus_d, long double e, long double one_plus_e) {
     long double scale = beta_scale(p, q, d, one_plus_d, e, one_plus_e);
     if (x < (p + 1.0L) / (p + q + 2.0L)) {
-        long double lower = scale / p * beta_fraction(p, q, x);
+        long double lower = scale / p * beta_fraction(p, q, x, y);
         return {lower, 1.0L - lower};
     }
-    long double upper = scale / q * beta_fraction(q, p, y);
+    long double upper = scale / q * beta_fraction(q, p, y, x);
     return {1.0L - upper, upper};
 }
 

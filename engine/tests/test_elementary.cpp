@@ -174,12 +174,7 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
     }
     // Most of the table lies beyond the edge, and the edge is close: at
     // these orders the library's own zero begins within e^-55 of the test's.
-    // Only glibc's jn reports every such zero as a range error.
-#if defined(__GLIBC__)
-    EXPECT_GT(underflows, 150);
-#else
-    EXPECT_EQ(underflows, 0);
-#endif
+    EXPECT_GT(underflows, 100);
     EXPECT_GT(overflows, 50);
     clear_math_error();
 }
