@@ -235,15 +235,14 @@ Input decode(const uint8_t *data, size_t size) {
 }
 
 // An input whose evaluations take longer than this is a fault...
-constexpr std::chrono::seconds kSlowInput{5};
+constexpr std::chrono::seconds kSlowInput{1};
 
-// ...unless the text calls a function whose work grows with an integer
-// argument by design: the t, chi-square and F tails sum about k/2 terms for
-// k degrees of freedom, and the library's Bessel routines recur over the
-// order. The fuzzer's own -timeout still catches a hang in those.
-bool slow_by_design(const std::string &names) {
-    return mentions(names, {"dtl", "dtu", "dcl", "dcu", "dfl", "dfu", "bessel1", "bessel2"});
-}
+// ...unless the text calls a Bessel function: for orders up to |x| (and for
+// the order -2^31, which the library cannot reflect) the library's own
+// recurrences take one step per order, seconds near 2^31. The orders far
+// beyond |x|, and every distribution tail, are held to the limit. The
+// fuzzer's own -timeout still catches a hang in those.
+bool slow_by_design(const std::string &names) { return mentions(names, {"bessel1", "bessel2"}); }
 
 class SlowInputWatch {
 public:
@@ -251,7 +250,7 @@ public:
         : in_(in), exempt_(slow_by_design(names)), start_(std::chrono::steady_clock::now()) {}
     ~SlowInputWatch() {
         if (!exempt_ && std::chrono::steady_clock::now() - start_ > kSlowInput)
-            broken(in_, "an input is evaluated within 5 s", 0, 0.0);
+            broken(in_, "an input is evaluated within 1 s", 0, 0.0);
     }
 
 private:

@@ -15,6 +15,7 @@ groups=(
   "fuzzer:clang libclang-rt-14-dev"
   "manual pages:scdoc man-db groff-base"
   "Debian packages:dpkg-dev fakeroot file lintian desktop-file-utils appstream"
+  "regenerating the tests' reference values:python3-mpmath"
 )
 
 missing=()

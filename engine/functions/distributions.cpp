@@ -1,7 +1,8 @@
 // Gamma and the tail probabilities of the normal, t, chi-square and F
 // distributions. The t, chi-square and F tails are the closed finite sums for
 // integer degrees of freedom, so they run about k/2 steps for k degrees; all
-// sums are held in extended precision.
+// sums are held in extended precision. Past 10,000 degrees the routines of
+// large_degrees.h take over, whose work does not grow with the degrees.
 #include "distributions.h"
 
 #include <cmath>
@@ -9,6 +10,7 @@
 
 #include "fpu.h"
 #include "integer_conv.h"
+#include "large_degrees.h"
 #include "math_error.h"
 
 namespace qv {
@@ -164,6 +166,8 @@ Counter degrees(const double *args, int index, int32_t *status) {
 // NaN fails too, so no sum ever starts on it.
 bool is_non_negative(double v) { return v >= 0.0; }
 
+bool beyond_sums(Counter k) { return k > kLargestSummedDegrees; }
+
 }  // namespace
 
 long double fn_gamma(double *args, int32_t *status) {
@@ -200,6 +204,8 @@ long double fn_dtl(double *args, int32_t *status) {
     Counter k = degrees(args, 0, status);
     if (k == 0)
         return 0.0L;
+    if (beyond_sums(k))
+        return t_tails_large(k, args[1]).lower;
     return t_lower(k, args[1]);
 }
 
@@ -207,6 +213,8 @@ long double fn_dtu(double *args, int32_t *status) {
     Counter k = degrees(args, 0, status);
     if (k == 0)
         return 0.0L;
+    if (beyond_sums(k))
+        return t_tails_large(k, args[1]).upper;
     return 1.0L - t_lower(k, args[1]);
 }
 
@@ -218,6 +226,8 @@ long double fn_dcu(double *args, int32_t *status) {
         *status = CALC_ERR_CALL;
         return 0.0L;
     }
+    if (beyond_sums(k))
+        return chi_square_tails_large(k, args[1]).upper;
     return chi_square_upper(k, args[1]);
 }
 
@@ -229,6 +239,8 @@ long double fn_dcl(double *args, int32_t *status) {
         *status = CALC_ERR_CALL;
         return 0.0L;
     }
+    if (beyond_sums(k))
+        return chi_square_tails_large(k, args[1]).lower;
     return 1.0L - chi_square_upper(k, args[1]);
 }
 
@@ -243,6 +255,8 @@ long double fn_dfu(double *args, int32_t *status) {
         *status = CALC_ERR_CALL;
         return 0.0L;
     }
+    if (beyond_sums(m) || beyond_sums(n))
+        return f_tails_large(m, n, args[2]).upper;
     return f_upper(m, n, args[2]);
 }
 
@@ -260,6 +274,8 @@ long double fn_dfl(double *args, int32_t *status) {
     }
     if (f == 0)
         return 0.0L;
+    if (beyond_sums(m) || beyond_sums(n))
+        return f_tails_large(m, n, f).lower;
     // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
     return f_upper(n, m, 1.0L / f);
 }

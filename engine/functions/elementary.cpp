@@ -5,8 +5,10 @@
 #include "elementary.h"
 
 #include <cmath>
+#include <limits>
 #include <utility>
 
+#include "bessel_bounds.h"
 #include "fpu.h"
 #include "integer_conv.h"
 #include "math_error.h"
@@ -241,9 +243,16 @@ long double fn_radd(double *args, int32_t *status) { return ok(status, args[0] *
 long double fn_radg(double *args, int32_t *status) { return ok(status, args[0] * kRadiansPerGrad); }
 
 // bessel1(n, x) and bessel2(n, x): the order is the integer part of n.
+// Where the result certainly leaves the double range, the library's answer
+// is known without its recurrence, which takes one step per order: for J
+// zero with a range error, for Y an infinite value.
 long double fn_bessel1(double *args, int32_t *status) {
     int n = to_int32(args[0]);
     double x = args[1];
+    if (bessel1_underflows(n, x)) {
+        note_range_error();
+        return ok(status, 0.0L);
+    }
     return ok(status, library_call([n, x] { return jn(n, x); }));
 }
 
@@ -252,6 +261,8 @@ long double fn_bessel2(double *args, int32_t *status) {
     double x = args[1];
     if (x <= 0.0)
         return fail(status, CALC_ERR_CALL);
+    if (bessel2_overflows(n, x))
+        return ok(status, -std::numeric_limits<long double>::infinity());
     return ok(status, library_call([n, x] { return yn(n, x); }));
 }
 

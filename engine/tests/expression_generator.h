@@ -15,11 +15,11 @@
 
 namespace qv::test {
 
-// These take time in proportion to the arguments before their last (degrees
-// of freedom, the order of a Bessel function): seconds for a large one. The
+// These take time in proportion to the argument before their last (the
+// order of a Bessel function, up to about |x|): seconds for a large one. The
 // generator gives them small ones, which reach the same reading.
 inline bool takes_steps_by_its_arguments(const std::string &name) {
-    static constexpr const char *kSlow[] = {"dtl", "dtu", "dcl", "dcu", "dfl", "dfu", "bessel1", "bessel2"};
+    static constexpr const char *kSlow[] = {"bessel1", "bessel2"};
     for (const char *slow : kSlow)
         if (name == slow)
             return true;
@@ -33,10 +33,7 @@ inline bool names_a_slow_function(const std::string &text) {
     for (char c : text)
         if (c != ' ')
             lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    for (const char *piece : {"bessel", "dt", "dc", "df"})
-        if (lower.find(piece) != std::string::npos)
-            return true;
-    return false;
+    return lower.find("bessel") != std::string::npos;
 }
 
 class ExpressionGenerator {

@@ -172,7 +172,7 @@ uint64_t from_environment(const char *name, uint64_t fallback) {
 
 // Every text that opens a row of the engine's test tables, or is the first
 // argument of a call, as the fuzzer's seed script gathers them; those of the
-// slow distributions and Bessel functions are left to their own tests.
+// Bessel functions, slow for large orders, are left to their own tests.
 std::vector<std::string> table_texts() {
     std::vector<std::string> texts;
     const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();

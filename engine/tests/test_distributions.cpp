@@ -275,8 +275,8 @@ TEST(Distributions, ExtremeArgumentsEndWithAProbabilityOrACode) {
     }
 }
 
-// The largest count of degrees of freedom: the sums run their full length
-// (about 10^9 steps for t) and their counters step past 2^31 - 1 safely.
+// The largest count of degrees of freedom ends near the limit laws (the
+// values themselves are checked against references in test_large_degrees).
 TEST(Distributions, LargestDegreesOfFreedomEndNearTheLimitLaws) {
     // t with infinitely many degrees is the normal distribution.
     EXPECT_NEAR(call(fn_dtl, {kMaxDegrees, 1}).value, 0.8413447460685429, 1e-9);

@@ -5,10 +5,19 @@
 #include <cmath>
 #include <cstdint>
 
+#include "bessel_bounds.h"
 #include "case_table.h"
 #include "elementary.h"
 #include "fpu.h"
 #include "handler.h"
+#include "math_error.h"
+
+#if defined(_WIN32)
+// MinGW declares the POSIX Bessel functions only outside strict ISO mode,
+// which the engine's own sources turn on and the tests do not.
+extern "C" double jn(int, double);
+extern "C" double yn(int, double);
+#endif
 
 namespace qv {
 namespace {
@@ -117,6 +126,75 @@ TEST(Elementary, Bessel) {
         {"bessel1(0,1)", CALC_OK, 0.7651976865579666, kUlp}, {"bessel1(2.9,1)", CALC_OK, 0.11490348493190049, kUlp},
         {"bessel2(0,0)", CALC_ERR_CALL}, {"bessel2(0,-1)", CALC_ERR_CALL},
         {"bessel2(0,1)", CALC_OK, 0.08825696421567697, kUlp}, {"bessel2(1,1E-310)", CALC_ERR_OVERFLOW},
+    };
+    expect_cases(rows);
+}
+
+// Orders far beyond |x|: the handlers answer without the library's
+// recurrence (one step per order, seconds near 2^31), and must answer as it
+// does. Checked against the library itself at orders where it is quick, on
+// both sides of the decision and with both signs of order and argument.
+TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
+    const int orders[] = {2, 3, 34, 35, 100, 171, 500, 1000, 4000, 20000, 100000};
+    const double fractions[] = {1e-300, 1e-30, 1e-9, 1e-3, 0.05, 0.2, 0.5, 0.8, 0.95, 0.99, 1.5};
+    int underflows = 0, overflows = 0;
+    for (int order : orders) {
+        for (double fraction : fractions) {
+            for (int sign : {1, -1}) {
+                int n = sign * order;
+                for (double x : {order * fraction, -order * fraction}) {
+                    double args[2] = {static_cast<double>(n), x};
+                    start_range_check();
+                    double j = jn(n, x);
+                    bool j_range_error = range_error_since_start(j);
+                    if (bessel1_underflows(n, x)) {
+                        ++underflows;
+                        EXPECT_TRUE(j == 0 && j_range_error) << "jn(" << n << ", " << x << ") = " << j;
+                    }
+                    clear_math_error();
+                    int32_t status = 0;
+                    long double got = fn_bessel1(args, &status);
+                    EXPECT_EQ(status, CALC_OK);
+                    EXPECT_EQ(pending_math_error() != 0, j_range_error) << n << ", " << x;
+                    EXPECT_EQ(static_cast<double>(got), j) << n << ", " << x;
+                    if (x <= 0)
+                        continue;
+                    start_range_check();
+                    double y = yn(n, x);
+                    if (bessel2_overflows(n, x)) {
+                        ++overflows;
+                        EXPECT_TRUE(std::isinf(y)) << "yn(" << n << ", " << x << ") = " << y;
+                        EXPECT_TRUE(std::isinf(static_cast<double>(fn_bessel2(args, &status))));
+                    } else {
+                        EXPECT_EQ(static_cast<double>(fn_bessel2(args, &status)), y) << n << ", " << x;
+                    }
+                }
+            }
+        }
+    }
+    // Most of the table lies beyond the edge, and the edge is close: at
+    // these orders the library's own zero begins within e^-55 of the test's.
+    EXPECT_GT(underflows, 100);
+    EXPECT_GT(overflows, 50);
+    clear_math_error();
+}
+
+// The largest orders, once 11 to 15 s each, now end at once with the
+// library's code; a Bessel function that stays in range is still computed.
+TEST(Elementary, BesselOfTheLargestOrders) {
+    const Case rows[] = {
+        {"bessel1(2147483647,1)", CALC_ERR_OVERFLOW},
+        {"bessel1(-2147483647,1)", CALC_ERR_OVERFLOW},
+        {"bessel1(2147483647,-1000000)", CALC_ERR_OVERFLOW},
+        {"bessel1(2147483647,2000000000)", CALC_ERR_OVERFLOW},
+        {"bessel2(2147483647,100000000)", CALC_ERR_OVERFLOW},
+        {"bessel2(-2147483647,1)", CALC_ERR_OVERFLOW},
+        // J_n(0) is exactly 0 for n > 0, and the library says so at once.
+        {"bessel1(2147483647,0)", CALC_OK, 0},
+        // Values from a 30-digit evaluation.
+        {"bessel1(200,100)", CALC_OK, 2.0594424939411679e-41, 1e-54},
+        {"bessel1(1000,900)", CALC_OK, 5.0841100850412998e-16, 1e-28},
+        {"bessel2(1000,900)", CALC_OK, -1436445878009.4958, 1e-2},
     };
     expect_cases(rows);
 }

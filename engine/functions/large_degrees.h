@@ -1,0 +1,33 @@
+// Tails of the t, chi-square and F distributions for degrees of freedom past
+// the reach of the finite sums, at a cost that does not grow with the degrees.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+// The finite sums serve up to this many degrees of freedom; past it they
+// would run millions of steps, and these routines take over.
+constexpr int64_t kLargestSummedDegrees = 10000;
+
+// P(X <= x) and P(X >= x); the smaller of the two is computed directly and
+// the other is its complement.
+struct Tails {
+    long double lower;
+    long double upper;
+};
+
+// Student's t with k degrees of freedom, k in the thousands at least: its
+// density integrated numerically.
+Tails t_tails_large(int64_t k, long double t);
+
+// Chi-square with k degrees of freedom, k in the thousands at least: its
+// density integrated numerically in standard units.
+Tails chi_square_tails_large(int64_t k, long double x);
+
+// F with m and n degrees of freedom, f >= 0: the continued fraction when
+// either count is at most 10,000, the density integrated numerically when
+// both are larger.
+Tails f_tails_large(int64_t m, int64_t n, long double f);
+
+}  // namespace qv
