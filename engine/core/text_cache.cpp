@@ -30,7 +30,6 @@ struct Cache {
     Entry entries[kCachedTexts];
     int recent = 0;  // the entry used last: a plot asks for it again and again
     uint64_t clock = 0;
-    std::vector<double> stack = std::vector<double>(64);
     TextCacheCounts counts;
 };
 
@@ -163,8 +162,6 @@ Entry *insert(Cache &c, const char *text, std::size_t length) {
     entry.last_use = 0;
     entry.text.assign(text, length);
     entry.program = compile_program(text);
-    if (c.stack.size() < static_cast<std::size_t>(entry.program.max_stack))
-        c.stack.resize(static_cast<std::size_t>(entry.program.max_stack));
     entry.hash = text_hash(text, length);
     entry.length = length;
     c.recent = victim;
@@ -208,7 +205,7 @@ int32_t evaluate_cached(CalcRequest *request) {
             entry = find_or_insert(*c, text, length);
         if (entry) {
             entry->last_use = ++c->clock;
-            return run_program(entry->program, request, c->stack.data());
+            return run_program(entry->program, request);
         }
     }
     if (c)

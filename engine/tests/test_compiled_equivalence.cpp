@@ -415,18 +415,29 @@ TEST(TextCache, EachThreadKeepsItsOwn) {
 }
 
 TEST(CompiledProgram, ReadingErrorsComeLastAtTheirPlace) {
-    // The call runs before the stray ')' is met; the reduction never does.
+    // The call runs before the stray ')' is met; the outer level never reduces.
     CompiledProgram program = compile_program("sqrt(x)+)");
-    ASSERT_FALSE(program.instructions.empty());
-    EXPECT_EQ(program.instructions.back().action, Action::kFail);
-    EXPECT_EQ(program.instructions.back().code, CALC_ERR_PAREN);
-    int calls = 0, reductions = 0;
-    for (const Instruction &in : program.instructions) {
-        calls += in.action == Action::kCall;
-        reductions += in.action == Action::kReduce;
+    ASSERT_FALSE(program.code.empty());
+    EXPECT_EQ(program.code.back().op, Op::kFail);
+    EXPECT_EQ(program.code.back().failure, CALC_ERR_PAREN);
+    int calls = 0, operators = 0;
+    for (const Instruction &in : program.code) {
+        calls += in.op == Op::kCall;
+        operators += in.op <= Op::kBinary;
     }
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(reductions, 1);  // the argument's level, not the outer one
+    EXPECT_EQ(operators, 0);
+}
+
+// The operator instructions, in the order the run applies them.
+std::string applied_codes(const CompiledProgram &program) {
+    std::string applied;
+    for (const Instruction &in : program.code)
+        if (in.op <= Op::kBinary)
+            applied += static_cast<char>(in.code);
+        else if (in.op == Op::kFail)
+            applied += '9';
+    return applied;
 }
 
 TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
@@ -438,12 +449,42 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
         {"1+2*3^2", "^*+"}, {"1|2&4", "&|"},   {"1~3&1", "&~"},   {"3>2=1", "25"},
         {"1+1<<1", "+7"},   {"2^2!+1", "^9"},  {"8/2/2", "//"},   {"1|2|3", "||"},
     };
+    for (const Row &row : rows)
+        EXPECT_EQ(applied_codes(compile_program(row.text)), row.codes) << "text: " << row.text;
+}
+
+// What the run needs of each shape: which values it tests for finiteness and
+// where, and whether it takes the engine lock. A number is tested once, when
+// it is read; a call's value and a level's are tested where they are made.
+TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
+    struct Row {
+        const char *text;
+        int checks;       // kCheck instructions
+        int settled;      // instructions with a test fused in
+        bool takes_lock;
+    };
+    const Row rows[] = {
+        {"2*x+1", 0, 1, false},     // one test, on the level's last operator
+        {"7", 0, 0, false},         // a finite number needs none
+        {"2E+308", 1, 0, false},    // an infinite one fails where it is read
+        {"x", 1, 0, false},
+        {"sin(x)", 0, 2, true},     // x tested as it is moved to the argument, then the call
+        {"(((x)))", 1, 0, false},   // once tested, a value stays tested
+        {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
+        {"x^3", 0, 1, true},        // '^' may report a range error: the lock
+        {"{*,x,2}", 1, 1, false},   // each element is a level; the fold itself tests nothing
+    };
     for (const Row &row : rows) {
         CompiledProgram program = compile_program(row.text);
-        std::string applied;
-        for (const Step &step : program.steps)
-            applied += step.code;
-        EXPECT_EQ(applied, row.codes) << "text: " << row.text;
+        int checks = 0, settled = 0;
+        for (const Instruction &in : program.code) {
+            checks += in.op == Op::kCheck;
+            settled += (in.settle & kSettleFinite) != 0;
+        }
+        EXPECT_EQ(checks, row.checks) << "text: " << row.text;
+        EXPECT_EQ(settled, row.settled) << "text: " << row.text;
+        EXPECT_EQ(program.takes_lock, row.takes_lock) << "text: " << row.text;
+        EXPECT_EQ(program.code.back().op, Op::kEnd) << "text: " << row.text;
     }
 }
 
