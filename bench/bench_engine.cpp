@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -145,6 +146,27 @@ void muparser_parse_once(benchmark::State &state, const BenchText &text) {
     count_calls(state, xs.size(), text);
 }
 
+// The answers are the engine's own, bit for bit, which the check holds it to.
+void plain_cpp(benchmark::State &state, const BenchText &text) {
+    const std::vector<double> xs = sweep();
+    for (double x : xs) {
+        double got = text.engine_math(x), want = -1.0;
+        int32_t code = bQuorvex(text.quorvex, nullptr, x, 0.0, &want);
+        if (code != CALC_OK || std::memcmp(&got, &want, sizeof got) != 0) {
+            state.SkipWithError(describe("C++ with the engine's math", x, got, want).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (double x : xs) {
+            benchmark::DoNotOptimize(x);
+            double result = text.engine_math(x);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    count_calls(state, xs.size(), text);
+}
+
 }  // namespace
 
 std::map<std::string, Slot> register_benchmarks() {
@@ -157,6 +179,7 @@ std::map<std::string, Slot> register_benchmarks() {
         {"bQuorvex/", Way::flat, flat_entry},
         {"muparser_parse_eval/", Way::parse_each, muparser_parse_each},
         {"muparser_eval/", Way::parse_once, muparser_parse_once},
+        {"plain_cpp/", Way::plain, plain_cpp},
     };
     std::map<std::string, Slot> slots;
     for (std::size_t t = 0; t < std::size(kTexts); ++t) {

@@ -44,6 +44,9 @@ enum SettleBits : uint8_t {
     kSettleFinite = 1 << 0,   // a value that is not finite gives -10
     kSettlePending = 1 << 1,  // and before that, a pending math error
     kClearPending = 1 << 2,   // kPower: clear the pending error before it
+    kTakeArgument = 1 << 3,   // kCall: first copy v[b], the one argument, to v[a]
+    kTestArgument = 1 << 4,   // and test it for finiteness as it goes
+    kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
 struct Instruction {

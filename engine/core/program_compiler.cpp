@@ -119,14 +119,23 @@ public:
         return CALC_OK;
     }
 
-    int32_t call(const Keyword *row, Slot *args, int, Slot *out) {
+    int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
         Instruction in = make(row->argc < 0 ? Op::kListCall : Op::kCall);
+        // f(x), f(2): the copy of the one argument, and its test, become part
+        // of the call.
+        Instruction *last = last_instruction();
+        if (row->argc == 1 && count == 1 && last && last->op == Op::kMove && last->dst == args[0].index &&
+            last->depth == *depth_) {
+            in.settle |= kTakeArgument | (last->settle & kSettleFinite ? kTestArgument : 0);
+            in.b = last->a;
+            out_->code.pop_back();
+        }
         if (row->argc < 0)
             in.list_handler = row->list_handler;
         else
             in.handler = row->handler;
         in.a = in.dst = args[0].index;
-        in.settle = kSettleFinite | kSettlePending;
+        in.settle |= kSettleFinite | kSettlePending;
         emit(in);
         out_->takes_lock = true;
         release_above(in.dst);
@@ -195,6 +204,12 @@ public:
     }
 
     void end(Slot result) {
+        Instruction *last = last_instruction();
+        if (last && is_scratch(result.index) && last->dst == result.index && last->op != Op::kCheck &&
+            last->op != Op::kFail && last->op != Op::kEnd) {
+            last->settle |= kFinish;
+            return;
+        }
         Instruction in = make(Op::kEnd);
         in.a = result.index;
         emit(in);

@@ -82,6 +82,11 @@ int32_t run_program(CompiledProgram &program, CalcRequest *request) {
             value = request->memory[in->code];
             break;
         case Op::kCall: {
+            if (in->settle & kTakeArgument) {
+                if ((in->settle & kTestArgument) && (code = finite_or_overflow(v[in->b])))
+                    goto failed;
+                v[in->a] = v[in->b];
+            }
             clear_math_error();
             int32_t status = CALC_OK;
             value = static_cast<double>(in->handler(v + in->a, &status));
@@ -114,7 +119,13 @@ int32_t run_program(CompiledProgram &program, CalcRequest *request) {
             if (code != CALC_OK)
                 goto failed;
         }
+        if (in->settle & kFinish)
+            break;
     }
+    request->value = v[in->dst];
+    request->depth = start_depth + program.end_depth;
+    *request->cursor += program.end_offset;
+    return CALC_OK;
 failed:
     request->depth = start_depth + in->depth;
     return code;

@@ -468,7 +468,7 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         {"7", 0, 0, false},         // a finite number needs none
         {"2E+308", 1, 0, false},    // an infinite one fails where it is read
         {"x", 1, 0, false},
-        {"sin(x)", 0, 2, true},     // x tested as it is moved to the argument, then the call
+        {"sin(x)", 0, 2, true},     // x tested as the call takes it, then the call's value
         {"(((x)))", 1, 0, false},   // once tested, a value stays tested
         {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
         {"x^3", 0, 1, true},        // '^' may report a range error: the lock
@@ -479,12 +479,13 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         int checks = 0, settled = 0;
         for (const Instruction &in : program.code) {
             checks += in.op == Op::kCheck;
-            settled += (in.settle & kSettleFinite) != 0;
+            settled += ((in.settle & kSettleFinite) != 0) + ((in.settle & kTestArgument) != 0);
         }
         EXPECT_EQ(checks, row.checks) << "text: " << row.text;
         EXPECT_EQ(settled, row.settled) << "text: " << row.text;
         EXPECT_EQ(program.takes_lock, row.takes_lock) << "text: " << row.text;
-        EXPECT_EQ(program.code.back().op, Op::kEnd) << "text: " << row.text;
+        const Instruction &last = program.code.back();
+        EXPECT_TRUE(last.op == Op::kEnd || (last.settle & kFinish)) << "text: " << row.text;
     }
 }
 
