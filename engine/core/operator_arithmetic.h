@@ -18,12 +18,20 @@ namespace qv {
 
 namespace detail {
 
+// Whether modf would find a non-zero fraction in d, without the call: from
+// 2^52 on every double is whole, and so are the infinities; a NaN's fraction
+// is a NaN; below that the conversion to a 64-bit integer truncates exactly.
+inline bool has_fraction(double d) {
+    if (!(std::fabs(d) < 4503599627370496.0))
+        return std::isnan(d);
+    return static_cast<double>(static_cast<int64_t>(d)) != d;
+}
+
 inline int32_t power_domain(double base, double exponent) {
     // !(exponent > 0) also refuses a NaN exponent.
     if (base == 0.0 && !(exponent > 0.0))
         return CALC_ERR_CALL;
-    double whole;
-    if (base < 0.0 && std::modf(exponent, &whole) != 0.0)
+    if (base < 0.0 && has_fraction(exponent))
         return CALC_ERR_CALL;
     return CALC_OK;
 }
