@@ -67,7 +67,13 @@ int32_t run_program(CompiledProgram &program, CalcRequest *request) {
                           &value);
             break;
         }
-        case Op::kFold: code = binary(in->fold, v, *in, &value); break;
+        case Op::kFold: {
+            // Its own variable, so that value's address never leaves the loop.
+            double accumulator = v[in->a];
+            code = in->fold(&accumulator, v[in->b]);
+            value = accumulator;
+            break;
+        }
         case Op::kMove: value = v[in->a]; break;
         case Op::kPrefix: value = with_prefix(v[in->a], in->code); break;
         case Op::kCheck:
