@@ -24,7 +24,7 @@ enum class Op : uint8_t {
     kSubtract,
     kMultiply,
     kDivide,
-    kPower,   // the first '^' of a level clears the pending math error first
+    kPower,
     kBinary,  // any other operator, by code
     kFold,    // v[dst] := fold(v[a], v[b]), the brace form's function
     kMove,    // v[dst] := v[a]
@@ -43,7 +43,6 @@ enum SettleBits : uint8_t {
     kSettleNone = 0,
     kSettleFinite = 1 << 0,   // a value that is not finite gives -10
     kSettlePending = 1 << 1,  // and before that, a pending math error
-    kClearPending = 1 << 2,   // kPower: clear the pending error before it
     kTakeArgument = 1 << 3,   // kCall: first copy v[b], the one argument, to v[a]
     kTestArgument = 1 << 4,   // and test it for finiteness as it goes
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
@@ -77,13 +76,8 @@ struct CompiledProgram {
     int32_t end_depth = 0;    // on success: the open parentheses left
 };
 
-// Reads text as evaluate() reads it, taking no action with an effect.
+// Reads text as evaluate() reads it, taking no action with an effect. It is
+// run by run_program (program_runner.h).
 CompiledProgram compile_program(const char *text);
-
-// Runs program for the request (its x, y and per-call rows already written).
-// The outcome is evaluate()'s on the same text: the code, request->value on
-// success, the position after the text read (through request->cursor) and
-// request->depth. The program's values are its scratch: one run at a time.
-int32_t run_program(CompiledProgram &program, CalcRequest *request);
 
 }  // namespace qv

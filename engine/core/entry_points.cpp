@@ -1,7 +1,6 @@
 // The two exported entry points. Both do the same per-call set-up and turn the
 // evaluator's outcome into one result code and a value that is 0.0 on error.
 #include "evaluator.h"
-#include "keywords.h"
 #include "quorvex35.h"
 #include "text_cache.h"
 
@@ -21,7 +20,6 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 // without a second call through the exported (and interposable) Quorvex.
 // request->text is not null.
 [[gnu::always_inline]] inline int32_t evaluate_request(CalcRequest *request) {
-    qv::set_call_rows(request->x, request->y);
     const char *position = request->text;
     request->cursor = &position;
     request->depth = 0;

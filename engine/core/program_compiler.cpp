@@ -281,8 +281,7 @@ private:
         in.a = left->index;
         in.b = right.index;
         in.dst = result_slot(*left, right);
-        if (code == kPower && !*power) {
-            in.settle |= kClearPending;
+        if (code == kPower) {
             *power = true;
             out_->takes_lock = true;
         }

@@ -15,6 +15,8 @@
 
 #include "compiled_program.h"
 #include "evaluator.h"
+#include "keywords.h"
+#include "program_runner.h"
 #if defined(_WIN32)
 #include "thread_slot.h"
 #endif
@@ -157,7 +159,14 @@ bool holds(const Entry &entry, const char *text, std::size_t length) {
 // byte of the caller's text and lies within the same page as that byte. The
 // stored side reads into its margins. The sanitizers would see the bytes of
 // a block past the caller's NUL, so their builds compare byte by byte.
-#if defined(__SSE2__) && !defined(__SANITIZE_ADDRESS__) && !defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QV_CHECKED_READS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#define QV_CHECKED_READS 1
+#endif
+#endif
+#if defined(__SSE2__) && !defined(QV_CHECKED_READS)
 bool same_text(const char *text, const char *stored, std::size_t length) {
     const std::size_t misalignment = reinterpret_cast<uintptr_t>(text) & 15;
     const char *block = text - misalignment;
@@ -261,6 +270,9 @@ int32_t evaluate_cached(CalcRequest *request) {
     }
     if (c)
         ++c->counts.interpreted;
+    // Only a fresh reading looks at the rows: a run reads x and y from the
+    // request, and the other rows hold the same values at every call.
+    set_call_rows(request->x, request->y);
     return evaluate(request);
 }
 

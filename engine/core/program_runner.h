@@ -1,15 +1,19 @@
 // Running a compiled text: every instruction computes what the evaluator
 // computes at that point of the text, with the same operator functions, the
-// same handlers and the same settle; the first failure ends the run.
+// same handlers and the same settle; the first failure ends the run. Inline,
+// for the text cache, whose every hit ends here.
+#pragma once
+
 #include "compiled_program.h"
 #include "engine_lock.h"
 #include "level_reader.h"
 #include "math_error.h"
+#include "quorvex35.h"
 #include "operator_arithmetic.h"
 #include "settle.h"
 
 namespace qv {
-namespace {
+namespace run_detail {
 
 // The lock guards the pending math error, which only handlers and '^' touch:
 // a run that has neither takes it not at all, any other takes it once.
@@ -37,16 +41,28 @@ template <typename Function>
     return function(value, v[in.b]);
 }
 
-}  // namespace
+}  // namespace run_detail
 
+// Runs program for the request (its x and y in the request). The outcome is
+// evaluate()'s on the same text, with the per-call rows written: the code,
+// request->value on success, the position after the text read (through
+// request->cursor) and request->depth. The program's values are its scratch:
+// one run at a time.
+//
 // Each instruction's value stays in a register from its computation through
-// its store and its test.
-int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+// its store and its test. The pending math error is cleared once, as the run
+// starts: every action that may set it (a call, a level with '^') is followed
+// by a settle before any other such action, and a pending error found there
+// ends the run, so it is clear before each of them as if cleared there.
+[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+    using namespace run_detail;
     double *const v = program.values.data();
     v[kSlotX] = request->x;
     v[kSlotY] = request->y;
     const int32_t start_depth = request->depth;
     RunLock lock(program.takes_lock);
+    if (program.takes_lock)
+        clear_math_error();
     const Instruction *in = program.code.data();
     int32_t code = CALC_OK;
     for (;; ++in) {
@@ -56,11 +72,7 @@ int32_t run_program(CompiledProgram &program, CalcRequest *request) {
         case Op::kSubtract: code = binary(op_subtract, v, *in, &value); break;
         case Op::kMultiply: code = binary(op_multiply, v, *in, &value); break;
         case Op::kDivide: code = binary(op_divide, v, *in, &value); break;
-        case Op::kPower:
-            if (in->settle & kClearPending)
-                clear_math_error();
-            code = binary(op_power, v, *in, &value);
-            break;
+        case Op::kPower: code = binary(op_power, v, *in, &value); break;
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
             code = binary([op](double *left, double right) { return apply_operator(op, left, right); }, v, *in,
@@ -93,14 +105,12 @@ int32_t run_program(CompiledProgram &program, CalcRequest *request) {
                     goto failed;
                 v[in->a] = v[in->b];
             }
-            clear_math_error();
             int32_t status = CALC_OK;
             value = static_cast<double>(in->handler(v + in->a, &status));
             code = status;
             break;
         }
         case Op::kListCall: {
-            clear_math_error();
             int32_t status = CALC_OK;
             value = static_cast<double>(in->list_handler(request, v + in->a, &status));
             code = status;
