@@ -232,6 +232,11 @@ const char *const kRegressions[] = {
     "ln(0)*1E+400",      "2^0.5^x y",         "mean(3)+sum(2)/sd(3)", "mean(0)",     "utctime(1)*0",
     "1,2",               "2}",                "(1))",               "  ",            "",
     "x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+1",
+    // Tests that ride on the instruction computing their value must fail at
+    // the depth the level's end leaves; calls take their one argument.
+    "cos(-[Z])",         "sin(-x)",           "sin([A])",           "abs((x))+)",    "-sqrt(x)",
+    "sin(x)*(y)",        "{+,x}+1",           "atan2(x,[B])",       "max(x,2E+308)", "sin(2E+308)",
+    "(x)^(y)",           "x^2^y+sin(x^y)",    "{^,x,y}^x",          "-{*,x,y}",      "lequ(1)+sin([A])",
 };
 
 void expect_same(const std::string &text, test::ExpressionGenerator &g, int rounds) {
