@@ -71,10 +71,14 @@ struct CompiledProgram {
     // x, y, the scratch slots, then the numbers read; a run writes the first
     // three kinds, the numbers stay as the reading left them.
     std::vector<double> values;
-    bool takes_lock = false;  // it calls a function or computes a power
+    bool takes_lock = false;  // an action may note a range error: a power, most calls
     uint32_t end_offset = 0;  // on success: where the reading stopped
     int32_t end_depth = 0;    // on success: the open parentheses left
 };
+
+// Whether handler never notes a range error, whatever its arguments: a call
+// of it then settles on finiteness alone.
+bool notes_no_range_error(Handler handler);
 
 // Reads text as evaluate() reads it, taking no action with an effect. It is
 // run by run_program (program_runner.h).

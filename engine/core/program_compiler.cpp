@@ -13,6 +13,7 @@
 #include <cstring>
 
 #include "compiled_program.h"
+#include "elementary.h"
 #include "level_reader.h"
 #include "text_cache.h"
 
@@ -32,6 +33,13 @@ static_assert(kMaxCachedTextLength < kNumberTag, "numbers fit below the tag");
 struct Slot {
     uint16_t index;
     bool finite;  // known finite whatever the run's inputs
+};
+
+// The handlers that compute on the x87 unit or with the platform's
+// trigonometry and never reach library_call: they cannot note a range error,
+// so their calls need no look at the pending error, nor the lock around it.
+constexpr Handler kQuietHandlers[] = {
+    fn_sin, fn_cos, fn_tan, fn_atan, fn_atan2, fn_exp, fn_ln, fn_log, fn_sqrt, fn_abs, fn_sgn, fn_hypot,
 };
 
 bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
@@ -135,9 +143,10 @@ public:
         else
             in.handler = row->handler;
         in.a = in.dst = args[0].index;
-        in.settle |= kSettleFinite | kSettlePending;
+        const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
+        in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
         emit(in);
-        out_->takes_lock = true;
+        out_->takes_lock = out_->takes_lock || !quiet;
         release_above(in.dst);
         *out = {in.dst, true};
         return CALC_OK;
@@ -316,6 +325,13 @@ private:
 };
 
 }  // namespace
+
+bool notes_no_range_error(Handler handler) {
+    for (Handler quiet : kQuietHandlers)
+        if (quiet == handler)
+            return true;
+    return false;
+}
 
 CompiledProgram compile_program(const char *text) {
     CompiledProgram program;

@@ -25,6 +25,7 @@
 #include "evaluator.h"
 #include "expression_generator.h"
 #include "keywords.h"
+#include "math_error.h"
 #include "other_thread.h"
 #include "text_cache.h"
 
@@ -461,6 +462,38 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
 // What the run needs of each shape: which values it tests for finiteness and
 // where, and whether it takes the engine lock. A number is tested once, when
 // it is read; a call's value and a level's are tested where they are made.
+// A call settles on finiteness alone only where its handler cannot note a
+// range error: each such handler, over arguments at every edge, leaves the
+// pending error as it found it, and at least the common ones are such.
+TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
+    const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
+                            1.7976931348623157e308, -1.7976931348623157e308, 710.0, -745.5, 1e10,
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    int quiet = 0;
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26; ++bucket) {
+        for (const Keyword *row = *bucket; row && row->name; ++row) {
+            if (row->argc <= 0 || !notes_no_range_error(row->handler))
+                continue;
+            ++quiet;
+            for (double a : edges) {
+                for (double b : edges) {
+                    double args[kMaxArgs] = {a, b, a, b, a};
+                    int32_t status = CALC_OK;
+                    clear_math_error();
+                    row->handler(args, &status);
+                    EXPECT_EQ(pending_math_error(), CALC_OK) << row->name << "(" << a << ", " << b << ")";
+                }
+            }
+        }
+    }
+    EXPECT_GE(quiet, 10);
+    for (const char *name : {"sin", "cos", "sqrt", "exp", "atan2", "abs"})
+        EXPECT_TRUE(notes_no_range_error(find_keyword(name)->handler)) << name;
+    for (const char *name : {"sinh", "pow", "asin", "floor"})
+        EXPECT_FALSE(notes_no_range_error(find_keyword(name)->handler)) << name;
+}
+
 TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
     struct Row {
         const char *text;
@@ -473,7 +506,8 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         {"7", 0, 0, false},         // a finite number needs none
         {"2E+308", 1, 0, false},    // an infinite one fails where it is read
         {"x", 1, 0, false},
-        {"sin(x)", 0, 2, true},     // x tested as the call takes it, then the call's value
+        {"sin(x)", 0, 2, false},    // x tested as the call takes it, then the call's value
+        {"sinh(x)", 0, 2, true},    // the library's sinh may report a range error: the lock
         {"(((x)))", 1, 0, false},   // once tested, a value stays tested
         {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
         {"x^3", 0, 1, true},        // '^' may report a range error: the lock
