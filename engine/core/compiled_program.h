@@ -43,6 +43,7 @@ enum SettleBits : uint8_t {
     kSettleNone = 0,
     kSettleFinite = 1 << 0,   // a value that is not finite gives -10
     kSettlePending = 1 << 1,  // and before that, a pending math error
+    kSettleRange = 1 << 2,    // and before that, a range error of this level's '^'
     kTakeArgument = 1 << 3,   // kCall: first copy v[b], the one argument, to v[a]
     kTestArgument = 1 << 4,   // and test it for finiteness as it goes
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
@@ -71,7 +72,7 @@ struct CompiledProgram {
     // x, y, the scratch slots, then the numbers read; a run writes the first
     // three kinds, the numbers stay as the reading left them.
     std::vector<double> values;
-    bool takes_lock = false;  // an action may note a range error: a power, most calls
+    bool takes_lock = false;  // a call may note a range error: most handlers can
     uint32_t end_offset = 0;  // on success: where the reading stopped
     int32_t end_depth = 0;    // on success: the open parentheses left
 };

@@ -47,21 +47,32 @@ inline double from_bits(uint32_t bits) { return static_cast<double>(bits); }
 
 }  // namespace detail
 
-// pow, its range errors noted as the pending math error.
-inline int32_t op_power(double *left, double right) {
-    if (int32_t code = detail::power_domain(*left, right))
-        return code;
-    const double base = *left;
-    return detail::assign(left, library_call([&] { return std::pow(base, right); }));
-}
-
-// pow, its range errors returned as -10 at once (the brace form's rule).
-inline int32_t op_power_checked(double *left, double right) {
+// pow after its domain tests; *range_error tells whether the library
+// reported a range error. What the two rules below share.
+inline int32_t op_power_ranged(double *left, double right, bool *range_error) {
+    *range_error = false;
     if (int32_t code = detail::power_domain(*left, right))
         return code;
     start_range_check();
     *left = std::pow(*left, right);
-    return range_error_since_start(*left) ? CALC_ERR_OVERFLOW : CALC_OK;
+    *range_error = range_error_since_start(*left);
+    return CALC_OK;
+}
+
+// pow, its range errors noted as the pending math error.
+inline int32_t op_power(double *left, double right) {
+    bool range_error;
+    const int32_t code = op_power_ranged(left, right, &range_error);
+    if (range_error)
+        note_range_error();
+    return code;
+}
+
+// pow, its range errors returned as -10 at once (the brace form's rule).
+inline int32_t op_power_checked(double *left, double right) {
+    bool range_error;
+    const int32_t code = op_power_ranged(left, right, &range_error);
+    return code != CALC_OK ? code : range_error ? CALC_ERR_OVERFLOW : CALC_OK;
 }
 
 inline int32_t op_multiply(double *left, double right) { return detail::assign(left, right * *left); }

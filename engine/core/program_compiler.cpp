@@ -187,7 +187,7 @@ public:
             if (pending[i] == kBitOr)
                 apply(kBitOr, &slots[0], slots[i + 1], &power);
         Instruction &last = out_->code.back();
-        last.settle |= power ? kSettleFinite | kSettlePending : kSettleFinite;
+        last.settle |= power ? kSettleFinite | kSettleRange : kSettleFinite;
         release_above(slots[0].index);
         *out = {slots[0].index, true};
         return CALC_OK;
@@ -290,10 +290,8 @@ private:
         in.a = left->index;
         in.b = right.index;
         in.dst = result_slot(*left, right);
-        if (code == kPower) {
+        if (code == kPower)
             *power = true;
-            out_->takes_lock = true;
-        }
         emit(in);
         *left = {in.dst, false};
     }

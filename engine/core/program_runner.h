@@ -51,9 +51,9 @@ template <typename Function>
 //
 // Each instruction's value stays in a register from its computation through
 // its store and its test. The pending math error is cleared once, as the run
-// starts: every action that may set it (a call, a level with '^') is followed
-// by a settle before any other such action, and a pending error found there
-// ends the run, so it is clear before each of them as if cleared there.
+// starts: every call that may set it is followed by its settle before any
+// other call, and a pending error found there ends the run, so it is clear
+// before each of them as if cleared there.
 [[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
     using namespace run_detail;
     double *const v = program.values.data();
@@ -65,6 +65,10 @@ template <typename Function>
         clear_math_error();
     const Instruction *in = program.code.data();
     int32_t code = CALC_OK;
+    // The range errors of the '^' of the level being reduced, kept here rather
+    // than as the pending error: no call comes between them and the level's
+    // settle, and one found there ends the run, so it is clear at each level.
+    bool level_range_error = false;
     for (;; ++in) {
         double value;
         switch (in->op) {
@@ -72,7 +76,13 @@ template <typename Function>
         case Op::kSubtract: code = binary(op_subtract, v, *in, &value); break;
         case Op::kMultiply: code = binary(op_multiply, v, *in, &value); break;
         case Op::kDivide: code = binary(op_divide, v, *in, &value); break;
-        case Op::kPower: code = binary(op_power, v, *in, &value); break;
+        case Op::kPower: {
+            bool range_error;
+            value = v[in->a];
+            code = op_power_ranged(&value, v[in->b], &range_error);
+            level_range_error |= range_error;
+            break;
+        }
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
             code = binary([op](double *left, double right) { return apply_operator(op, left, right); }, v, *in,
@@ -130,8 +140,13 @@ template <typename Function>
         if (code != CALC_OK)
             goto failed;
         v[in->dst] = value;
-        if (in->settle & (kSettleFinite | kSettlePending)) {
-            code = in->settle & kSettlePending ? settle(value) : finite_or_overflow(value);
+        if (in->settle & (kSettleFinite | kSettlePending | kSettleRange)) {
+            if (in->settle & kSettlePending)
+                code = settle(value);
+            else if ((in->settle & kSettleRange) && level_range_error)
+                code = CALC_ERR_OVERFLOW;
+            else
+                code = finite_or_overflow(value);
             if (code != CALC_OK)
                 goto failed;
         }

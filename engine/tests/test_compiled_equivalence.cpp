@@ -510,7 +510,7 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         {"sinh(x)", 0, 2, true},    // the library's sinh may report a range error: the lock
         {"(((x)))", 1, 0, false},   // once tested, a value stays tested
         {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
-        {"x^3", 0, 1, true},        // '^' may report a range error: the lock
+        {"x^3", 0, 1, false},       // '^' keeps its range errors to its level's settle: no lock
         {"{*,x,2}", 1, 1, false},   // each element is a level; the fold itself tests nothing
     };
     for (const Row &row : rows) {
