@@ -41,8 +41,9 @@ int32_t read_number(Token *token, const char **position, double *out);
 // is exactly [L], else CALC_ERR_MEMORY; kNotAReference for any other token.
 int32_t register_index(const char *token, int *index);
 
-// Reads one operand; on 0 its value is in request->value and the position
-// stands after the token and the white space that follows it.
+// Reads one operand with the evaluating reader (evaluator.cpp); on 0 its
+// value is in request->value and the position stands after the token and the
+// white space that follows it.
 int32_t read_operand(CalcRequest *request);
 
 // [L] with L a letter of either case: register L through *out, 0; any other

@@ -8,15 +8,16 @@
 #include "engine_lock.h"
 #include "level_reader.h"
 #include "math_error.h"
-#include "quorvex35.h"
 #include "operator_arithmetic.h"
+#include "quorvex35.h"
 #include "settle.h"
 
 namespace qv {
 namespace run_detail {
 
-// The lock guards the pending math error, which only handlers and '^' touch:
-// a run that has neither takes it not at all, any other takes it once.
+// The lock guards the pending math error, which only handlers that may report
+// a range error touch: a run that calls none takes it not at all, any other
+// takes it once.
 class RunLock {
 public:
     explicit RunLock(bool take) : held_(take) {
