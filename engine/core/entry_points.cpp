@@ -16,10 +16,18 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
     return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
 }
 
+}  // namespace
+
+namespace {
+
 // The body both entries share, inlined into each: the flat entry reaches it
-// without a second call through the exported (and interposable) Quorvex.
-// request->text is not null.
+// without a second call through the exported (and interposable) Quorvex. The
+// per-call rows are written by the cache, and only for a text read afresh.
 [[gnu::always_inline]] inline int32_t evaluate_request(CalcRequest *request) {
+    if (!request->text) {
+        request->value = 0.0;
+        return CALC_OK;
+    }
     const char *position = request->text;
     request->cursor = &position;
     request->depth = 0;
@@ -37,26 +45,17 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     if (!request)
         return CALC_ERR_SYNTAX;
-    if (!request->text) {
-        request->value = 0.0;
-        return CALC_OK;
-    }
     return evaluate_request(request);
 }
 
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
-    if (!text) {
-        if (result)
-            *result = 0.0;
-        return CALC_OK;
-    }
     CalcRequest request{};
     request.text = text;
     request.memory = memory;
     request.x = x;
     request.y = y;
-    const int32_t code = evaluate_request(&request);
+    int32_t code = evaluate_request(&request);
     if (result)
         *result = code == CALC_OK ? request.value : 0.0;
     return code;
