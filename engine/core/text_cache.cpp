@@ -57,8 +57,11 @@ bool thread_ending() { return false; }
 Cache *adopt(std::unique_ptr<Cache> cache) { return cache.release(); }
 #else
 // Reached through a plain pointer, which needs no guard on every call as a
-// thread_local object of class type would.
-thread_local Cache *this_thread = nullptr;
+// thread_local object of class type would. It is read at every call: the
+// initial-exec model makes that one load relative to the thread pointer, for
+// eight bytes of the static block the C library keeps for libraries loaded
+// at run time.
+constinit thread_local Cache *this_thread __attribute__((tls_model("initial-exec"))) = nullptr;
 // Set once the cache is gone: a call made later in the thread's exit (from
 // another thread_local's destructor) reads its text afresh.
 thread_local bool ending = false;
