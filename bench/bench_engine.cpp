@@ -3,8 +3,11 @@
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -145,6 +148,75 @@ void muparser_parse_once(benchmark::State &state, const BenchText &text) {
     count_calls(state, xs.size(), text);
 }
 
+// The answers are the engine's own, bit for bit, which the check holds it to.
+void plain_cpp(benchmark::State &state, const BenchText &text) {
+    const std::vector<double> xs = sweep();
+    for (double x : xs) {
+        double got = text.engine_math(x), want = -1.0;
+        int32_t code = bQuorvex(text.quorvex, nullptr, x, 0.0, &want);
+        if (code != CALC_OK || std::memcmp(&got, &want, sizeof got) != 0) {
+            state.SkipWithError(describe("C++ with the engine's math", x, got, want).c_str());
+            return;
+        }
+    }
+    for (auto _ : state) {
+        for (double x : xs) {
+            benchmark::DoNotOptimize(x);
+            double result = text.engine_math(x);
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    count_calls(state, xs.size(), text);
+}
+
+// The peak of the process's resident memory, in bytes, from its status file;
+// -1 where there is none.
+double status_bytes(const char *field) {
+    std::FILE *status = std::fopen("/proc/self/status", "r");
+    if (!status)
+        return -1.0;
+    char line[256];
+    double kib = -1.0;
+    const std::size_t length = std::strlen(field);
+    while (std::fgets(line, sizeof line, status))
+        if (std::strncmp(line, field, length) == 0)
+            kib = std::atof(line + length);
+    std::fclose(status);
+    return kib * 1024.0;
+}
+
+// A text far beyond the cache's limit, read afresh at every call: a brace
+// list of 2^25 elements, 64 MiB in all. The counter extra_bytes is the peak
+// of resident memory during the call beyond what it was before, the text
+// already built: what reading the text needs besides the text itself.
+void long_text(benchmark::State &state) {
+    std::string text = "{+,";
+    const std::size_t size = std::size_t{64} << 20;
+    text.reserve(size + 1);
+    while (text.size() + 2 < size)
+        text += "x,";
+    text += "1}";
+    const double expected = static_cast<double>((text.size() - 5) / 2) + 1.0;  // x is 1, then the last 1
+    double extra = 0.0;
+    for (auto _ : state) {
+        // Writing 5 there resets the peak to the present size (Linux).
+        if (std::FILE *reset = std::fopen("/proc/self/clear_refs", "w")) {
+            std::fputs("5", reset);
+            std::fclose(reset);
+        }
+        const double before = status_bytes("VmRSS:");
+        double result = 0.0;
+        const int32_t code = bQuorvex(text.c_str(), nullptr, 1.0, 0.0, &result);
+        extra = std::max(extra, status_bytes("VmHWM:") - before);
+        if (code != CALC_OK || result != expected) {
+            state.SkipWithError(describe("long text", 1.0, result, expected).c_str());
+            return;
+        }
+    }
+    state.counters["text_bytes"] = static_cast<double>(text.size());
+    state.counters["extra_bytes"] = extra;
+}
+
 }  // namespace
 
 std::map<std::string, Slot> register_benchmarks() {
@@ -157,7 +229,11 @@ std::map<std::string, Slot> register_benchmarks() {
         {"bQuorvex/", Way::flat, flat_entry},
         {"muparser_parse_eval/", Way::parse_each, muparser_parse_each},
         {"muparser_eval/", Way::parse_once, muparser_parse_once},
+        {"plain_cpp/", Way::plain, plain_cpp},
     };
+    benchmark::RegisterBenchmark("bQuorvex_long_text/64MiB", long_text)
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(1);
     std::map<std::string, Slot> slots;
     for (std::size_t t = 0; t < std::size(kTexts); ++t) {
         for (const Family &family : kFamilies) {

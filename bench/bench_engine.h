@@ -1,4 +1,4 @@
-// The timed loops: the engine's flat entry and muparser, over the same texts.
+// The timed loops: the engine's flat entry, muparser and plain C++, over the same texts.
 #pragma once
 
 #include <cstddef>
@@ -11,6 +11,7 @@ enum class Way {
     flat,        // bQuorvex, text in every call
     parse_each,  // muparser, SetExpr + Eval per call
     parse_once,  // muparser, one SetExpr, Eval per call
+    plain,       // the function in C++ with the engine's own math
 };
 
 struct Slot {

@@ -1,5 +1,5 @@
 // Runs the benchmarks and, after the usual console table, prints the ratios
-// between the engine and muparser that the speed goals are stated in.
+// between the engine, muparser and plain C++ that the speed goals are stated in.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -50,7 +50,7 @@ public:
         ConsoleReporter::Finalize();
         std::vector<qv::bench::Timing> timings;
         for (std::size_t text = 0; text < std::size(qv::bench::kTexts); ++text) {
-            std::array<double, 3> ns{};
+            std::array<double, 4> ns{};
             bool complete = true;
             for (std::size_t way = 0; way < ns.size(); ++way) {
                 const std::vector<double> &medians = medians_[text][way];
@@ -58,12 +58,12 @@ public:
                 complete = complete && !std::isnan(ns[way]);
             }
             if (complete)
-                timings.push_back({qv::bench::kTexts[text].quorvex, ns[0], ns[1], ns[2]});
+                timings.push_back({qv::bench::kTexts[text].quorvex, ns[0], ns[1], ns[2], ns[3]});
         }
         std::ostream &out = GetOutputStream();
         out << "\n";
         if (timings.size() != std::size(qv::bench::kTexts))
-            out << "Ratios cover only the texts run all three ways (" << timings.size() << " of "
+            out << "Ratios cover only the texts run all four ways (" << timings.size() << " of "
                 << std::size(qv::bench::kTexts) << "); the goals need every text.\n";
         if (!timings.empty())
             out << qv::bench::markdown(qv::bench::summarise(timings));
@@ -74,7 +74,7 @@ public:
 
 private:
     std::map<std::string, Slot> slots_;
-    using PerWay = std::array<std::vector<double>, 3>;  // indexed by qv::bench::Way
+    using PerWay = std::array<std::vector<double>, 4>;  // indexed by qv::bench::Way
     std::map<std::size_t, PerWay> samples_;  // per-call ns of each run, by text
     std::map<std::size_t, PerWay> medians_;  // the median aggregates, by text
     int failures_ = 0;

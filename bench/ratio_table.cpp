@@ -50,23 +50,33 @@ double median(std::vector<double> values) {
 
 RatioSummary summarise(const std::vector<Timing> &timings) {
     RatioSummary summary{};
-    std::vector<double> flat, each, once, vs_each, vs_once;
+    std::vector<double> flat, each, once, plain, vs_each, vs_once, vs_plain;
     for (const Timing &t : timings) {
-        RatioRow row{t.text, t.flat_ns, t.parse_each_ns, t.parse_once_ns,
-                     t.parse_each_ns / t.flat_ns, t.flat_ns / t.parse_once_ns};
+        RatioRow row{t.text,
+                     t.flat_ns,
+                     t.parse_each_ns,
+                     t.parse_once_ns,
+                     t.plain_ns,
+                     t.parse_each_ns / t.flat_ns,
+                     t.flat_ns / t.parse_once_ns,
+                     t.flat_ns / t.plain_ns};
         summary.rows.push_back(row);
         flat.push_back(row.flat_ns);
         each.push_back(row.parse_each_ns);
         once.push_back(row.parse_once_ns);
+        plain.push_back(row.plain_ns);
         vs_each.push_back(row.vs_parse_each);
         vs_once.push_back(row.vs_parse_once);
+        vs_plain.push_back(row.vs_plain);
     }
     summary.geomean = {"",
                        geometric_mean(flat),
                        geometric_mean(each),
                        geometric_mean(once),
+                       geometric_mean(plain),
                        geometric_mean(vs_each),
-                       geometric_mean(vs_once)};
+                       geometric_mean(vs_once),
+                       geometric_mean(vs_plain)};
 
     summary.lowest_vs_parse_each = std::numeric_limits<double>::infinity();
     summary.parse_each_goal_met = !timings.empty();
@@ -88,12 +98,14 @@ RatioSummary summarise(const std::vector<Timing> &timings) {
 std::string markdown(const RatioSummary &summary) {
     std::string out =
         "| text | bQuorvex ns/call | muparser parse+eval ns/call | muparser eval ns/call "
-        "| bQuorvex vs parse+eval (faster by) | bQuorvex vs eval (slower by) |\n"
-        "|---|---:|---:|---:|---:|---:|\n";
+        "| bQuorvex vs parse+eval (faster by) | bQuorvex vs eval (slower by) "
+        "| C++ with the engine's math ns/call | bQuorvex vs C++ (slower by) |\n"
+        "|---|---:|---:|---:|---:|---:|---:|---:|\n";
     auto line = [&out](const std::string &label, const RatioRow &row) {
         out += "| " + label + " | " + ns_cell(row.flat_ns) + " | " + ns_cell(row.parse_each_ns) +
                " | " + ns_cell(row.parse_once_ns) + " | " + ratio_cell(row.vs_parse_each) + " | " +
-               ratio_cell(row.vs_parse_once) + " |\n";
+               ratio_cell(row.vs_parse_once) + " | " + ns_cell(row.plain_ns) + " | " +
+               ratio_cell(row.vs_plain) + " |\n";
     };
     for (const RatioRow &row : summary.rows)
         line("`" + row.text + "`", row);
@@ -103,7 +115,7 @@ std::string markdown(const RatioSummary &summary) {
            "× faster than muparser parse+eval on every text: " +
            (summary.parse_each_goal_met ? "met" : "not met") + " (lowest " +
            ratio_cell(summary.lowest_vs_parse_each) + ", `" + summary.lowest_text + "`)\n";
-    out += "Goal 2, within " + format("%.0f", kParseOnceGoal) +
+    out += "Goal 2, within " + format("%.1f", kParseOnceGoal) +
            "× of muparser eval, geometric mean: " +
            (summary.parse_once_goal_met ? "met" : "not met") + " (" +
            ratio_cell(summary.geomean.vs_parse_once) + ")\n";

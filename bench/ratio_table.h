@@ -8,23 +8,25 @@ namespace qv::bench {
 
 // The flat entry, text in every call, must beat muparser parsing every call by
 // at least this factor on each text...
-inline constexpr double kParseEachGoal = 20.0;
+inline constexpr double kParseEachGoal = 40.0;
 // ...and stay within this factor of muparser's parse-once evaluation, taken as
 // the geometric mean over the texts.
-inline constexpr double kParseOnceGoal = 3.0;
+inline constexpr double kParseOnceGoal = 2.2;
 
 struct Timing {
     std::string text;
     double flat_ns;        // bQuorvex, text in every call
     double parse_each_ns;  // muparser, SetExpr + Eval per call
     double parse_once_ns;  // muparser, Eval per call of a parsed text
+    double plain_ns = 0.0;  // the function written in C++ with the engine's own math
 };
 
 struct RatioRow {
     std::string text;
-    double flat_ns, parse_each_ns, parse_once_ns;
+    double flat_ns, parse_each_ns, parse_once_ns, plain_ns;
     double vs_parse_each;  // parse_each_ns / flat_ns: how many times faster the flat entry is
     double vs_parse_once;  // flat_ns / parse_once_ns: how many times slower the flat entry is
+    double vs_plain;       // flat_ns / plain_ns: what reading and checking cost over the math
 };
 
 struct RatioSummary {

@@ -48,18 +48,26 @@ TEST(Summarise, FirstGoalNeedsEveryText) {
 }
 
 TEST(Summarise, SecondGoalIsOnTheGeometricMean) {
-    // 1.5 and 5 times slower: one text is past 3, their geometric mean (about 2.74) is not.
-    RatioSummary s = summarise({{"a", 3.0, 1000.0, 2.0}, {"b", 10.0, 1000.0, 2.0}});
-    EXPECT_NEAR(s.geomean.vs_parse_once, std::sqrt(7.5), 1e-12);
+    // 1.5 and 3 times slower: one text is past 2.2, their geometric mean (about 2.12) is not.
+    RatioSummary s = summarise({{"a", 3.0, 1000.0, 2.0}, {"b", 6.0, 1000.0, 2.0}});
+    EXPECT_NEAR(s.geomean.vs_parse_once, std::sqrt(4.5), 1e-12);
     EXPECT_TRUE(s.parse_once_goal_met);
-    s = summarise({{"a", 3.0, 1000.0, 1.0}, {"b", 10.0, 1000.0, 2.0}});
-    EXPECT_NEAR(s.geomean.vs_parse_once, std::sqrt(15.0), 1e-12);
+    s = summarise({{"a", 3.0, 1000.0, 1.0}, {"b", 6.0, 1000.0, 2.0}});
+    EXPECT_NEAR(s.geomean.vs_parse_once, 3.0, 1e-12);
     EXPECT_FALSE(s.parse_once_goal_met);
 }
 
+TEST(Summarise, TheCxxBaselineShowsWhatTheEngineAddsToItsMath) {
+    RatioSummary s = summarise({{"a", 12.0, 1000.0, 4.0, 6.0}, {"b", 30.0, 1000.0, 10.0, 10.0}});
+    EXPECT_DOUBLE_EQ(s.rows[0].vs_plain, 2.0);
+    EXPECT_DOUBLE_EQ(s.rows[1].vs_plain, 3.0);
+    EXPECT_NEAR(s.geomean.vs_plain, std::sqrt(6.0), 1e-12);
+    EXPECT_NEAR(s.geomean.plain_ns, std::sqrt(60.0), 1e-12);
+}
+
 TEST(Summarise, GoalsAtTheirExactBoundsAreMet) {
-    static_assert(kParseEachGoal == 20.0 && kParseOnceGoal == 3.0);
-    RatioSummary s = summarise({{"a", 6.0, 120.0, 2.0}});
+    static_assert(kParseEachGoal == 40.0 && kParseOnceGoal == 2.2);
+    RatioSummary s = summarise({{"a", 11.0, 440.0, 5.0}});
     EXPECT_TRUE(s.parse_each_goal_met);
     EXPECT_TRUE(s.parse_once_goal_met);
 }
@@ -72,12 +80,13 @@ TEST(Summarise, AMissingTimeMeetsNoGoal) {
 }
 
 TEST(Markdown, NamesEveryTextAndBothVerdicts) {
-    std::string table = markdown(summarise({{"2*x+1", 10.0, 100.0, 5.0}, {"sin(x)", 20.0, 1000.0, 5.0}}));
-    EXPECT_NE(table.find("| `2*x+1` | 10.0 | 100 | 5.0 | 10.0× | 2.00× |"), std::string::npos) << table;
-    EXPECT_NE(table.find("| `sin(x)` | 20.0 | 1000 | 5.0 | 50.0× | 4.00× |"), std::string::npos) << table;
+    std::string table =
+        markdown(summarise({{"2*x+1", 10.0, 100.0, 5.0, 2.5}, {"sin(x)", 20.0, 1000.0, 5.0, 16.0}}));
+    EXPECT_NE(table.find("| `2*x+1` | 10.0 | 100 | 5.0 | 10.0× | 2.00× | 2.5 | 4.00× |"), std::string::npos) << table;
+    EXPECT_NE(table.find("| `sin(x)` | 20.0 | 1000 | 5.0 | 50.0× | 4.00× | 16.0 | 1.25× |"), std::string::npos) << table;
     EXPECT_NE(table.find("| geometric mean |"), std::string::npos) << table;
     EXPECT_NE(table.find("every text: not met (lowest 10.0×, `2*x+1`)"), std::string::npos) << table;
-    EXPECT_NE(table.find("geometric mean: met (2.83×)"), std::string::npos) << table;
+    EXPECT_NE(table.find("geometric mean: not met (2.83×)"), std::string::npos) << table;
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "fpu.h"
+
 namespace qv::bench {
 
 struct BenchText {
@@ -12,17 +14,31 @@ struct BenchText {
     const char *quorvex;   // as the engine reads it
     const char *muparser;  // the same function in muparser's spelling
     double (*reference)(double x);
+    // The same function as plain C++ over the engine's own math: the x87
+    // routines where the engine uses them, the C library's elsewhere, each
+    // function's value rounded to double as a handler's is. The floor for any
+    // reading of the text.
+    double (*engine_math)(double x);
 };
+
+// What a handler's extended result becomes.
+inline double rounded(long double value) { return static_cast<double>(value); }
 
 // From a single operator pair up to a mix of calls, roots and nesting, so that
 // a change in per-call overhead and a change in per-token cost show apart.
 inline constexpr BenchText kTexts[] = {
-    {"linear", "2*x+1", "2*x+1", [](double x) { return 2 * x + 1; }},
-    {"sin", "sin(x)", "sin(x)", [](double x) { return std::sin(x); }},
-    {"cos2", "2*cos(x)", "2*cos(x)", [](double x) { return 2 * std::cos(x); }},
-    {"cubic", "x^3-2*x+1", "x^3-2*x+1", [](double x) { return std::pow(x, 3) - 2 * x + 1; }},
+    {"linear", "2*x+1", "2*x+1", [](double x) { return 2 * x + 1; }, [](double x) { return 2 * x + 1; }},
+    {"sin", "sin(x)", "sin(x)", [](double x) { return std::sin(x); }, [](double x) { return std::sin(x); }},
+    {"cos2", "2*cos(x)", "2*cos(x)", [](double x) { return 2 * std::cos(x); },
+     [](double x) { return 2 * std::cos(x); }},
+    {"cubic", "x^3-2*x+1", "x^3-2*x+1", [](double x) { return std::pow(x, 3) - 2 * x + 1; },
+     [](double x) { return std::pow(x, 3) - 2 * x + 1; }},
     {"mixed", "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)", "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)",
-     [](double x) { return std::sqrt(std::fabs(x)) * std::exp(-x * x / 8) + std::atan2(x, 2); }},
+     [](double x) { return std::sqrt(std::fabs(x)) * std::exp(-x * x / 8) + std::atan2(x, 2); },
+     [](double x) {
+         return rounded(qv::fpu_sqrt(std::fabs(x))) * rounded(qv::fpu_exp(-x * x / 8)) +
+                rounded(qv::fpu_atan2(x, 2));
+     }},
 };
 
 inline constexpr std::size_t kSweepPoints = 2000;

@@ -1,81 +1,88 @@
 // A text read once: the actions that reading it takes, in the order it takes
-// them, kept as a flat list that can be run again for any x, y and register
-// array. What the reading decides (tokens, names, numbers, prefixes, the
-// order in which a level's codes are applied, every syntax error) depends on
-// the text alone; what the run decides (values, register contents, handler
-// results, math errors) is left to the run.
+// them, kept as a list of three-address instructions over one array of values
+// (x, y, the numbers of the text, and scratch slots), so that it can be run
+// again for any x, y and register array. What the reading decides (tokens,
+// names, numbers, prefixes, the order in which a level's codes are applied,
+// every syntax error) depends on the text alone; what the run decides
+// (values, register contents, handler results, math errors) is left to the
+// run.
 #pragma once
 
 #include <cstdint>
 #include <vector>
 
-#include "keywords.h"
+#include "handler.h"
 #include "operators.h"
 #include "quorvex35.h"
 
 namespace qv {
 
-enum class Action : uint8_t {
-    kPushConstant,  // a number read from the text, its prefixes applied
-    kPushRow,       // a keyword row's value as it stands when the run gets there
-    kPushRegister,  // register count; CALC_ERR_MEMORY without a register array
-    kCall,          // the row's function over the top count values, under the lock
-    kReduce,        // the top count values by a level's plan, under the lock
-    kFold,          // the fold function over (value below the top, top)
-    kPrefix,        // the prefixes alone, on the top value
-    kFail,          // the reading met an error here
-    kEnd,           // the reading succeeded; the one value left is the result
+enum class Op : uint8_t {
+    // v[dst] := v[a] op v[b] by the operator's own function; the four most
+    // common ones have their own instructions, the rest go by their code.
+    kAdd,
+    kSubtract,
+    kMultiply,
+    kDivide,
+    kPower,
+    kBinary,  // any other operator, by code
+    kFold,    // v[dst] := fold(v[a], v[b]), the brace form's function
+    kMove,    // v[dst] := v[a]
+    kPrefix,  // v[dst] := v[a] with the prefixes in code
+    kCheck,   // the finiteness test of a level that computed nothing
+    kRegister,  // v[dst] := register code; CALC_ERR_MEMORY without an array
+    kCall,      // v[dst] := handler(&v[a]), the arguments in place
+    kListCall,  // the same for a register-list row
+    kFail,      // the reading met an error here
+    kEnd,       // the reading succeeded; v[a] is the result
 };
 
-// Applied to a value as it becomes an operand: the '!' first, then the sign.
-enum PrefixBits : uint8_t {
-    kNoPrefix = 0,
-    kPrefixNot = 1 << 0,
-    kPrefixNegate = 1 << 1,
+// The test that ends a level or a call, fused into the instruction that
+// computes the value it tests.
+enum SettleBits : uint8_t {
+    kSettleNone = 0,
+    kSettleFinite = 1 << 0,   // a value that is not finite gives -10
+    kSettlePending = 1 << 1,  // and before that, a pending math error
+    kSettleRange = 1 << 2,    // and before that, a range error of this level's '^'
+    kTakeArgument = 1 << 3,   // kCall: first copy v[b], the one argument, to v[a]
+    kTestArgument = 1 << 4,   // and test it for finiteness as it goes
+    kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
 struct Instruction {
-    explicit Instruction(Action what) : action(what) {}
-
-    Action action;
-    uint8_t prefix = kNoPrefix;  // on the value this instruction leaves on top
-    uint8_t count = 0;           // operands, arguments or register index
-    uint8_t steps = 0;           // kReduce: the length of its plan
-    int32_t depth = 0;           // open parentheses here, as a failure leaves them
+    Op op = Op::kFail;
+    uint8_t settle = kSettleNone;
+    uint8_t code = 0;  // kBinary: the operator; kPrefix: its bits; kRegister: the index
+    uint16_t dst = 0, a = 0, b = 0;
+    int32_t depth = 0;  // open parentheses here, as a failure leaves them
     union {
-        double constant = 0.0;       // kPushConstant
-        const double *row_value;     // kPushRow
-        const Keyword *row;          // kCall
-        FoldFunction fold;           // kFold
-        uint32_t first_step;         // kReduce: where its plan starts in steps
-        int32_t code;                // kFail
+        Handler handler = nullptr;  // kCall
+        ListHandler list_handler;   // kListCall
+        FoldFunction fold;          // kFold
+        int32_t failure;            // kFail
     };
 };
 
-// One application of a binary operator, between the level's operand slots
-// left and right; the result replaces slot left. The not code stands for the
-// syntax error that a '!' between two operands gives when the level reaches it.
-struct Step {
-    char code;
-    uint8_t left;
-    uint8_t right;
-};
+// Where x and y stand in the array of values.
+inline constexpr uint16_t kSlotX = 0;
+inline constexpr uint16_t kSlotY = 1;
 
 struct CompiledProgram {
-    std::vector<Instruction> instructions;  // ends with kFail or kEnd
-    std::vector<Step> steps;
-    int max_stack = 0;        // values held at once by a run
+    std::vector<Instruction> code;  // ends with kFail or kEnd
+    // x, y, the scratch slots, then the numbers read; a run writes the first
+    // three kinds, the numbers stay as the reading left them.
+    std::vector<double> values;
+    bool takes_lock = false;  // a call may note a range error: most handlers can
     uint32_t end_offset = 0;  // on success: where the reading stopped
     int32_t end_depth = 0;    // on success: the open parentheses left
 };
 
-// Reads text as evaluate() reads it, taking no action with an effect.
-CompiledProgram compile_program(const char *text);
+// Whether handler never notes a range error, whatever its arguments: a call
+// of it then settles on finiteness alone.
+bool notes_no_range_error(Handler handler);
 
-// Runs program for the request (its x, y and per-call rows already written),
-// with stack room for program.max_stack values. The outcome is evaluate()'s
-// on the same text: the code, request->value on success, the position after
-// the text read (through request->cursor) and request->depth.
-int32_t run_program(const CompiledProgram &program, CalcRequest *request, double *stack);
+// Reads text as evaluate() reads it, taking no action with an effect. It is
+// run by run_program (program_runner.h).
+CompiledProgram compile_program(const char *text);
 
 }  // namespace qv

@@ -1,7 +1,6 @@
 // The two exported entry points. Both do the same per-call set-up and turn the
 // evaluator's outcome into one result code and a value that is 0.0 on error.
 #include "evaluator.h"
-#include "keywords.h"
 #include "quorvex35.h"
 #include "text_cache.h"
 
@@ -19,14 +18,16 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 
 }  // namespace
 
-extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
-    if (!request)
-        return CALC_ERR_SYNTAX;
+namespace {
+
+// The body both entries share, inlined into each: the flat entry reaches it
+// without a second call through the exported (and interposable) Quorvex. The
+// per-call rows are written by the cache, and only for a text read afresh.
+[[gnu::always_inline]] inline int32_t evaluate_request(CalcRequest *request) {
     if (!request->text) {
         request->value = 0.0;
         return CALC_OK;
     }
-    qv::set_call_rows(request->x, request->y);
     const char *position = request->text;
     request->cursor = &position;
     request->depth = 0;
@@ -39,6 +40,14 @@ extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     return code;
 }
 
+}  // namespace
+
+extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
+    if (!request)
+        return CALC_ERR_SYNTAX;
+    return evaluate_request(request);
+}
+
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
     CalcRequest request{};
@@ -46,7 +55,7 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
     request.memory = memory;
     request.x = x;
     request.y = y;
-    int32_t code = Quorvex(&request);
+    int32_t code = evaluate_request(&request);
     if (result)
         *result = code == CALC_OK ? request.value : 0.0;
     return code;

@@ -1,19 +1,15 @@
 // The evaluator: one parenthesis level at a time, read as a flat list of
 // operands and operator codes, reduced by precedence when the level ends.
+// The reading itself is level_reader.h; here each value is computed as soon
+// as it is read.
 #pragma once
 
 #include <cstdint>
 
+#include "level_reader.h"
 #include "quorvex35.h"
 
 namespace qv {
-
-// How deeply parentheses, brace lists and function calls may nest, each
-// counting one level; entering one level more gives CALC_ERR_PAREN.
-inline constexpr int kMaxNesting = 256;
-
-// call_keyword's answer for a token that names nothing (never a result code).
-inline constexpr int32_t kNoKeyword = 1;
 
 // Reads one level at the current position; on 0 its value is in
 // request->value and the position stands on the NUL, ')', ',' or '}' that

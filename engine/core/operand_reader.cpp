@@ -8,7 +8,6 @@
 
 #include "c_numbers.h"
 #include "char_class.h"
-#include "evaluator.h"
 #include "token.h"
 
 namespace qv {
@@ -16,17 +15,6 @@ namespace {
 
 constexpr int kMaxExponent = 308;
 constexpr int kMinExponent = -324;
-
-struct Token {
-    char text[kTokenLength + 1] = {};
-    int length = 0;
-
-    bool full() const { return length == kTokenLength; }
-    void append(char c) {
-        text[length++] = c;
-        text[length] = '\0';
-    }
-};
 
 const char *skip_space(const char *p) {
     while (is_space(*p))
@@ -117,6 +105,19 @@ int32_t read_exponent_number(Token *token, const char **position, double *out) {
     return CALC_OK;
 }
 
+}  // namespace
+
+int32_t read_token(const char **position, Token *token) {
+    const char *p = gather(*position, token);
+    if (token->length == 0) {
+        *position = p;
+        return CALC_ERR_SYNTAX;
+    }
+    p = skip_space(p);
+    *position = p;
+    return overflows(*token, p) ? CALC_ERR_TOO_LONG : CALC_OK;
+}
+
 int32_t read_number(Token *token, const char **position, double *out) {
     if (int radix = radix_of(token->text); radix != kNoRadix)
         return read_radix_number(token, radix, out);
@@ -126,15 +127,23 @@ int32_t read_number(Token *token, const char **position, double *out) {
     return read_exponent_number(token, position, out);
 }
 
-}  // namespace
-
-int32_t read_memory_ref(const char *token, const double *memory, double *out) {
+int32_t register_index(const char *token, int *index) {
     if (!std::strchr(token, '[') && !std::strchr(token, ']'))
         return kNotAReference;
-    bool exact = token[0] == '[' && is_ascii_letter(token[1]) && token[2] == ']' && token[3] == '\0';
-    if (!exact || !memory)
+    if (!(token[0] == '[' && is_ascii_letter(token[1]) && token[2] == ']' && token[3] == '\0'))
         return CALC_ERR_MEMORY;
-    *out = memory[ascii_upper(token[1]) - 'A'];
+    *index = ascii_upper(token[1]) - 'A';
+    return CALC_OK;
+}
+
+int32_t read_memory_ref(const char *token, const double *memory, double *out) {
+    int index = 0;
+    int32_t code = register_index(token, &index);
+    if (code != CALC_OK)
+        return code;
+    if (!memory)
+        return CALC_ERR_MEMORY;
+    *out = memory[index];
     return CALC_OK;
 }
 
@@ -151,34 +160,6 @@ int radix_of(const char *token) {
     default: return kNoRadix;
     }
     return all_digits_for(token, length - 1, radix) ? radix : kNoRadix;
-}
-
-int32_t read_operand(CalcRequest *request) {
-    Token token;
-    const char *p = gather(*request->cursor, &token);
-    if (token.length == 0)
-        return CALC_ERR_SYNTAX;
-    p = skip_space(p);
-    *request->cursor = p;
-    if (overflows(token, p))
-        return CALC_ERR_TOO_LONG;
-    if (!is_digit(token.text[0])) {
-        double registered = 0.0;
-        int32_t code = read_memory_ref(token.text, request->memory, &registered);
-        if (code != kNotAReference) {
-            if (code == CALC_OK)
-                request->value = registered;
-            return code;
-        }
-        code = call_keyword(request, token.text);
-        if (code != kNoKeyword)
-            return code;
-    }
-    double value = 0.0;
-    int32_t code = read_number(&token, request->cursor, &value);
-    if (code == CALC_OK)
-        request->value = value;
-    return code;
 }
 
 }  // namespace qv

@@ -43,8 +43,8 @@ const char *skip_operator(const char *p, int count) {
 
 }  // namespace
 
-int32_t scan_operator(CalcRequest *request, int *nops, char *ops) {
-    const char *position = *request->cursor;
+int32_t scan_operator(const char **cursor, int *nops, char *ops) {
+    const char *position = *cursor;
     char run[kTokenLength + 1];
     const OperatorEntry *entry = match(run, collect_run(position, run));
     if (!entry)
@@ -52,8 +52,10 @@ int32_t scan_operator(CalcRequest *request, int *nops, char *ops) {
     if (*nops >= kMaxPendingOperators)
         return CALC_ERR_TOO_MANY;
     ops[(*nops)++] = entry->code;
-    *request->cursor = skip_operator(position, entry->length);
+    *cursor = skip_operator(position, entry->length);
     return CALC_OK;
 }
+
+int32_t scan_operator(CalcRequest *request, int *nops, char *ops) { return scan_operator(request->cursor, nops, ops); }
 
 }  // namespace qv

@@ -78,11 +78,41 @@ constexpr bool longer_spellings_first() {
 static_assert(std::size(kOperatorTable) == 23, "22 spellings and the end record");
 static_assert(detail::longer_spellings_first(), "two-character spellings must come first");
 
+// The precedence levels, from the one applied first (binds tightest) to the
+// last before the final pass; each level is applied from left to right. '|'
+// belongs to no level: the final pass applies it. reduce and the recorder of
+// compiled texts both plan their work from this table alone.
+struct PrecedenceLevel {
+    OpCode codes[4];
+    int count;
+
+    constexpr bool has(char code) const {
+        for (int i = 0; i < count; ++i)
+            if (codes[i] == code)
+                return true;
+        return false;
+    }
+};
+
+inline constexpr PrecedenceLevel kPrecedenceLevels[] = {
+    {{kPower}, 1},
+    {{kRemainder, kMultiply, kDivide}, 3},
+    {{kAdd, kSubtract}, 2},
+    {{kShiftLeft, kShiftRight}, 2},
+    {{kLess, kGreater, kLessEqual, kGreaterEqual}, 4},
+    {{kEqual, kNotEqual}, 2},
+    {{kBitAnd}, 1},
+    {{kBitXor}, 1},
+};
+static_assert(std::size(kPrecedenceLevels) == 8, "eight levels before the final pass of '|'");
+
 // If an operator starts at the current position (white space before and among
 // its characters is skipped), appends its code, advances past it and returns 0.
 // Returns -1 with the position unchanged when no operator character is there,
 // -6 when the list already holds kMaxPendingOperators codes.
 int32_t scan_operator(CalcRequest *request, int *nops, char *ops);
+// The same on a bare position, for the reader of a level.
+int32_t scan_operator(const char **cursor, int *nops, char *ops);
 
 // Collapses nvals operands and nvals - 1 codes into *result by precedence.
 int32_t reduce(double *result, double *operands, char *codes, int nvals, int nops);

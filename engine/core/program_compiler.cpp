@@ -1,387 +1,349 @@
-// The reading half of the evaluator, on its own: it walks the text exactly as
-// evaluate, call_keyword, fold_list and read_operand walk it, and where they
-// would compute it emits the action instead. The first error the reading
-// meets becomes a final kFail at that point, so a run meets every error that
-// an earlier operand or call raises first, as the interpreter does.
-#include <cstdlib>
+// The recording back-end of the level reader: where the evaluator computes,
+// it writes down the instruction that computes, so a run takes every action a
+// fresh reading takes, in the same order. A reading error becomes a final
+// kFail at its place, after the actions that come before it.
+//
+// Values live in slots. A number keeps the slot of its own, x and y theirs;
+// everything computed goes to a scratch slot, allocated like a stack: the
+// value of a level (or call, or brace list) ends in the lowest scratch slot
+// it used, or in no scratch slot at all when it computed nothing. So the
+// arguments of a call stand in consecutive slots and the handler works on
+// them in place.
+#include <cmath>
+#include <cstring>
 
-#include "char_class.h"
 #include "compiled_program.h"
-#include "evaluator.h"
-#include "handler.h"
-#include "operand_reader.h"
-#include "token.h"
+#include "elementary.h"
+#include "level_reader.h"
+#include "text_cache.h"
 
 namespace qv {
 namespace {
 
-// A level as the reading sees it: how many operands, and their codes.
-struct LevelShape {
-    char ops[kMaxPendingOperators];
-    int nvals = 0;
-    int nops = 0;
+// Numbers are numbered apart while the reading goes on, since the count of
+// scratch slots, which come before them, is known only at its end.
+constexpr uint16_t kNumberTag = 0x8000;
+constexpr uint16_t kFirstScratch = 2;
+
+// Every token takes at least one character, so a text the cache keeps cannot
+// run out of slot numbers.
+static_assert(kFirstScratch + 2 * kMaxCachedTextLength < kNumberTag, "scratch slots fit below the tag");
+static_assert(kMaxCachedTextLength < kNumberTag, "numbers fit below the tag");
+
+struct Slot {
+    uint16_t index;
+    bool finite;  // known finite whatever the run's inputs
 };
 
-struct PrecedenceLevel {
-    OpCode codes[4];
-    int count;
+// The handlers that compute on the x87 unit or with the platform's
+// trigonometry and never reach library_call: they cannot note a range error,
+// so their calls need no look at the pending error, nor the lock around it.
+constexpr Handler kQuietHandlers[] = {
+    fn_sin, fn_cos, fn_tan, fn_atan, fn_atan2, fn_exp, fn_ln, fn_log, fn_sqrt, fn_abs, fn_sgn, fn_hypot,
+};
 
-    bool has(char code) const {
-        for (int i = 0; i < count; ++i)
-            if (codes[i] == code)
-                return true;
-        return false;
+bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
+
+constexpr Op instruction_for(char code) {
+    switch (code) {
+    case kAdd: return Op::kAdd;
+    case kSubtract: return Op::kSubtract;
+    case kMultiply: return Op::kMultiply;
+    case kDivide: return Op::kDivide;
+    case kPower: return Op::kPower;
+    default: return Op::kBinary;
     }
-};
+}
 
-// ORDER: the precedence levels of reduce, from the one that binds tightest;
-// '|' is left for the final pass.
-constexpr PrecedenceLevel kLevels[] = {
-    {{kPower}, 1},
-    {{kRemainder, kMultiply, kDivide}, 3},
-    {{kAdd, kSubtract}, 2},
-    {{kShiftLeft, kShiftRight}, 2},
-    {{kLess, kGreater, kLessEqual, kGreaterEqual}, 4},
-    {{kEqual, kNotEqual}, 2},
-    {{kBitAnd}, 1},
-    {{kBitXor}, 1},
-};
-static_assert(std::size(kLevels) == 8, "eight levels before the final pass");
-
-class Compiler {
+class Recording {
 public:
-    Compiler(const char *text, CompiledProgram *out) : text_(text), p_(text), out_(out) {}
+    using Operand = Slot;
 
-    void run() {
-        if (level() != CALC_OK)
-            return;
-        out_->end_offset = static_cast<uint32_t>(p_ - text_);
-        out_->end_depth = depth_;
-        emit(Instruction(Action::kEnd));
-    }
+    Recording(CompiledProgram *out, const int32_t *depth) : out_(out), depth_(depth) {}
 
-private:
-    const char *const text_;
-    const char *p_;
-    CompiledProgram *out_;
-    int depth_ = 0;
-    int open_levels_ = 0;
-    int stack_ = 0;
-
-    void emit(Instruction instruction) {
-        instruction.depth = depth_;
-        out_->instructions.push_back(instruction);
-    }
-
-    void stack_change(int delta) {
-        stack_ += delta;
-        if (stack_ > out_->max_stack)
-            out_->max_stack = stack_;
-    }
-
-    int32_t fail(int32_t code) {
-        Instruction instruction(Action::kFail);
-        instruction.code = code;
-        emit(instruction);
-        return code;
-    }
-
-    void push_constant(double value) {
-        Instruction instruction(Action::kPushConstant);
-        instruction.constant = value;
-        emit(instruction);
-        stack_change(+1);
-    }
-
-    void skip_space() {
-        while (is_space(*p_))
-            ++p_;
-    }
-
-    // The prefixes go to the action that made the operand: a number takes
-    // them at once, since applying them to a constant has no effect to keep.
-    void apply_prefix(uint8_t prefix) {
-        if (prefix == kNoPrefix)
-            return;
-        Instruction &last = out_->instructions.back();
-        if (last.action == Action::kPushConstant) {
-            double value = last.constant;
-            if (prefix & kPrefixNot)
-                value = value == 0.0 ? 1.0 : 0.0;
-            if (prefix & kPrefixNegate)
-                value = -value;
-            last.constant = value;
-        } else if (last.prefix == kNoPrefix) {
-            last.prefix = prefix;
-        } else {
-            Instruction own(Action::kPrefix);
-            own.prefix = prefix;
-            emit(own);
-        }
-    }
-
-    // push_operand of the evaluator, on the codes alone.
-    int32_t push_operand(LevelShape *level) {
-        if (level->nvals >= kMaxOperands)
-            return fail(CALC_ERR_TOO_MANY);
-        uint8_t prefix = kNoPrefix;
-        if (level->nops > 0 && level->ops[level->nops - 1] == kNot) {
-            prefix |= kPrefixNot;
-            --level->nops;
-        }
-        if (level->nops - 1 == level->nvals) {
-            char sign = level->ops[level->nops - 1];
-            if (sign == kAdd) {
-                --level->nops;
-            } else if (sign == kSubtract) {
-                prefix |= kPrefixNegate;
-                --level->nops;
-            }
-        }
-        if (level->nvals != level->nops)
-            return fail(CALC_ERR_SYNTAX);
-        apply_prefix(prefix);
-        ++level->nvals;
+    int32_t constant(double value, Slot *out) {
+        *out = {static_cast<uint16_t>(kNumberTag | numbers_.size()), std::isfinite(value)};
+        numbers_.push_back(value);
         return CALC_OK;
     }
 
-    // reduce's order of work, worked out on slot numbers: which slots each
-    // application combines, up to the first '!' the scan of the first level
-    // meets.
-    void plan(const LevelShape &level, Instruction *reduction) {
-        char codes[kMaxPendingOperators];
-        uint8_t slots[kMaxOperands];
-        int nops = level.nops;
-        for (int i = 0; i < nops; ++i)
-            codes[i] = level.ops[i];
-        for (int i = 0; i < level.nvals; ++i)
-            slots[i] = static_cast<uint8_t>(i);
-        std::vector<Step> &steps = out_->steps;
-        reduction->first_step = static_cast<uint32_t>(steps.size());
-        auto finish = [&] { reduction->steps = static_cast<uint8_t>(steps.size() - reduction->first_step); };
-        for (const PrecedenceLevel &members : kLevels) {
+    // x and y are the run's own inputs; every other row holds the same value
+    // at every call.
+    int32_t row(const Keyword *row, Slot *out) {
+        if (std::strcmp(row->name, "x") == 0) {
+            *out = {kSlotX, false};
+            return CALC_OK;
+        }
+        if (std::strcmp(row->name, "y") == 0) {
+            *out = {kSlotY, false};
+            return CALC_OK;
+        }
+        return constant(row->value, out);
+    }
+
+    int32_t memory_register(int index, Slot *out) {
+        Instruction in = make(Op::kRegister);
+        in.code = static_cast<uint8_t>(index);
+        in.dst = take_scratch();
+        emit(in);
+        *out = {in.dst, false};
+        return CALC_OK;
+    }
+
+    // A number takes its prefixes at once: applying them has no effect to keep.
+    int32_t prefix(Slot *value, uint8_t bits) {
+        const bool finite = value->finite || (bits & kPrefixNot);
+        if (value->index & kNumberTag) {
+            double &number = numbers_[value->index & ~kNumberTag];
+            return constant(with_prefix(number, bits), value);
+        }
+        Instruction in = make(Op::kPrefix);
+        in.code = bits;
+        in.a = value->index;
+        in.dst = is_scratch(value->index) ? value->index : take_scratch();
+        emit(in);
+        *value = {in.dst, finite};
+        return CALC_OK;
+    }
+
+    // Each argument goes to the slot after the one before it.
+    int32_t argument(int, Slot *value) {
+        if (is_scratch(value->index))
+            return CALC_OK;
+        const uint16_t dst = take_scratch();
+        Instruction *last = last_instruction();
+        if (last && last->op == Op::kCheck && last->a == value->index) {
+            // The argument's level tested it: the test moves with the copy.
+            last->op = Op::kMove;
+            last->dst = dst;
+            last->settle = kSettleFinite;
+        } else {
+            Instruction in = make(Op::kMove);
+            in.a = value->index;
+            in.dst = dst;
+            emit(in);
+        }
+        *value = {dst, value->finite};
+        return CALC_OK;
+    }
+
+    int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
+        Instruction in = make(row->argc < 0 ? Op::kListCall : Op::kCall);
+        // f(x), f(2): the copy of the one argument, and its test, become part
+        // of the call.
+        Instruction *last = last_instruction();
+        if (row->argc == 1 && count == 1 && last && last->op == Op::kMove && last->dst == args[0].index &&
+            last->depth == *depth_) {
+            in.settle |= kTakeArgument | (last->settle & kSettleFinite ? kTestArgument : 0);
+            in.b = last->a;
+            out_->code.pop_back();
+        }
+        if (row->argc < 0)
+            in.list_handler = row->list_handler;
+        else
+            in.handler = row->handler;
+        in.a = in.dst = args[0].index;
+        const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
+        in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
+        emit(in);
+        out_->takes_lock = out_->takes_lock || !quiet;
+        release_above(in.dst);
+        *out = {in.dst, true};
+        return CALC_OK;
+    }
+
+    // reduce's order of work, on slots: each application combines the slots
+    // of two neighbouring operands, up to the first '!' the scan of the first
+    // level meets, which is where the reduction fails.
+    int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
+        if (nvals == 1) {
+            *out = settled_alone(operands[0]);
+            return CALC_OK;
+        }
+        Slot slots[kMaxOperands];
+        char pending[kMaxPendingOperators];
+        std::memcpy(slots, operands, sizeof *slots * nvals);
+        std::memcpy(pending, codes, nops);
+        bool power = false;
+        for (const PrecedenceLevel &level : kPrecedenceLevels) {
             int j = 0;
             while (j < nops) {
-                if (codes[j] == kNot) {
-                    steps.push_back({kNot, slots[j], slots[j + 1]});
-                    return finish();
+                if (pending[j] == kNot) {
+                    fail(CALC_ERR_SYNTAX);
+                    *out = slots[0];
+                    return CALC_OK;
                 }
-                if (!members.has(codes[j])) {
+                if (!level.has(pending[j])) {
                     ++j;
                     continue;
                 }
-                steps.push_back({codes[j], slots[j], slots[j + 1]});
-                for (int k = j + 1; k + 1 <= nops; ++k)
-                    slots[k] = slots[k + 1];
-                for (int k = j; k + 1 < nops; ++k)
-                    codes[k] = codes[k + 1];
+                apply(pending[j], &slots[j], slots[j + 1], &power);
+                std::memmove(slots + j + 1, slots + j + 2, sizeof *slots * (nops - j - 1));
+                std::memmove(pending + j, pending + j + 1, nops - j - 1);
                 --nops;
             }
         }
         for (int i = 0; i < nops; ++i)
-            if (codes[i] == kBitOr)
-                steps.push_back({kBitOr, slots[0], slots[i + 1]});
-        finish();
-    }
-
-    int32_t finish_level(const LevelShape &level) {
-        if (level.nvals == 0 && level.nops == 0) {
-            push_constant(0.0);
-            return CALC_OK;
-        }
-        if (level.nops >= level.nvals)
-            return fail(CALC_ERR_SYNTAX);
-        Instruction reduction(Action::kReduce);
-        reduction.count = static_cast<uint8_t>(level.nvals);
-        plan(level, &reduction);
-        emit(reduction);
-        stack_change(1 - level.nvals);
+            if (pending[i] == kBitOr)
+                apply(kBitOr, &slots[0], slots[i + 1], &power);
+        Instruction &last = out_->code.back();
+        last.settle |= power ? kSettleFinite | kSettleRange : kSettleFinite;
+        release_above(slots[0].index);
+        *out = {slots[0].index, true};
         return CALC_OK;
     }
 
-    // evaluate: one level, up to the NUL, ')', ',' or '}' that ends it.
-    int32_t level() {
-        struct Guard {
-            int &open;
-            explicit Guard(int &counter) : open(++counter) {}
-            ~Guard() { --open; }
-        } guard(open_levels_);
-        if (open_levels_ - 1 > kMaxNesting)
-            return fail(CALC_ERR_PAREN);
-        if (*p_ == '\0') {
-            push_constant(0.0);
-            return CALC_OK;
-        }
-        LevelShape shape;
-        while (*p_ != '\0') {
-            char ch = *p_;
-            if (is_space(ch)) {
-                ++p_;
-                continue;
-            }
-            if (ch == ',' || ch == '}')
-                break;
-            if (ch == ')') {
-                if (--depth_ < 0)
-                    return fail(CALC_ERR_PAREN);
-                break;
-            }
-            if (ch == '(') {
-                ++p_;
-                ++depth_;
-                if (int32_t code = level())
-                    return code;
-                if (int32_t code = push_operand(&shape))
-                    return code;
-                if (*p_ != '\0')
-                    ++p_;
-                continue;
-            }
-            if (ch == '{') {
-                if (int32_t code = fold())
-                    return code;
-                if (int32_t code = push_operand(&shape))
-                    return code;
-                continue;
-            }
-            if (int32_t code = scan(&shape); code != CALC_ERR_SYNTAX) {
-                if (code == CALC_OK)
-                    continue;
-                return fail(code);
-            }
-            if (int32_t code = operand())
-                return code;
-            if (int32_t code = push_operand(&shape))
-                return code;
-        }
-        return finish_level(shape);
-    }
-
-    // The operator scanner itself: it only reads, and moves the position.
-    int32_t scan(LevelShape *shape) {
-        CalcRequest reader{};
-        reader.cursor = &p_;
-        return scan_operator(&reader, &shape->nops, shape->ops);
-    }
-
-    // read_operand: the token decides between a register, a keyword and a
-    // number. Numbers are left to the operand reader itself, which for such a
-    // token reads and takes no other action.
-    int32_t operand() {
-        const char *start = p_;
-        char token[kTokenLength + 1];
-        int length = 0;
-        for (; *p_ && !is_delim(*p_) && length < kTokenLength; ++p_)
-            if (!is_space(*p_))
-                token[length++] = *p_;
-        token[length] = '\0';
-        if (length == 0)
-            return fail(CALC_ERR_SYNTAX);
-        skip_space();
-        if (length == kTokenLength && *p_ && !is_delim(*p_))
-            return fail(CALC_ERR_TOO_LONG);
-        if (!is_digit(token[0])) {
-            // Any register array tells a reference from a malformed one.
-            static constexpr double kProbe[26] = {};
-            double ignored = 0.0;
-            int32_t code = read_memory_ref(token, kProbe, &ignored);
-            if (code == CALC_OK) {
-                Instruction instruction(Action::kPushRegister);
-                instruction.count = static_cast<uint8_t>(ascii_upper(token[1]) - 'A');
-                emit(instruction);
-                stack_change(+1);
-                return CALC_OK;
-            }
-            if (code != kNotAReference)
-                return fail(code);
-            if (const Keyword *row = find_keyword(token))
-                return keyword(row);
-        }
-        CalcRequest reader{};
-        p_ = start;
-        reader.cursor = &p_;
-        if (int32_t code = read_operand(&reader))
-            return fail(code);
-        push_constant(reader.value);
+    int32_t fold(FoldFunction function, Slot *accumulator, Slot value) {
+        Instruction in = make(Op::kFold);
+        in.fold = function;
+        in.a = accumulator->index;
+        in.b = value.index;
+        in.dst = result_slot(*accumulator, value);
+        emit(in);
+        release_above(in.dst);
+        *accumulator = {in.dst, false};
         return CALC_OK;
     }
 
-    // call_keyword, the position standing after the name and its blanks.
-    int32_t keyword(const Keyword *row) {
-        if (row->argc == 0) {
-            Instruction instruction(Action::kPushRow);
-            instruction.row_value = &row->value;
-            emit(instruction);
-            stack_change(+1);
-            return CALC_OK;
-        }
-        if (*p_ != '(')
-            return fail(CALC_ERR_ARGS);
-        ++p_;
-        ++depth_;
-        const int count = std::abs(row->argc);
-        for (int k = 0; k < count; ++k) {
-            if (int32_t code = level())
-                return code;
-            if (*p_ != (k == count - 1 ? ')' : ','))
-                return fail(CALC_ERR_ARGS);
-            ++p_;
-        }
-        Instruction call(Action::kCall);
-        call.row = row;
-        call.count = static_cast<uint8_t>(count);
-        emit(call);
-        stack_change(1 - count);
-        return CALC_OK;
+    int32_t fail(int32_t code) {
+        Instruction in = make(Op::kFail);
+        in.failure = code;
+        emit(in);
+        return code;
     }
 
-    // fold_list, entered on '{'.
-    int32_t fold() {
-        ++p_;
-        skip_space();
-        FoldFunction function = find_fold(*p_);
-        if (!function)
-            return fail(CALC_ERR_SYNTAX);
-        ++p_;
-        skip_space();
-        if (*p_ != ',')
-            return fail(CALC_ERR_SYNTAX);
-        ++p_;
-        bool first = true;
-        while (*p_ != '\0') {
-            if (int32_t code = level())
-                return code;
-            if (first) {
-                first = false;
-            } else {
-                Instruction step(Action::kFold);
-                step.fold = function;
-                emit(step);
-                stack_change(-1);
-            }
-            if (*p_ == '}' || *p_ == '\0')
-                break;
-            if (*p_ != ',')
-                return fail(CALC_ERR_SYNTAX);
-            ++p_;
+    void end(Slot result) {
+        Instruction *last = last_instruction();
+        if (last && is_scratch(result.index) && last->dst == result.index && last->op != Op::kCheck &&
+            last->op != Op::kFail && last->op != Op::kEnd) {
+            last->settle |= kFinish;
+            return;
         }
-        if (first)
-            push_constant(0.0);  // the accumulator's start, never folded
-        if (*p_ != '}')
-            return fail(CALC_ERR_PAREN);
-        ++p_;
-        return CALC_OK;
+        Instruction in = make(Op::kEnd);
+        in.a = result.index;
+        emit(in);
+    }
+
+    // The numbers go after the scratch slots; their slot numbers follow.
+    void lay_out() {
+        const uint16_t first_number = next_scratch_high_;
+        out_->values.assign(first_number + numbers_.size(), 0.0);
+        for (std::size_t i = 0; i < numbers_.size(); ++i)
+            out_->values[first_number + i] = numbers_[i];
+        auto place = [first_number](uint16_t &index) {
+            if (index & kNumberTag)
+                index = static_cast<uint16_t>(first_number + (index & ~kNumberTag));
+        };
+        for (Instruction &in : out_->code) {
+            place(in.dst);
+            place(in.a);
+            place(in.b);
+        }
+    }
+
+private:
+    CompiledProgram *out_;
+    const int32_t *depth_;
+    std::vector<double> numbers_;
+    uint16_t next_scratch_ = kFirstScratch;
+    uint16_t next_scratch_high_ = kFirstScratch;  // one past the highest slot used
+
+    Instruction make(Op op) const {
+        Instruction in;
+        in.op = op;
+        in.depth = *depth_;
+        return in;
+    }
+
+    void emit(const Instruction &in) { out_->code.push_back(in); }
+
+    Instruction *last_instruction() { return out_->code.empty() ? nullptr : &out_->code.back(); }
+
+    uint16_t take_scratch() {
+        const uint16_t index = next_scratch_++;
+        if (next_scratch_ > next_scratch_high_)
+            next_scratch_high_ = next_scratch_;
+        return index;
+    }
+
+    // Once a value sits in slot index, no scratch slot above it is in use.
+    void release_above(uint16_t index) {
+        if (is_scratch(index))
+            next_scratch_ = static_cast<uint16_t>(index + 1);
+    }
+
+    // The lower of the two scratch slots, or a new one when neither is.
+    uint16_t result_slot(Slot left, Slot right) {
+        const bool l = is_scratch(left.index), r = is_scratch(right.index);
+        if (l && r)
+            return left.index < right.index ? left.index : right.index;
+        if (l)
+            return left.index;
+        if (r)
+            return right.index;
+        return take_scratch();
+    }
+
+    void apply(char code, Slot *left, Slot right, bool *power) {
+        Instruction in = make(instruction_for(code));
+        in.code = static_cast<uint8_t>(code);
+        in.a = left->index;
+        in.b = right.index;
+        in.dst = result_slot(*left, right);
+        if (code == kPower)
+            *power = true;
+        emit(in);
+        *left = {in.dst, false};
+    }
+
+    // A failure leaves the depth of the place where it happens: the test may
+    // join an instruction that cannot fail itself, or one made at the same depth.
+    bool can_take_test(const Instruction &in) const {
+        if (in.op == Op::kCheck || in.op == Op::kFail || in.op == Op::kEnd)
+            return false;
+        return in.op == Op::kPrefix || in.op == Op::kMove || in.depth == *depth_;
+    }
+
+    // A level of one operand computes nothing but still tests it: the test
+    // goes with the instruction that computed the value, when that came last.
+    Slot settled_alone(Slot value) {
+        if (value.finite)
+            return value;
+        Instruction *last = last_instruction();
+        if (last && is_scratch(value.index) && last->dst == value.index && can_take_test(*last)) {
+            last->settle |= kSettleFinite;
+            last->depth = *depth_;
+        } else {
+            Instruction in = make(Op::kCheck);
+            in.a = value.index;
+            emit(in);
+        }
+        return {value.index, true};
     }
 };
 
-static_assert(kMaxOperands <= 255 && kMaxArgs <= 255 && kMaxPendingOperators <= 255,
-              "counts and slots fit a byte");
-
 }  // namespace
+
+bool notes_no_range_error(Handler handler) {
+    for (Handler quiet : kQuietHandlers)
+        if (quiet == handler)
+            return true;
+    return false;
+}
 
 CompiledProgram compile_program(const char *text) {
     CompiledProgram program;
-    Compiler(text, &program).run();
+    const char *position = text;
+    int32_t depth = 0;
+    Recording recording(&program, &depth);
+    LevelReader<Recording> reader(recording, &position, &depth);
+    Slot result{};
+    if (reader.level(&result) == CALC_OK) {
+        program.end_offset = static_cast<uint32_t>(position - text);
+        program.end_depth = depth;
+        recording.end(result);
+    }
+    recording.lay_out();
     return program;
 }
 

@@ -18,7 +18,8 @@ inline constexpr std::size_t kMaxCachedTextLength = 4096;
 // evaluate() on the text at the request's position, with the same outcome in
 // every field that evaluate() leaves (code, value on success, position on
 // success, depth), taken from this thread's cache when it holds the text.
-// Meant for a whole text, as the entry points evaluate it.
+// Meant for a whole text, as the entry points evaluate it; the per-call rows
+// are written from the request's x and y when the text is read afresh.
 int32_t evaluate_cached(CalcRequest *request);
 
 // What this thread's cache has done so far, for tests.

@@ -25,6 +25,7 @@
 #include "evaluator.h"
 #include "expression_generator.h"
 #include "keywords.h"
+#include "math_error.h"
 #include "other_thread.h"
 #include "text_cache.h"
 
@@ -232,6 +233,11 @@ const char *const kRegressions[] = {
     "ln(0)*1E+400",      "2^0.5^x y",         "mean(3)+sum(2)/sd(3)", "mean(0)",     "utctime(1)*0",
     "1,2",               "2}",                "(1))",               "  ",            "",
     "x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+1",
+    // Tests that ride on the instruction computing their value must fail at
+    // the depth the level's end leaves; calls take their one argument.
+    "cos(-[Z])",         "sin(-x)",           "sin([A])",           "abs((x))+)",    "-sqrt(x)",
+    "sin(x)*(y)",        "{+,x}+1",           "atan2(x,[B])",       "max(x,2E+308)", "sin(2E+308)",
+    "(x)^(y)",           "x^2^y+sin(x^y)",    "{^,x,y}^x",          "-{*,x,y}",      "lequ(1)+sin([A])",
 };
 
 void expect_same(const std::string &text, test::ExpressionGenerator &g, int rounds) {
@@ -415,18 +421,29 @@ TEST(TextCache, EachThreadKeepsItsOwn) {
 }
 
 TEST(CompiledProgram, ReadingErrorsComeLastAtTheirPlace) {
-    // The call runs before the stray ')' is met; the reduction never does.
+    // The call runs before the stray ')' is met; the outer level never reduces.
     CompiledProgram program = compile_program("sqrt(x)+)");
-    ASSERT_FALSE(program.instructions.empty());
-    EXPECT_EQ(program.instructions.back().action, Action::kFail);
-    EXPECT_EQ(program.instructions.back().code, CALC_ERR_PAREN);
-    int calls = 0, reductions = 0;
-    for (const Instruction &in : program.instructions) {
-        calls += in.action == Action::kCall;
-        reductions += in.action == Action::kReduce;
+    ASSERT_FALSE(program.code.empty());
+    EXPECT_EQ(program.code.back().op, Op::kFail);
+    EXPECT_EQ(program.code.back().failure, CALC_ERR_PAREN);
+    int calls = 0, operators = 0;
+    for (const Instruction &in : program.code) {
+        calls += in.op == Op::kCall;
+        operators += in.op <= Op::kBinary;
     }
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(reductions, 1);  // the argument's level, not the outer one
+    EXPECT_EQ(operators, 0);
+}
+
+// The operator instructions, in the order the run applies them.
+std::string applied_codes(const CompiledProgram &program) {
+    std::string applied;
+    for (const Instruction &in : program.code)
+        if (in.op <= Op::kBinary)
+            applied += static_cast<char>(in.code);
+        else if (in.op == Op::kFail)
+            applied += '9';
+    return applied;
 }
 
 TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
@@ -438,12 +455,76 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
         {"1+2*3^2", "^*+"}, {"1|2&4", "&|"},   {"1~3&1", "&~"},   {"3>2=1", "25"},
         {"1+1<<1", "+7"},   {"2^2!+1", "^9"},  {"8/2/2", "//"},   {"1|2|3", "||"},
     };
+    for (const Row &row : rows)
+        EXPECT_EQ(applied_codes(compile_program(row.text)), row.codes) << "text: " << row.text;
+}
+
+// What the run needs of each shape: which values it tests for finiteness and
+// where, and whether it takes the engine lock. A number is tested once, when
+// it is read; a call's value and a level's are tested where they are made.
+// A call settles on finiteness alone only where its handler cannot note a
+// range error: each such handler, over arguments at every edge, leaves the
+// pending error as it found it, and at least the common ones are such.
+TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
+    const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
+                            1.7976931348623157e308, -1.7976931348623157e308, 710.0, -745.5, 1e10,
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    int quiet = 0;
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26; ++bucket) {
+        for (const Keyword *row = *bucket; row && row->name; ++row) {
+            if (row->argc <= 0 || !notes_no_range_error(row->handler))
+                continue;
+            ++quiet;
+            for (double a : edges) {
+                for (double b : edges) {
+                    double args[kMaxArgs] = {a, b, a, b, a};
+                    int32_t status = CALC_OK;
+                    clear_math_error();
+                    row->handler(args, &status);
+                    EXPECT_EQ(pending_math_error(), CALC_OK) << row->name << "(" << a << ", " << b << ")";
+                }
+            }
+        }
+    }
+    EXPECT_GE(quiet, 10);
+    for (const char *name : {"sin", "cos", "sqrt", "exp", "atan2", "abs"})
+        EXPECT_TRUE(notes_no_range_error(find_keyword(name)->handler)) << name;
+    for (const char *name : {"sinh", "pow", "asin", "floor"})
+        EXPECT_FALSE(notes_no_range_error(find_keyword(name)->handler)) << name;
+}
+
+TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
+    struct Row {
+        const char *text;
+        int checks;       // kCheck instructions
+        int settled;      // instructions with a test fused in
+        bool takes_lock;
+    };
+    const Row rows[] = {
+        {"2*x+1", 0, 1, false},     // one test, on the level's last operator
+        {"7", 0, 0, false},         // a finite number needs none
+        {"2E+308", 1, 0, false},    // an infinite one fails where it is read
+        {"x", 1, 0, false},
+        {"sin(x)", 0, 2, false},    // x tested as the call takes it, then the call's value
+        {"sinh(x)", 0, 2, true},    // the library's sinh may report a range error: the lock
+        {"(((x)))", 1, 0, false},   // once tested, a value stays tested
+        {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
+        {"x^3", 0, 1, false},       // '^' keeps its range errors to its level's settle: no lock
+        {"{*,x,2}", 1, 1, false},   // each element is a level; the fold itself tests nothing
+    };
     for (const Row &row : rows) {
         CompiledProgram program = compile_program(row.text);
-        std::string applied;
-        for (const Step &step : program.steps)
-            applied += step.code;
-        EXPECT_EQ(applied, row.codes) << "text: " << row.text;
+        int checks = 0, settled = 0;
+        for (const Instruction &in : program.code) {
+            checks += in.op == Op::kCheck;
+            settled += ((in.settle & kSettleFinite) != 0) + ((in.settle & kTestArgument) != 0);
+        }
+        EXPECT_EQ(checks, row.checks) << "text: " << row.text;
+        EXPECT_EQ(settled, row.settled) << "text: " << row.text;
+        EXPECT_EQ(program.takes_lock, row.takes_lock) << "text: " << row.text;
+        const Instruction &last = program.code.back();
+        EXPECT_TRUE(last.op == Op::kEnd || (last.settle & kFinish)) << "text: " << row.text;
     }
 }
 

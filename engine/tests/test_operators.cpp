@@ -2,9 +2,16 @@
 // arithmetic and errors of each operator, and the brace form's folds.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <random>
+#include <vector>
+
 #include <string>
 
 #include "case_table.h"
+#include "operator_arithmetic.h"
 #include "operators.h"
 
 namespace qv {
@@ -163,6 +170,31 @@ TEST(Folds, KnowsExactlyTheNineFoldOperators) {
         EXPECT_NE(find_fold(c), nullptr) << "fold operator " << c;
     for (char c : std::string("<>=!,1x"))
         EXPECT_EQ(find_fold(c), nullptr) << "not a fold operator: " << c;
+}
+
+}  // namespace
+}  // namespace qv
+
+namespace qv {
+namespace {
+
+// The power operator's test of a fraction must say what modf says, for every
+// kind of double: whole, fractional, huge, subnormal, infinite and NaN.
+TEST(PowerDomain, FractionTestAgreesWithModf) {
+    std::vector<double> values = {0.0, -0.0, 0.5, -0.5, 1.0, -3.0, 2.5e-1, 5e-324, -5e-324, 1e300, -1e300,
+                                  4503599627370495.5, -4503599627370495.5, 4503599627370496.0,
+                                  9007199254740994.0, 9223372036854775808.0, -9223372036854775808.0,
+                                  std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                                  std::numeric_limits<double>::quiet_NaN()};
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::bit_cast<double>(random()));
+    for (int i = 0; i < 100000; ++i)
+        values.push_back(std::ldexp(static_cast<double>(random() >> 11), -static_cast<int>(random() % 60)));
+    for (double d : values) {
+        double whole;
+        EXPECT_EQ(detail::has_fraction(d), std::modf(d, &whole) != 0.0) << std::hexfloat << d;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,166 @@
+// Running a compiled text: every instruction computes what the evaluator
+// computes at that point of the text, with the same operator functions, the
+// same handlers and the same settle; the first failure ends the run. Inline,
+// for the text cache, whose every hit ends here.
+#pragma once
+
+#include "compiled_program.h"
+#include "engine_lock.h"
+#include "level_reader.h"
+#include "math_error.h"
+#include "operator_arithmetic.h"
+#include "quorvex35.h"
+#include "settle.h"
+
+namespace qv {
+namespace run_detail {
+
+// The lock guards the pending math error, which only handlers that may report
+// a range error touch: a run that calls none takes it not at all, any other
+// takes it once.
+class RunLock {
+public:
+    explicit RunLock(bool take) : held_(take) {
+        if (held_)
+            engine_lock();
+    }
+    ~RunLock() {
+        if (held_)
+            engine_unlock();
+    }
+    RunLock(const RunLock &) = delete;
+    RunLock &operator=(const RunLock &) = delete;
+
+private:
+    const bool held_;
+};
+
+template <typename Function>
+[[gnu::always_inline]] inline int32_t binary(Function function, const double *v, const Instruction &in,
+                                             double *value) {
+    *value = v[in.a];
+    return function(value, v[in.b]);
+}
+
+}  // namespace run_detail
+
+// Runs program for the request (its x and y in the request). The outcome is
+// evaluate()'s on the same text, with the per-call rows written: the code,
+// request->value on success, the position after the text read (through
+// request->cursor) and request->depth. The program's values are its scratch:
+// one run at a time.
+//
+// Each instruction's value stays in a register from its computation through
+// its store and its test. The pending math error is cleared once, as the run
+// starts: every call that may set it is followed by its settle before any
+// other call, and a pending error found there ends the run, so it is clear
+// before each of them as if cleared there.
+[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+    using namespace run_detail;
+    double *const v = program.values.data();
+    v[kSlotX] = request->x;
+    v[kSlotY] = request->y;
+    const int32_t start_depth = request->depth;
+    RunLock lock(program.takes_lock);
+    if (program.takes_lock)
+        clear_math_error();
+    const Instruction *in = program.code.data();
+    int32_t code = CALC_OK;
+    // The range errors of the '^' of the level being reduced, kept here rather
+    // than as the pending error: no call comes between them and the level's
+    // settle, and one found there ends the run, so it is clear at each level.
+    bool level_range_error = false;
+    for (;; ++in) {
+        double value;
+        switch (in->op) {
+        case Op::kAdd: code = binary(op_add, v, *in, &value); break;
+        case Op::kSubtract: code = binary(op_subtract, v, *in, &value); break;
+        case Op::kMultiply: code = binary(op_multiply, v, *in, &value); break;
+        case Op::kDivide: code = binary(op_divide, v, *in, &value); break;
+        case Op::kPower: {
+            bool range_error;
+            value = v[in->a];
+            code = op_power_ranged(&value, v[in->b], &range_error);
+            level_range_error |= range_error;
+            break;
+        }
+        case Op::kBinary: {
+            const char op = static_cast<char>(in->code);
+            code = binary([op](double *left, double right) { return apply_operator(op, left, right); }, v, *in,
+                          &value);
+            break;
+        }
+        case Op::kFold: {
+            // Its own variable, so that value's address never leaves the loop.
+            double accumulator = v[in->a];
+            code = in->fold(&accumulator, v[in->b]);
+            value = accumulator;
+            break;
+        }
+        case Op::kMove: value = v[in->a]; break;
+        case Op::kPrefix: value = with_prefix(v[in->a], in->code); break;
+        case Op::kCheck:
+            if ((code = finite_or_overflow(v[in->a])))
+                goto failed;
+            continue;
+        case Op::kRegister:
+            if (!request->memory) {
+                code = CALC_ERR_MEMORY;
+                goto failed;
+            }
+            value = request->memory[in->code];
+            break;
+        case Op::kCall: {
+            if (in->settle & kTakeArgument) {
+                if ((in->settle & kTestArgument) && (code = finite_or_overflow(v[in->b])))
+                    goto failed;
+                v[in->a] = v[in->b];
+            }
+            int32_t status = CALC_OK;
+            value = static_cast<double>(in->handler(v + in->a, &status));
+            code = status;
+            break;
+        }
+        case Op::kListCall: {
+            int32_t status = CALC_OK;
+            value = static_cast<double>(in->list_handler(request, v + in->a, &status));
+            code = status;
+            break;
+        }
+        case Op::kFail:
+            code = in->failure;
+            goto failed;
+        case Op::kEnd:
+            request->value = v[in->a];
+            request->depth = start_depth + program.end_depth;
+            *request->cursor += program.end_offset;
+            return CALC_OK;
+        default:
+            __builtin_unreachable();
+        }
+        if (code != CALC_OK)
+            goto failed;
+        v[in->dst] = value;
+        if (in->settle & (kSettleFinite | kSettlePending | kSettleRange)) {
+            if (in->settle & kSettlePending)
+                code = settle(value);
+            else if ((in->settle & kSettleRange) && level_range_error)
+                code = CALC_ERR_OVERFLOW;
+            else
+                code = finite_or_overflow(value);
+            if (code != CALC_OK)
+                goto failed;
+        }
+        if (in->settle & kFinish)
+            break;
+    }
+    request->value = v[in->dst];
+    request->depth = start_depth + program.end_depth;
+    *request->cursor += program.end_offset;
+    return CALC_OK;
+failed:
+    request->depth = start_depth + in->depth;
+    return code;
+}
+
+}  // namespace qv
