@@ -19,8 +19,8 @@ enum class Action : uint8_t {
     kPushConstant,  // a number read from the text, its prefixes applied
     kPushRow,       // a keyword row's value as it stands when the run gets there
     kPushRegister,  // register count; CALC_ERR_MEMORY without a register array
-    kCall,          // the row's function over the top count values, under the lock
-    kReduce,        // the top count values by a level's plan, under the lock
+    kCall,          // the row's function over the top count values
+    kReduce,        // the top count values by a level's plan
     kFold,          // the fold function over (value below the top, top)
     kPrefix,        // the prefixes alone, on the top value
     kFail,          // the reading met an error here

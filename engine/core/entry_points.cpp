@@ -4,6 +4,7 @@
 #include "keywords.h"
 #include "quorvex35.h"
 #include "text_cache.h"
+#include "thread_slot.h"
 
 namespace {
 
@@ -19,9 +20,9 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 
 }  // namespace
 
-extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
-    if (!request)
-        return CALC_ERR_SYNTAX;
+namespace {
+
+int32_t evaluate_request(CalcRequest *request) {
     if (!request->text) {
         request->value = 0.0;
         return CALC_OK;
@@ -39,14 +40,26 @@ extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     return code;
 }
 
+}  // namespace
+
+// Each entry computes in the calling thread's own state, from its first
+// instruction to its last.
+extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
+    if (!request)
+        return CALC_ERR_SYNTAX;
+    [[maybe_unused]] const qv::ThreadStateForCall thread;
+    return evaluate_request(request);
+}
+
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
+    [[maybe_unused]] const qv::ThreadStateForCall thread;
     CalcRequest request{};
     request.text = text;
     request.memory = memory;
     request.x = x;
     request.y = y;
-    int32_t code = Quorvex(&request);
+    int32_t code = evaluate_request(&request);
     if (result)
         *result = code == CALC_OK ? request.value : 0.0;
     return code;

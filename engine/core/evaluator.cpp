@@ -6,7 +6,6 @@
 #include <cmath>
 
 #include "char_class.h"
-#include "engine_lock.h"
 #include "handler.h"
 #include "keywords.h"
 #include "math_error.h"
@@ -85,7 +84,6 @@ int32_t finish_level(CalcRequest *request, Level *level) {
     }
     if (level->nops >= level->nvals)
         return CALC_ERR_SYNTAX;
-    EngineLockGuard lock;
     clear_math_error();
     int32_t code = reduce(&request->value, level->operands, level->ops, level->nvals, level->nops);
     return code != CALC_OK ? code : settle(request->value);
@@ -174,7 +172,6 @@ int32_t call_keyword(CalcRequest *request, const char *token) {
         args[k] = request->value;
         advance(request);
     }
-    EngineLockGuard lock;
     clear_math_error();
     int32_t status = CALC_OK;
     long double result = row->argc < 0 ? row->list_handler(request, args, &status)

@@ -1,11 +1,10 @@
 // Running a compiled text: the computing half of the evaluator. Every action
 // computes what the interpreter computes at that point of the text, with the
-// same functions, under the same lock and with the same tests of the result;
+// same functions and with the same tests of the result;
 // the first failure ends the run.
 #include <cmath>
 
 #include "compiled_program.h"
-#include "engine_lock.h"
 #include "handler.h"
 #include "integer_conv.h"
 #include "math_error.h"
@@ -73,7 +72,6 @@ int32_t apply(char code, double *left, double right) {
 // The slot that the last steps wrote is kept in a local until a step writes
 // another one; a step reads its right operand only after that store.
 int32_t reduce_level(const Step *step, int count, double *operands) {
-    EngineLockGuard lock;
     clear_math_error();
     double *slot = operands;
     double value = *slot;
@@ -94,7 +92,6 @@ int32_t call_row(const Keyword *row, double *top, int count, CalcRequest *reques
     double args[kMaxArgs] = {};
     for (int k = 0; k < count; ++k)
         args[k] = top[k];
-    EngineLockGuard lock;
     clear_math_error();
     int32_t status = CALC_OK;
     long double result = row->argc < 0 ? row->list_handler(request, args, &status)
