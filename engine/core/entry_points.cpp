@@ -1,6 +1,7 @@
 // The two exported entry points. Both do the same per-call set-up and turn the
 // evaluator's outcome into one result code and a value that is 0.0 on error.
 #include "evaluator.h"
+#include "fp_environment.h"
 #include "keywords.h"
 #include "quorvex35.h"
 #include "text_cache.h"
@@ -42,17 +43,19 @@ int32_t evaluate_request(CalcRequest *request) {
 
 }  // namespace
 
-// Each entry computes in the calling thread's own state, from its first
-// instruction to its last.
+// Each entry computes in the engine's floating-point environment and in the
+// calling thread's own state, from its first instruction to its last.
 extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     if (!request)
         return CALC_ERR_SYNTAX;
+    const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
     return evaluate_request(request);
 }
 
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
+    const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
     CalcRequest request{};
     request.text = text;
