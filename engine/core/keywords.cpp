@@ -278,7 +278,7 @@ bool same_name(const char *token, const char *name) {
 // The table's rows for the per-call names only stand for the names: each
 // thread reads its own copies, which the entry points write.
 const Keyword *this_threads_row(const Keyword *row) {
-    CallRows &rows = this_thread().rows;
+    CallRows &rows = this_threads_rows();
     if (row == &bucket_x[0])
         return &rows.x;
     if (row == &bucket_y[0])
@@ -308,7 +308,7 @@ const Keyword *find_keyword(const char *token) {
 }
 
 void set_call_rows(double x, double y) {
-    CallRows &rows = this_thread().rows;
+    CallRows &rows = this_threads_rows();
     rows.x.value = x;
     rows.y.value = y;
     rows.intmax.value = bits(0x41EFFFFFFFE00000);  // 4294967295

@@ -10,7 +10,9 @@
 
 namespace qv {
 
-constinit thread_local ThreadState posix_thread_state;
+constinit thread_local CallRows posix_call_rows = kFreshCallRows;
+constinit thread_local int32_t posix_pending_math_error __attribute__((tls_model("initial-exec"))) =
+    CALC_OK;
 
 namespace {
 

@@ -30,7 +30,8 @@ DWORD state_slot = TLS_OUT_OF_INDEXES;
 // Every state made and not yet freed, so that process detach frees the states
 // and caches of threads that are still alive when the DLL is unloaded.
 ThreadState *live_states = nullptr;
-// For a thread that could not get a state of its own; used under the lock.
+// For a call on a thread that could not get a state of its own; used under
+// the engine lock.
 ThreadState spare;
 
 void link(ThreadState *state) {
@@ -61,7 +62,7 @@ void free_state(ThreadState *state) {
 
 void release_this_threads_state() {
     auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot));
-    if (!state)
+    if (!state || state == &spare)
         return;
     TlsSetValue(state_slot, nullptr);
     unlink(state);
@@ -80,20 +81,39 @@ void release_every_state() {
 
 }  // namespace
 
+namespace {
+
+ThreadState *new_state() {
+    auto *state = new (std::nothrow) ThreadState;
+    if (state) {
+        link(state);
+        TlsSetValue(state_slot, state);
+    }
+    return state;
+}
+
+}  // namespace
+
 ThreadState &this_thread() {
-    auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot));
+    if (auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot)))
+        return *state;
+    ThreadState *state = new_state();
     return state ? *state : spare;
 }
 
-bool make_thread_state() {
-    if (TlsGetValue(state_slot))
-        return true;
-    auto *state = new (std::nothrow) ThreadState;
-    if (!state)
+bool begin_spare_state_call() {
+    if (TlsGetValue(state_slot) || new_state())
         return false;
-    link(state);
-    TlsSetValue(state_slot, state);
+    // For this call the slot names the spare state, so that everything the
+    // call reads or writes goes there, even if memory comes back meanwhile.
+    engine_lock();
+    TlsSetValue(state_slot, &spare);
     return true;
+}
+
+void end_spare_state_call() {
+    TlsSetValue(state_slot, nullptr);
+    engine_unlock();
 }
 
 void *thread_cache_slot() { return this_thread().cache; }
@@ -157,7 +177,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
         DeleteCriticalSection(&qv::states_lock);
         DeleteCriticalSection(&qv::lock);
         break;
-    default:  // thread attach: a thread's state is made on its first call
+    default:  // thread attach: a thread's state is made on its first use
         break;
     }
     return TRUE;

@@ -32,29 +32,30 @@ inline constexpr CallRows kFreshCallRows = {
     {"minval", 0, std::bit_cast<double>(uint64_t{0x0010000000000000}), nullptr, nullptr},
 };
 
+#if defined(_WIN32)
+
+// The DLL keeps it all in one block per thread, held in a slot of the
+// system's thread-local storage.
 struct ThreadState {
     CallRows rows = kFreshCallRows;
     // Set by a math-library range error; read and cleared by the evaluator
     // around each reduction and each function call.
     int32_t pending_math_error = CALC_OK;
-#if defined(_WIN32)
     void *cache = nullptr;  // the thread's text cache, freed with the state
     ThreadState *previous = nullptr;  // every live state, for process detach
     ThreadState *next = nullptr;
-#endif
 };
 
-#if defined(_WIN32)
-
-// The calling thread's state. Before the entry has made one (or when there
-// was no memory for one) this is the spare state, which the entry then uses
-// under the engine lock.
+// The calling thread's state, made on first use. Only when there is no memory
+// for one is this the spare state, which the entries use under the engine
+// lock.
 ThreadState &this_thread();
 
-// Called by each entry before it evaluates: makes the calling thread's state
-// if it has none. False when there is no memory for it; the call then runs
-// on the spare state, holding the engine lock throughout.
-bool make_thread_state();
+// Called by each entry before it evaluates. True when the calling thread has
+// no state and none can be made: the call then runs on the spare state, from
+// here to end_spare_state_call(), holding the engine lock throughout.
+bool begin_spare_state_call();
+void end_spare_state_call();
 
 // The text cache's pointer in the calling thread's state.
 void *thread_cache_slot();
@@ -64,13 +65,10 @@ void set_thread_cache_slot(void *value);
 // the spare one under the engine lock.
 class ThreadStateForCall {
 public:
-    ThreadStateForCall() : spare_(!make_thread_state()) {
-        if (spare_)
-            engine_lock();
-    }
+    ThreadStateForCall() : spare_(begin_spare_state_call()) {}
     ~ThreadStateForCall() {
         if (spare_)
-            engine_unlock();
+            end_spare_state_call();
     }
     ThreadStateForCall(const ThreadStateForCall &) = delete;
     ThreadStateForCall &operator=(const ThreadStateForCall &) = delete;
@@ -79,13 +77,23 @@ private:
     bool spare_;
 };
 
+inline CallRows &this_threads_rows() { return this_thread().rows; }
+inline int32_t &this_threads_math_error() { return this_thread().pending_math_error; }
+
 #else
 
-// A plain thread-local with a constant initializer: no guard, no wrapper
-// function, no allocation that could fail.
-extern constinit thread_local ThreadState posix_thread_state;
+// Plain thread-locals with constant initializers: no guard, no wrapper
+// function, no allocation that could fail. The pending error is read and
+// written around every reduction and every call: the initial-exec model makes
+// each access one load relative to the thread pointer, where the general
+// model calls __tls_get_addr, at the price of four bytes of the static TLS
+// block that the C library keeps for libraries loaded at run time.
+extern constinit thread_local CallRows posix_call_rows;
+extern constinit thread_local int32_t posix_pending_math_error
+    __attribute__((tls_model("initial-exec")));
 
-inline ThreadState &this_thread() { return posix_thread_state; }
+inline CallRows &this_threads_rows() { return posix_call_rows; }
+inline int32_t &this_threads_math_error() { return posix_pending_math_error; }
 
 // Every thread's state exists from its start: nothing to make.
 struct ThreadStateForCall {};

@@ -256,7 +256,6 @@ TEST(KeywordTable, LookupFoldsAsciiCaseAndMatchesWholeNames) {
 // The rows a lookup finds for the per-call names are the calling thread's:
 // another thread's call writes its own and leaves these as they were.
 TEST(KeywordTable, PerCallRowsTakeTheCallsValuesInEachThread) {
-    test::eval("0");  // a thread's rows exist once it has called an entry
     set_call_rows(1.5, -2.5);
     const Keyword *x = find_keyword("x");
     EXPECT_EQ(x->value, 1.5);
