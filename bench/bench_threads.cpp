@@ -1,0 +1,135 @@
+// Throughput of the flat entry on several threads at once: every thread runs
+// the five texts over the sweep, as several plotters in one process would.
+// After the usual table it prints how many times one thread's rate the eight
+// threads reach together. Only a wrong answer makes it fail.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <iostream>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "quorvex35.h"
+#include "texts.h"
+
+namespace {
+
+using qv::bench::kTexts;
+
+constexpr int kManyThreads = 8;
+constexpr double kGoal = 7.0;
+
+// Empty when every text gives its reference value over the whole sweep.
+std::string check_answers(const std::vector<double> &xs) {
+    for (const qv::bench::BenchText &text : kTexts) {
+        for (double x : xs) {
+            double got = -1.0;
+            if (bQuorvex(text.quorvex, nullptr, x, 0.0, &got) != CALC_OK ||
+                !qv::bench::close_enough(got, text.reference(x)))
+                return std::string("wrong answer for ") + text.quorvex + " at x=" + std::to_string(x);
+        }
+    }
+    return {};
+}
+
+void flat_entry_on_threads(benchmark::State &state) {
+    const std::vector<double> xs = qv::bench::sweep();
+    if (std::string fault = check_answers(xs); !fault.empty()) {
+        state.SkipWithError(fault.c_str());
+        return;
+    }
+    int32_t codes = 0;
+    for (auto _ : state) {
+        for (const qv::bench::BenchText &text : kTexts) {
+            for (double x : xs) {
+                double result;
+                codes |= bQuorvex(text.quorvex, nullptr, x, 0.0, &result);
+                benchmark::DoNotOptimize(result);
+            }
+        }
+    }
+    if (codes != 0)
+        state.SkipWithError("a timed call returned an error code");
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<int64_t>(xs.size() * std::size(kTexts)));
+}
+
+BENCHMARK(flat_entry_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Calls per second of all threads together, by thread count, from the
+// median of the repetitions when there are several.
+class ThroughputReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred) {
+                ++failures_;
+                continue;
+            }
+            auto rate = run.counters.find("items_per_second");
+            if (rate == run.counters.end())
+                continue;
+            if (run.run_type == Run::RT_Aggregate) {
+                if (run.aggregate_name == "median")
+                    medians_[run.threads] = rate->second.value;
+            } else {
+                samples_[run.threads] = rate->second.value;
+            }
+        }
+    }
+
+    void Finalize() override {
+        ConsoleReporter::Finalize();
+        const double one = rate_of(1), many = rate_of(kManyThreads);
+        std::ostream &out = GetOutputStream();
+        if (std::isnan(one) || std::isnan(many)) {
+            out << "\nThroughput ratio needs both the 1-thread and the " << kManyThreads
+                << "-thread run.\n";
+            return;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line,
+                      "\n%d threads: %.2f× the calls per second of one thread (%.1f M/s against "
+                      "%.1f M/s); goal %.0f×: %s\n",
+                      kManyThreads, many / one, many / 1e6, one / 1e6, kGoal,
+                      many / one >= kGoal ? "met" : "not met");
+        out << line;
+        out.flush();
+    }
+
+    int failures() const { return failures_; }
+
+private:
+    double rate_of(int threads) const {
+        for (const auto *rates : {&medians_, &samples_}) {
+            auto found = rates->find(threads);
+            if (found != rates->end())
+                return found->second;
+        }
+        return std::nan("");
+    }
+
+    std::map<int, double> medians_;
+    std::map<int, double> samples_;
+    int failures_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char **argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    ThroughputReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                                      : benchmark::ConsoleReporter::OO_Tabular);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    return reporter.failures() == 0 ? 0 : 1;
+}
