@@ -278,17 +278,16 @@ bool same_name(const char *token, const char *name) {
 // The table's rows for the per-call names only stand for the names: each
 // thread reads its own copies, which the entry points write.
 const Keyword *this_threads_row(const Keyword *row) {
-    CallRows &rows = this_threads_rows();
     if (row == &bucket_x[0])
-        return &rows.x;
+        return &this_threads_rows().x;
     if (row == &bucket_y[0])
-        return &rows.y;
+        return &this_threads_rows().y;
     if (row == &bucket_i[0])
-        return &rows.intmax;
+        return &this_threads_rows().intmax;
     if (row == &bucket_m[0])
-        return &rows.maxval;
+        return &this_threads_rows().maxval;
     if (row == &bucket_m[1])
-        return &rows.minval;
+        return &this_threads_rows().minval;
     return row;
 }
 

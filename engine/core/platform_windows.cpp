@@ -55,6 +55,15 @@ void unlink(ThreadState *state) {
     LeaveCriticalSection(&states_lock);
 }
 
+ThreadState *new_state() {
+    auto *state = new (std::nothrow) ThreadState;
+    if (state) {
+        link(state);
+        TlsSetValue(state_slot, state);
+    }
+    return state;
+}
+
 void free_state(ThreadState *state) {
     release_cache(state->cache);
     delete state;
@@ -77,19 +86,6 @@ void release_every_state() {
     }
     release_cache(spare.cache);
     spare = ThreadState{};
-}
-
-}  // namespace
-
-namespace {
-
-ThreadState *new_state() {
-    auto *state = new (std::nothrow) ThreadState;
-    if (state) {
-        link(state);
-        TlsSetValue(state_slot, state);
-    }
-    return state;
 }
 
 }  // namespace
