@@ -13,10 +13,10 @@
 
 namespace qv {
 
-inline void clear_math_error() { this_threads_math_error() = CALC_OK; }
+inline void clear_math_error() { set_this_threads_math_error(CALC_OK); }
 // 0, or CALC_ERR_OVERFLOW when a range error was noted since the last clear.
 inline int32_t pending_math_error() { return this_threads_math_error(); }
-inline void note_range_error() { this_threads_math_error() = CALC_ERR_OVERFLOW; }
+inline void note_range_error() { set_this_threads_math_error(CALC_ERR_OVERFLOW); }
 
 // A range error as glibc reports it: errno set to ERANGE when a result
 // overflows, or underflows to zero. MinGW's routines mostly leave errno alone

@@ -78,7 +78,8 @@ private:
 };
 
 inline CallRows &this_threads_rows() { return this_thread().rows; }
-inline int32_t &this_threads_math_error() { return this_thread().pending_math_error; }
+inline int32_t this_threads_math_error() { return this_thread().pending_math_error; }
+inline void set_this_threads_math_error(int32_t code) { this_thread().pending_math_error = code; }
 
 #else
 
@@ -93,7 +94,11 @@ extern constinit thread_local int32_t posix_pending_math_error
     __attribute__((tls_model("initial-exec")));
 
 inline CallRows &this_threads_rows() { return posix_call_rows; }
-inline int32_t &this_threads_math_error() { return posix_pending_math_error; }
+// By value, not by reference: GCC 12's null check of a reference to an
+// initial-exec variable under -fsanitize=null tests flags that no instruction
+// set, and reports a null pointer that is not there.
+inline int32_t this_threads_math_error() { return posix_pending_math_error; }
+inline void set_this_threads_math_error(int32_t code) { posix_pending_math_error = code; }
 
 // Every thread's state exists from its start: nothing to make.
 struct ThreadStateForCall {};
