@@ -107,11 +107,16 @@ TEST(Fork, ChildrenOfABusyProcessEvaluate) {
 // A fork while another thread holds the engine lock waits for it, and the
 // child can take the lock itself.
 TEST(Fork, TheLockIsFreeInTheChild) {
-    std::atomic<bool> held{false};
+    std::atomic<bool> held{false}, forked{false};
     std::thread holder([&] {
-        EngineLockGuard lock;
-        held.store(true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        {
+            EngineLockGuard lock;
+            held.store(true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        // Still running when the fork happens, as a thread of a busy host is.
+        while (!forked.load())
+            std::this_thread::yield();
     });
     while (!held.load())
         std::this_thread::yield();
@@ -125,6 +130,7 @@ TEST(Fork, TheLockIsFreeInTheChild) {
         engine_unlock();
         _exit(eval("sin(0)+x", 2.0).value == 2.0 ? 0 : 1);
     }
+    forked.store(true);
     holder.join();
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
