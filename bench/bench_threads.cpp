@@ -1,7 +1,9 @@
 // Throughput of the flat entry on several threads at once: every thread runs
 // the five texts over the sweep, as several plotters in one process would.
 // After the usual table it prints how many times one thread's rate the eight
-// threads reach together. Only a wrong answer makes it fail.
+// threads reach together, beside the same figure for the five functions in
+// plain C++, which shares nothing at all: what the machine itself allows.
+// Only a wrong answer makes it fail.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -11,6 +13,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "quorvex35.h"
@@ -58,10 +61,25 @@ void flat_entry_on_threads(benchmark::State &state) {
                             static_cast<int64_t>(xs.size() * std::size(kTexts)));
 }
 
-BENCHMARK(flat_entry_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+void plain_cpp_on_threads(benchmark::State &state) {
+    const std::vector<double> xs = qv::bench::sweep();
+    for (auto _ : state) {
+        for (const qv::bench::BenchText &text : kTexts) {
+            for (double x : xs) {
+                double result = text.reference(x);
+                benchmark::DoNotOptimize(result);
+            }
+        }
+    }
+    state.SetItemsProcessed(state.iterations() *
+                            static_cast<int64_t>(xs.size() * std::size(kTexts)));
+}
 
-// Calls per second of all threads together, by thread count, from the
-// median of the repetitions when there are several.
+BENCHMARK(flat_entry_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(plain_cpp_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+
+// Calls per second of all threads together, by benchmark and thread count,
+// from the median of the repetitions when there are several.
 class ThroughputReporter : public benchmark::ConsoleReporter {
 public:
     using ConsoleReporter::ConsoleReporter;
@@ -76,48 +94,62 @@ public:
             auto rate = run.counters.find("items_per_second");
             if (rate == run.counters.end())
                 continue;
+            const Key key{run.run_name.function_name, static_cast<int>(run.threads)};
             if (run.run_type == Run::RT_Aggregate) {
                 if (run.aggregate_name == "median")
-                    medians_[run.threads] = rate->second.value;
+                    medians_[key] = rate->second.value;
             } else {
-                samples_[run.threads] = rate->second.value;
+                samples_[key] = rate->second.value;
             }
         }
     }
 
     void Finalize() override {
         ConsoleReporter::Finalize();
-        const double one = rate_of(1), many = rate_of(kManyThreads);
+        const double engine = ratio("flat_entry_on_threads"), plain = ratio("plain_cpp_on_threads");
         std::ostream &out = GetOutputStream();
-        if (std::isnan(one) || std::isnan(many)) {
-            out << "\nThroughput ratio needs both the 1-thread and the " << kManyThreads
-                << "-thread run.\n";
+        if (std::isnan(engine)) {
+            out << "\nThe throughput ratio needs the 1-thread and the " << kManyThreads
+                << "-thread runs of flat_entry_on_threads.\n";
             return;
         }
-        char line[200];
+        char line[240];
         std::snprintf(line, sizeof line,
                       "\n%d threads: %.2f× the calls per second of one thread (%.1f M/s against "
                       "%.1f M/s); goal %.0f×: %s\n",
-                      kManyThreads, many / one, many / 1e6, one / 1e6, kGoal,
-                      many / one >= kGoal ? "met" : "not met");
+                      kManyThreads, engine, rate_of({"flat_entry_on_threads", kManyThreads}) / 1e6,
+                      rate_of({"flat_entry_on_threads", 1}) / 1e6, kGoal,
+                      engine >= kGoal ? "met" : "not met");
         out << line;
+        if (!std::isnan(plain)) {
+            std::snprintf(line, sizeof line,
+                          "The same functions in plain C++ on this machine: %.2f× on %d threads\n",
+                          plain, kManyThreads);
+            out << line;
+        }
         out.flush();
     }
 
     int failures() const { return failures_; }
 
 private:
-    double rate_of(int threads) const {
+    using Key = std::pair<std::string, int>;  // benchmark, threads
+
+    double rate_of(const Key &key) const {
         for (const auto *rates : {&medians_, &samples_}) {
-            auto found = rates->find(threads);
+            auto found = rates->find(key);
             if (found != rates->end())
                 return found->second;
         }
         return std::nan("");
     }
 
-    std::map<int, double> medians_;
-    std::map<int, double> samples_;
+    double ratio(const std::string &name) const {
+        return rate_of({name, kManyThreads}) / rate_of({name, 1});
+    }
+
+    std::map<Key, double> medians_;
+    std::map<Key, double> samples_;
     int failures_ = 0;
 };
 
