@@ -1,7 +1,7 @@
 // Running a compiled text: the computing half of the evaluator. Every action
 // computes what the interpreter computes at that point of the text, with the
-// same functions and with the same tests of the result;
-// the first failure ends the run.
+// same functions and the same tests of the result; the first failure ends
+// the run.
 #include <cmath>
 
 #include "compiled_program.h"
