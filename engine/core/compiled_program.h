@@ -72,7 +72,7 @@ struct CompiledProgram {
     // x, y, the scratch slots, then the numbers read; a run writes the first
     // three kinds, the numbers stay as the reading left them.
     std::vector<double> values;
-    bool takes_lock = false;  // a call may note a range error: most handlers can
+    bool notes_range_errors = false;  // a call may note a range error: most handlers cannot
     uint32_t end_offset = 0;  // on success: where the reading stopped
     int32_t end_depth = 0;    // on success: the open parentheses left
 };

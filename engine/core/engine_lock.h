@@ -1,5 +1,7 @@
 // The one engine lock: recursive, created when the library is loaded into a
 // process and destroyed when it is unloaded. Each platform file implements it.
+// Evaluation never takes it, since everything a call writes belongs to the
+// calling thread; it guards only what threads share outside evaluation.
 #pragma once
 
 namespace qv {

@@ -1,8 +1,10 @@
 // The two exported entry points. Both do the same per-call set-up and turn the
 // evaluator's outcome into one result code and a value that is 0.0 on error.
 #include "evaluator.h"
+#include "fp_environment.h"
 #include "quorvex35.h"
 #include "text_cache.h"
+#include "thread_slot.h"
 
 namespace {
 
@@ -15,10 +17,6 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
         return CALC_ERR_PAREN;
     return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
 }
-
-}  // namespace
-
-namespace {
 
 // The body both entries share, inlined into each: the flat entry reaches it
 // without a second call through the exported (and interposable) Quorvex. The
@@ -42,14 +40,20 @@ namespace {
 
 }  // namespace
 
+// Each entry computes in the engine's floating-point environment and in the
+// calling thread's own state, from its first instruction to its last.
 extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     if (!request)
         return CALC_ERR_SYNTAX;
+    const qv::EngineEnvironment environment;
+    [[maybe_unused]] const qv::ThreadStateForCall thread;
     return evaluate_request(request);
 }
 
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
+    const qv::EngineEnvironment environment;
+    [[maybe_unused]] const qv::ThreadStateForCall thread;
     CalcRequest request{};
     request.text = text;
     request.memory = memory;

@@ -3,7 +3,6 @@
 // arithmetic, ends the evaluation and nothing after it is read.
 #include "evaluator.h"
 
-#include "engine_lock.h"
 #include "handler.h"
 #include "keywords.h"
 #include "math_error.h"
@@ -46,7 +45,6 @@ public:
 
     // The handler works on the reader's own argument array, its scratch.
     int32_t call(const Keyword *row, double *args, int, double *out) {
-        EngineLockGuard lock;
         clear_math_error();
         int32_t status = CALC_OK;
         const long double result = row->argc < 0 ? row->list_handler(request_, args, &status)
@@ -56,13 +54,12 @@ public:
     }
 
     int32_t reduce(double *operands, char *codes, int nvals, int nops, double *out) {
-        EngineLockGuard lock;
         clear_math_error();
         int32_t code = qv::reduce(out, operands, codes, nvals, nops);
         return code != CALC_OK ? code : settle(*out);
     }
 
-    // The brace form runs outside the lock and tests nothing itself: its
+    // The brace form tests nothing itself: its
     // value becomes an operand of the level around it, which settles it.
     int32_t fold(FoldFunction function, double *accumulator, double value) {
         return function(accumulator, value);

@@ -10,6 +10,7 @@
 #include "../functions/elementary.h"
 #include "../functions/integer.h"
 #include "../functions/statistics.h"
+#include "thread_slot.h"
 
 namespace qv {
 namespace {
@@ -17,7 +18,7 @@ namespace {
 // Constants are stored by bit pattern so that no decimal conversion can move them.
 constexpr double bits(uint64_t pattern) { return std::bit_cast<double>(pattern); }
 
-Keyword bucket_a[] = {
+const Keyword bucket_a[] = {
     {"angstrom", 0, bits(0x3DDB7CDFD9D7BDBB), nullptr, nullptr},  // 1e-10
     {"are", 0, bits(0x4059000000000000), nullptr, nullptr},  // 100.0
     {"acre", 0, bits(0x40AF9DB851EB851F), nullptr, nullptr},  // 4046.86
@@ -34,13 +35,13 @@ Keyword bucket_a[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_b[] = {
+const Keyword bucket_b[] = {
     {"bessel1", 2, 0.0, fn_bessel1, nullptr},
     {"bessel2", 2, 0.0, fn_bessel2, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_c[] = {
+const Keyword bucket_c[] = {
     {"cubicinch", 0, bits(0x3EF12EE0EFEDAEDD), nullptr, nullptr},  // 1.63871e-05
     {"cubicfoot", 0, bits(0x3F9CFF1447B5A137), nullptr, nullptr},  // 0.0283168
     {"centi", 0, bits(0x3F847AE147AE147B), nullptr, nullptr},  // 0.01
@@ -52,7 +53,7 @@ Keyword bucket_c[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_d[] = {
+const Keyword bucket_d[] = {
     {"deka", 0, bits(0x4024000000000000), nullptr, nullptr},  // 10.0
     {"deci", 0, bits(0x3FB999999999999A), nullptr, nullptr},  // 0.1
     {"dminval", 0, bits(0x0000000000000001), nullptr, nullptr},  // 5e-324
@@ -69,14 +70,14 @@ Keyword bucket_d[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_e[] = {
+const Keyword bucket_e[] = {
     {"exa", 0, bits(0x43ABC16D674EC800), nullptr, nullptr},  // 1e+18
     {"e", 0, bits(0x4005BF0A8B145769), nullptr, nullptr},  // 2.718281828459045
     {"exp", 1, 0.0, fn_exp, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_f[] = {
+const Keyword bucket_f[] = {
     {"foot", 0, bits(0x3FD381D7DBF487FD), nullptr, nullptr},  // 0.3048
     {"femto", 0, bits(0x3CD203AF9EE75616), nullptr, nullptr},  // 1e-15
     {"floor", 1, 0.0, fn_floor, nullptr},
@@ -86,7 +87,7 @@ Keyword bucket_f[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_g[] = {
+const Keyword bucket_g[] = {
     {"giga", 0, bits(0x41CDCD6500000000), nullptr, nullptr},  // 1000000000.0
     {"grad", 1, 0.0, fn_grad, nullptr},
     {"gamma", 1, 0.0, fn_gamma, nullptr},
@@ -95,30 +96,30 @@ Keyword bucket_g[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_h[] = {
+const Keyword bucket_h[] = {
     {"hecto", 0, bits(0x4059000000000000), nullptr, nullptr},  // 100.0
     {"hypot", 2, 0.0, fn_hypot, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_i[] = {
-    {"intmax", 0, bits(0x41EFFFFFFFE00000), nullptr, nullptr},  // set at every call
+const Keyword bucket_i[] = {
+    {"intmax", 0, bits(0x41EFFFFFFFE00000), nullptr, nullptr},  // the calling thread's copy is read
     {"inch", 0, bits(0x3F9A027525460AA6), nullptr, nullptr},  // 0.0254
     {"int", 1, 0.0, fn_int, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_j[] = {
+const Keyword bucket_j[] = {
     {"juliandate", 5, 0.0, fn_juliandate, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_k[] = {
+const Keyword bucket_k[] = {
     {"kilo", 0, bits(0x408F400000000000), nullptr, nullptr},  // 1000.0
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_l[] = {
+const Keyword bucket_l[] = {
     {"liter", 0, bits(0x3F50624DD2F1A9FC), nullptr, nullptr},  // 0.001
     {"litre", 0, bits(0x3F50624DD2F1A9FC), nullptr, nullptr},  // 0.001
     {"logxy", 2, 0.0, fn_logxy, nullptr},
@@ -131,9 +132,9 @@ Keyword bucket_l[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_m[] = {
-    {"maxval", 0, bits(0x7FEFFFFFFFFFFFFF), nullptr, nullptr},  // set at every call
-    {"minval", 0, bits(0x0010000000000000), nullptr, nullptr},  // set at every call
+const Keyword bucket_m[] = {
+    {"maxval", 0, bits(0x7FEFFFFFFFFFFFFF), nullptr, nullptr},  // the calling thread's copy is read
+    {"minval", 0, bits(0x0010000000000000), nullptr, nullptr},  // the calling thread's copy is read
     {"mile", 0, bits(0x409925604189374C), nullptr, nullptr},  // 1609.344
     {"mega", 0, bits(0x412E848000000000), nullptr, nullptr},  // 1000000.0
     {"milli", 0, bits(0x3F50624DD2F1A9FC), nullptr, nullptr},  // 0.001
@@ -147,18 +148,18 @@ Keyword bucket_m[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_n[] = {
+const Keyword bucket_n[] = {
     {"nano", 0, bits(0x3E112E0BE826D695), nullptr, nullptr},  // 1e-09
     {"not", 1, 0.0, fn_not, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_o[] = {
+const Keyword bucket_o[] = {
     {"ounce", 0, bits(0x3F9D07A6BD6E8AF8), nullptr, nullptr},  // 0.0283495
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_p[] = {
+const Keyword bucket_p[] = {
     {"pi", 0, bits(0x400921FB54442D18), nullptr, nullptr},  // 3.141592653589793
     {"parsec", 0, bits(0x435B6804C1193400), nullptr, nullptr},  // 3.0856776e+16
     {"pound", 0, bits(0x3FDD07A84AB75E51), nullptr, nullptr},  // 0.45359237
@@ -169,7 +170,7 @@ Keyword bucket_p[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_r[] = {
+const Keyword bucket_r[] = {
     {"randomize", 1, 0.0, fn_randomize, nullptr},
     {"rnd", 1, 0.0, fn_rnd, nullptr},
     {"radd", 1, 0.0, fn_radd, nullptr},
@@ -178,7 +179,7 @@ Keyword bucket_r[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_s[] = {
+const Keyword bucket_s[] = {
     {"seamile", 0, bits(0x409CF00000000000), nullptr, nullptr},  // 1852.0
     {"squaremile", 0, bits(0x4143C29300000000), nullptr, nullptr},  // 2589990.0
     {"splmnt", 1, 0.0, fn_splmnt, nullptr},
@@ -194,7 +195,7 @@ Keyword bucket_s[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_t[] = {
+const Keyword bucket_t[] = {
     {"tera", 0, bits(0x426D1A94A2000000), nullptr, nullptr},  // 1000000000000.0
     {"ton", 0, bits(0x408F400000000000), nullptr, nullptr},  // 1000.0
     {"tan", 1, 0.0, fn_tan, nullptr},
@@ -202,7 +203,7 @@ Keyword bucket_t[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_u[] = {
+const Keyword bucket_u[] = {
     {"usgallon", 0, bits(0x400E488F861A60D4), nullptr, nullptr},  // 3.78543
     {"ukgallon", 0, bits(0x40122F102363B257), nullptr, nullptr},  // 4.54596
     {"ukton", 0, bits(0x408FC06011B88F28), nullptr, nullptr},  // 1016.0469088
@@ -211,32 +212,32 @@ Keyword bucket_u[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_v[] = {
+const Keyword bucket_v[] = {
     {"variance", -1, 0.0, nullptr, fn_variance},
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_x[] = {
-    {"x", 0, 0.0, nullptr, nullptr},  // set at every call
+const Keyword bucket_x[] = {
+    {"x", 0, 0.0, nullptr, nullptr},  // the calling thread's copy is read
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_y[] = {
-    {"y", 0, 0.0, nullptr, nullptr},  // set at every call
+const Keyword bucket_y[] = {
+    {"y", 0, 0.0, nullptr, nullptr},  // the calling thread's copy is read
     {"yard", 0, bits(0x3FED42C3C9EECBFB), nullptr, nullptr},  // 0.9144
     {"yotta", 0, bits(0x44EA784379D99DB4), nullptr, nullptr},  // 1e+24
     {"yocto", 0, bits(0x3AF357C299A88EA7), nullptr, nullptr},  // 1e-24
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
-Keyword bucket_z[] = {
+const Keyword bucket_z[] = {
     {"zetta", 0, bits(0x444B1AE4D6E2EF50), nullptr, nullptr},  // 1e+21
     {"zepto", 0, bits(0x3B92E3B40A0E9B4F), nullptr, nullptr},  // 1e-21
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
 
-Keyword *const buckets[26] = {
+const Keyword *const buckets[26] = {
     bucket_a,  // a
     bucket_b,  // b
     bucket_c,  // c
@@ -274,6 +275,22 @@ bool same_name(const char *token, const char *name) {
     return *token == *name;
 }
 
+// The table's rows for the per-call names only stand for the names: each
+// thread reads its own copies, which the entry points write.
+const Keyword *this_threads_row(const Keyword *row) {
+    if (row == &bucket_x[0])
+        return &this_threads_rows().x;
+    if (row == &bucket_y[0])
+        return &this_threads_rows().y;
+    if (row == &bucket_i[0])
+        return &this_threads_rows().intmax;
+    if (row == &bucket_m[0])
+        return &this_threads_rows().maxval;
+    if (row == &bucket_m[1])
+        return &this_threads_rows().minval;
+    return row;
+}
+
 }  // namespace
 
 const Keyword *find_keyword(const char *token) {
@@ -285,16 +302,17 @@ const Keyword *find_keyword(const char *token) {
         return nullptr;
     for (; row->name; ++row)
         if (same_name(token, row->name))
-            return row;
+            return row->argc == 0 ? this_threads_row(row) : row;
     return nullptr;
 }
 
 void set_call_rows(double x, double y) {
-    bucket_x[0].value = x;
-    bucket_y[0].value = y;
-    bucket_i[0].value = bits(0x41EFFFFFFFE00000);  // intmax 4294967295
-    bucket_m[0].value = bits(0x7FEFFFFFFFFFFFFF);  // maxval, the largest finite double
-    bucket_m[1].value = bits(0x0010000000000000);  // minval, the smallest normal double
+    CallRows &rows = this_threads_rows();
+    rows.x.value = x;
+    rows.y.value = y;
+    rows.intmax.value = bits(0x41EFFFFFFFE00000);  // 4294967295
+    rows.maxval.value = bits(0x7FEFFFFFFFFFFFFF);  // the largest finite double
+    rows.minval.value = bits(0x0010000000000000);  // the smallest normal double
 }
 
 const Keyword *const *keyword_buckets() { return buckets; }

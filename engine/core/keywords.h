@@ -16,10 +16,12 @@ struct Keyword {
     ListHandler list_handler;  // argc -1
 };
 
-// The row whose name equals token (ASCII letters folded), or null.
+// The row whose name equals token (ASCII letters folded), or null. For the
+// per-call names x, y, intmax, maxval and minval it is the calling thread's
+// own copy of the row.
 const Keyword *find_keyword(const char *token);
 
-// Writes the per-call rows x, y, intmax, maxval and minval.
+// Writes the calling thread's per-call rows x, y, intmax, maxval and minval.
 void set_call_rows(double x, double y);
 
 // The bucket index, for tests that walk the table: 26 entries, q and w null.

@@ -1,18 +1,22 @@
 // The pending math error: set when a math-library routine reports a range
 // error (overflow or underflow), read and cleared by the evaluator around each
-// reduction and each function call, under the engine lock.
+// reduction and each function call. Each thread has its own (the routines
+// report on the calling thread), so no lock guards it.
 #pragma once
 
 #include <cerrno>
 #include <cfenv>
 #include <cstdint>
 
+#include "quorvex35.h"
+#include "thread_slot.h"
+
 namespace qv {
 
-void clear_math_error();
+inline void clear_math_error() { set_this_threads_math_error(CALC_OK); }
 // 0, or CALC_ERR_OVERFLOW when a range error was noted since the last clear.
-int32_t pending_math_error();
-void note_range_error();
+inline int32_t pending_math_error() { return this_threads_math_error(); }
+inline void note_range_error() { set_this_threads_math_error(CALC_ERR_OVERFLOW); }
 
 // A range error as glibc reports it: errno set to ERANGE when a result
 // overflows, or underflows to zero. MinGW's routines mostly leave errno alone

@@ -1,24 +1,43 @@
-// The POSIX side of the engine: the lock, a recursive mutex that exists from
-// the moment the library is loaded until it is unloaded, and the C library's
-// trigonometric routines.
+// The POSIX side of the engine: each thread's state, the engine lock and the
+// C library's trigonometric routines.
 #include <pthread.h>
 
 #include <cmath>
 
 #include "engine_lock.h"
 #include "platform_trig.h"
+#include "thread_slot.h"
 
 namespace qv {
+
+constinit thread_local CallRows posix_call_rows = kFreshCallRows;
+constinit thread_local int32_t posix_pending_math_error __attribute__((tls_model("initial-exec"))) =
+    CALC_OK;
+
 namespace {
 
+// A recursive mutex that exists from the moment the library is loaded until
+// it is unloaded. No evaluation takes it: every thread computes in its own
+// state.
 pthread_mutex_t lock;
 
-__attribute__((constructor)) void create_engine_lock() {
+void create_lock() {
     pthread_mutexattr_t attributes;
     pthread_mutexattr_init(&attributes);
     pthread_mutexattr_settype(&attributes, PTHREAD_MUTEX_RECURSIVE);
     pthread_mutex_init(&lock, &attributes);
     pthread_mutexattr_destroy(&attributes);
+}
+
+// A fork waits until no other thread holds the lock, so that what it guards is
+// whole in the child. The child's one thread has a new thread id, under which
+// it could not unlock the copy it inherits: it gets a fresh lock instead.
+void hold_across_fork() { pthread_mutex_lock(&lock); }
+void release_in_parent() { pthread_mutex_unlock(&lock); }
+
+__attribute__((constructor)) void create_engine_lock() {
+    create_lock();
+    pthread_atfork(hold_across_fork, release_in_parent, create_lock);
 }
 
 __attribute__((destructor)) void destroy_engine_lock() { pthread_mutex_destroy(&lock); }

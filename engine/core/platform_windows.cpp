@@ -1,5 +1,8 @@
-// The engine lock on Windows: a critical section (recursive by nature) that
-// exists from process attach to process detach of Quorvex35.dll.
+// The Windows side of the engine: each thread's state in a slot of the
+// system's thread-local storage, the engine lock (a critical section,
+// recursive by nature) and the system C library's trigonometric routines. The
+// slot and the lock exist from process attach to process detach of
+// Quorvex35.dll.
 //
 // The loader calls DllMain only for a DLL. A program that links the engine's
 // objects into itself (the engine's own tests do) must deliver the two
@@ -8,6 +11,8 @@
 // tests. A static constructor here instead would run in the DLL as well, from
 // the runtime's start-up code just before DllMain, and create the lock twice.
 #include <windows.h>
+
+#include <new>
 
 #include "engine_lock.h"
 #include "platform_trig.h"
@@ -18,13 +23,98 @@ namespace qv {
 namespace {
 
 CRITICAL_SECTION lock;
-DWORD cache_slot = TLS_OUT_OF_INDEXES;
+// Guards the list of live states alone, and is held only to link or unlink
+// one: a thread detaching under the loader's lock never waits for a call.
+CRITICAL_SECTION states_lock;
+DWORD state_slot = TLS_OUT_OF_INDEXES;
+// Every state made and not yet freed, so that process detach frees the states
+// and caches of threads that are still alive when the DLL is unloaded.
+ThreadState *live_states = nullptr;
+// For a call on a thread that could not get a state of its own; used under
+// the engine lock.
+ThreadState spare;
+
+void link(ThreadState *state) {
+    EnterCriticalSection(&states_lock);
+    state->previous = nullptr;
+    state->next = live_states;
+    if (live_states)
+        live_states->previous = state;
+    live_states = state;
+    LeaveCriticalSection(&states_lock);
+}
+
+void unlink(ThreadState *state) {
+    EnterCriticalSection(&states_lock);
+    if (state->previous)
+        state->previous->next = state->next;
+    else
+        live_states = state->next;
+    if (state->next)
+        state->next->previous = state->previous;
+    LeaveCriticalSection(&states_lock);
+}
+
+ThreadState *new_state() {
+    auto *state = new (std::nothrow) ThreadState;
+    if (state) {
+        link(state);
+        TlsSetValue(state_slot, state);
+    }
+    return state;
+}
+
+void free_state(ThreadState *state) {
+    release_cache(state->cache);
+    delete state;
+}
+
+void release_this_threads_state() {
+    auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot));
+    if (!state || state == &spare)
+        return;
+    TlsSetValue(state_slot, nullptr);
+    unlink(state);
+    free_state(state);
+}
+
+// No thread may be inside the engine any more: the library is going away.
+void release_every_state() {
+    while (ThreadState *state = live_states) {
+        live_states = state->next;
+        free_state(state);
+    }
+    release_cache(spare.cache);
+    spare = ThreadState{};
+}
 
 }  // namespace
 
-void *thread_cache_slot() { return TlsGetValue(cache_slot); }
+ThreadState &this_thread() {
+    if (auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot)))
+        return *state;
+    ThreadState *state = new_state();
+    return state ? *state : spare;
+}
 
-void set_thread_cache_slot(void *value) { TlsSetValue(cache_slot, value); }
+bool begin_spare_state_call() {
+    if (TlsGetValue(state_slot) || new_state())
+        return false;
+    // For this call the slot names the spare state, so that everything the
+    // call reads or writes goes there, even if memory comes back meanwhile.
+    engine_lock();
+    TlsSetValue(state_slot, &spare);
+    return true;
+}
+
+void end_spare_state_call() {
+    TlsSetValue(state_slot, nullptr);
+    engine_unlock();
+}
+
+void *thread_cache_slot() { return this_thread().cache; }
+
+void set_thread_cache_slot(void *value) { this_thread().cache = value; }
 
 void engine_lock() { EnterCriticalSection(&lock); }
 
@@ -65,22 +155,25 @@ double platform_tan(double x) {
 extern "C" BOOL WINAPI DllMain(HINSTANCE, DWORD reason, LPVOID) {
     switch (reason) {
     case DLL_PROCESS_ATTACH:
-        InitializeCriticalSection(&qv::lock);
-        qv::cache_slot = TlsAlloc();
-        if (qv::cache_slot == TLS_OUT_OF_INDEXES) {
-            DeleteCriticalSection(&qv::lock);
+        qv::state_slot = TlsAlloc();
+        if (qv::state_slot == TLS_OUT_OF_INDEXES)
             return FALSE;
-        }
+        InitializeCriticalSection(&qv::lock);
+        InitializeCriticalSection(&qv::states_lock);
         break;
     case DLL_THREAD_DETACH:
-        qv::release_thread_cache();
+        qv::release_this_threads_state();
         break;
     case DLL_PROCESS_DETACH:
-        qv::release_thread_cache();
-        TlsFree(qv::cache_slot);
+        qv::release_every_state();
+        // Freeing the slot clears it in every thread, so a thread that lives
+        // on never finds its freed state, even in a reloaded copy.
+        TlsFree(qv::state_slot);
+        qv::state_slot = TLS_OUT_OF_INDEXES;
+        DeleteCriticalSection(&qv::states_lock);
         DeleteCriticalSection(&qv::lock);
         break;
-    default:  // thread attach: a thread's cache is made on its first call
+    default:  // thread attach: a thread's state is made on its first use
         break;
     }
     return TRUE;

@@ -37,7 +37,7 @@ struct Slot {
 
 // The handlers that compute on the x87 unit or with the platform's
 // trigonometry and never reach library_call: they cannot note a range error,
-// so their calls need no look at the pending error, nor the lock around it.
+// so their calls need no look at the pending error.
 constexpr Handler kQuietHandlers[] = {
     fn_sin, fn_cos, fn_tan, fn_atan, fn_atan2, fn_exp, fn_ln, fn_log, fn_sqrt, fn_abs, fn_sgn, fn_hypot,
 };
@@ -146,7 +146,7 @@ public:
         const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
         in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
         emit(in);
-        out_->takes_lock = out_->takes_lock || !quiet;
+        out_->notes_range_errors = out_->notes_range_errors || !quiet;
         release_above(in.dst);
         *out = {in.dst, true};
         return CALC_OK;

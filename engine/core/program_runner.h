@@ -5,7 +5,6 @@
 #pragma once
 
 #include "compiled_program.h"
-#include "engine_lock.h"
 #include "level_reader.h"
 #include "math_error.h"
 #include "operator_arithmetic.h"
@@ -14,26 +13,6 @@
 
 namespace qv {
 namespace run_detail {
-
-// The lock guards the pending math error, which only handlers that may report
-// a range error touch: a run that calls none takes it not at all, any other
-// takes it once.
-class RunLock {
-public:
-    explicit RunLock(bool take) : held_(take) {
-        if (held_)
-            engine_lock();
-    }
-    ~RunLock() {
-        if (held_)
-            engine_unlock();
-    }
-    RunLock(const RunLock &) = delete;
-    RunLock &operator=(const RunLock &) = delete;
-
-private:
-    const bool held_;
-};
 
 template <typename Function>
 [[gnu::always_inline]] inline int32_t binary(Function function, const double *v, const Instruction &in,
@@ -61,8 +40,7 @@ template <typename Function>
     v[kSlotX] = request->x;
     v[kSlotY] = request->y;
     const int32_t start_depth = request->depth;
-    RunLock lock(program.takes_lock);
-    if (program.takes_lock)
+    if (program.notes_range_errors)
         clear_math_error();
     const Instruction *in = program.code.data();
     int32_t code = CALC_OK;

@@ -46,8 +46,9 @@ struct Cache {
 };
 
 #if defined(_WIN32)
-// The DLL keeps each thread's cache in a slot of the system's thread-local
-// storage and frees it when the thread detaches. A C++ thread_local would not
+// The DLL keeps each thread's cache in the thread's state, held in a slot of
+// the system's thread-local storage, and frees it when the thread detaches or
+// the DLL is unloaded, whichever comes first. A C++ thread_local would not
 // do: MinGW's emulated thread-locals outlive an unload of the DLL and hand a
 // reloaded copy the previous copy's freed cache, and one with a destructor
 // would keep the DLL from ever being unloaded.
@@ -247,10 +248,7 @@ Entry *insert(Cache &c, const char *text, std::size_t length) {
 }  // namespace
 
 #if defined(_WIN32)
-void release_thread_cache() {
-    delete current_cache();
-    set_current_cache(nullptr);
-}
+void release_cache(void *cache) { delete static_cast<Cache *>(cache); }
 #endif
 
 int32_t evaluate_cached(CalcRequest *request) {

@@ -31,8 +31,9 @@ struct TextCacheCounts {
 TextCacheCounts text_cache_counts();
 
 #if defined(_WIN32)
-// Frees the calling thread's cache; the DLL calls it as the thread detaches.
-void release_thread_cache();
+// Frees a cache that thread_cache_slot() held (null is allowed); the DLL
+// calls it as a thread detaches, and for every thread at process detach.
+void release_cache(void *cache);
 #endif
 
 }  // namespace qv

@@ -1,4 +1,5 @@
-// Evaluating a text the way a caller does, for table-driven tests.
+// Evaluating a text the way a caller does, for table-driven tests, in the
+// floating-point environment of the host that QV_HOST_FP_ENV names.
 #pragma once
 
 #include <cstdint>
@@ -6,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "host_environment.h"
 #include "quorvex35.h"
 
 namespace qv::test {
@@ -21,7 +23,11 @@ inline Outcome eval(const char *text, double x = 0.0, double y = 0.0, double *me
     request.memory = memory;
     request.x = x;
     request.y = y;
-    int32_t code = Quorvex(&request);
+    int32_t code;
+    {
+        const AsHost host;  // the environment QV_HOST_FP_ENV names, if any
+        code = Quorvex(&request);
+    }
     return {code, request.value};
 }
 

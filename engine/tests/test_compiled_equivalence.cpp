@@ -499,7 +499,7 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         const char *text;
         int checks;       // kCheck instructions
         int settled;      // instructions with a test fused in
-        bool takes_lock;
+        bool notes_range_errors;
     };
     const Row rows[] = {
         {"2*x+1", 0, 1, false},     // one test, on the level's last operator
@@ -522,7 +522,7 @@ TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
         }
         EXPECT_EQ(checks, row.checks) << "text: " << row.text;
         EXPECT_EQ(settled, row.settled) << "text: " << row.text;
-        EXPECT_EQ(program.takes_lock, row.takes_lock) << "text: " << row.text;
+        EXPECT_EQ(program.notes_range_errors, row.notes_range_errors) << "text: " << row.text;
         const Instruction &last = program.code.back();
         EXPECT_TRUE(last.op == Op::kEnd || (last.settle & kFinish)) << "text: " << row.text;
     }

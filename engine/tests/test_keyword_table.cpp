@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "eval.h"
+#include "other_thread.h"
 #include "keywords.h"
 
 namespace qv {
@@ -252,13 +253,27 @@ TEST(KeywordTable, LookupFoldsAsciiCaseAndMatchesWholeNames) {
     }
 }
 
-TEST(KeywordTable, PerCallRowsTakeTheCallsValues) {
+// The rows a lookup finds for the per-call names are the calling thread's:
+// another thread's call writes its own and leaves these as they were.
+TEST(KeywordTable, PerCallRowsTakeTheCallsValuesInEachThread) {
     set_call_rows(1.5, -2.5);
-    EXPECT_EQ(row_named("x")->value, 1.5);
-    EXPECT_EQ(row_named("y")->value, -2.5);
-    EXPECT_EQ(row_named("intmax")->value, 4294967295.0);
-    EXPECT_EQ(row_named("maxval")->value, DBL_MAX);
-    EXPECT_EQ(row_named("minval")->value, DBL_MIN);
+    const Keyword *x = find_keyword("x");
+    EXPECT_EQ(x->value, 1.5);
+    EXPECT_EQ(find_keyword("Y")->value, -2.5);
+    EXPECT_EQ(find_keyword("intmax")->value, 4294967295.0);
+    EXPECT_EQ(find_keyword("maxval")->value, DBL_MAX);
+    EXPECT_EQ(find_keyword("minval")->value, DBL_MIN);
+    test::run_on_other_thread([x] {
+        EXPECT_EQ(test::eval("x*2", 7.0).value, 14.0);
+        EXPECT_NE(find_keyword("x"), x);
+        EXPECT_EQ(find_keyword("x")->value, 7.0);
+        EXPECT_EQ(find_keyword("intmax")->value, 4294967295.0);
+    });
+    EXPECT_EQ(find_keyword("x"), x);
+    EXPECT_EQ(x->value, 1.5);
+    EXPECT_EQ(find_keyword("y")->value, -2.5);
+    // The table's own rows are never written.
+    EXPECT_EQ(row_named("x")->value, 0.0);
 }
 
 TEST(KeywordTable, NamesInExpressions) {

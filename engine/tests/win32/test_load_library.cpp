@@ -1,5 +1,6 @@
 // Quorvex35.dll as a caller sees it: loaded by file name, its two entries
 // bound by their exported names, called with the conventions they promise.
+#include <float.h>
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,60 @@ TEST_F(LoadedEngine, StackStaysBalancedOverManyCalls) {
     EXPECT_EQ(before, after);
     EXPECT_EQ(failures, 0);
     EXPECT_EQ(sum, static_cast<double>(kCalls) * (kCalls - 1) / 2);
+}
+
+// A host that unmasks traps with _controlfp, as Delphi programs do, or runs
+// the x87 unit at 53 bits, as MSVC-built programs do, or rounds otherwise:
+// the DLL gives the results it gives in its own environment, raises no
+// exception, and leaves the host's control word as it found it.
+TEST_F(LoadedEngine, HostControlWordsChangeNothing) {
+    const char *texts[] = {"maxval*2", "10^400", "1e+308*10", "{^,10,400}", "sinh(800)",
+                           "lcm(0.5,0.5)", "scale(1,5000)", "1/3+x", "sin(x)*gamma(x+0.5)",
+                           "2^(-1074*x)", "exp(x)/3", "sqrt(x)-atan2(1,x)"};
+    struct Expected {
+        int32_t code;
+        double value;
+    };
+    std::vector<Expected> expected;
+    for (const char *text : texts) {
+        double value = 0.0;
+        int32_t code = flat_(text, nullptr, 1.25, 0.0, &value);
+        expected.push_back({code, value});
+    }
+    struct Host {
+        const char *name;
+        unsigned int control;
+        unsigned int mask;
+    };
+    const Host hosts[] = {
+        {"traps unmasked", _EM_INEXACT | _EM_DENORMAL, _MCW_EM},
+        {"53-bit precision", _PC_53, _MCW_PC},
+        {"24-bit precision", _PC_24, _MCW_PC},
+        {"rounding up", _RC_UP, _MCW_RC},
+        {"rounding toward zero", _RC_CHOP, _MCW_RC},
+    };
+    const unsigned int own = _controlfp(0, 0);
+    for (const Host &host : hosts) {
+        _clearfp();
+        _controlfp(host.control, host.mask);
+        const unsigned int set = _controlfp(0, 0);
+        std::vector<Expected> got;
+        for (const char *text : texts) {
+            double value = 0.0;
+            int32_t code = flat_(text, nullptr, 1.25, 0.0, &value);
+            got.push_back({code, value});
+        }
+        const unsigned int after = _controlfp(0, 0);
+        _clearfp();
+        _controlfp(own, _MCW_EM | _MCW_PC | _MCW_RC);
+        EXPECT_EQ(after, set) << host.name;
+        for (std::size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].code, expected[i].code) << host.name << ": " << texts[i];
+            EXPECT_EQ(std::memcmp(&got[i].value, &expected[i].value, sizeof(double)), 0)
+                << host.name << ": " << texts[i] << " gave " << got[i].value << ", not "
+                << expected[i].value;
+        }
+    }
 }
 
 TEST_F(LoadedEngine, OnlyTheExactNamesBind) {
