@@ -6,7 +6,8 @@
 #   bash scripts/add_spdx.sh --check   list the files without it; exit 1 if any
 # Where a format needs something first (a shebang, an XML declaration, the
 # title line of a manual page), the line goes right after it. Formats without
-# comments (images, fuzzer seeds, the licence itself) are skipped.
+# comments (images, fuzzer seeds, the licence itself) and the README, whose
+# first lines are its two commands, are skipped.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 cd "$root"
@@ -22,7 +23,7 @@ comment_for() {
     CMakeLists.txt | */CMakeLists.txt | *.cmake | *.cmake.in | *.sh | *.pl | .ci/run | \
       .gitignore | *.dict | *.desktop | *.pc.in) echo "# $tag" ;;
     *.def | *.scd) echo "; $tag" ;;
-    *.qrc | *.svg | *.xml | *.xml.in | *.md) echo "<!-- $tag -->" ;;
+    *.qrc | *.svg | *.xml | *.xml.in) echo "<!-- $tag -->" ;;
     *) ;;
   esac
 }

@@ -8,6 +8,7 @@ set -euo pipefail
 # Each group with what it is for.
 groups=(
   "build:cmake g++ make pkg-config"
+  "format check:clang-format"
   "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
   "benchmarks:libbenchmark-dev libmuparser-dev"
   "window programs:qt6-base-dev qt6-svg-dev libgl-dev"

@@ -1,17 +1,11 @@
 #!/usr/bin/env bash
-# Every tracked source file carries its SPDX licence line (see
-# scripts/add_spdx.sh, which adds the missing ones). Until the tree has taken
-# the lines up at all, that is, while no tracked file carries one, the step
-# only says so.
+# Every tracked source file carries its SPDX licence line; scripts/add_spdx.sh
+# adds the missing ones.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 cd "$root"
 if ! git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
   echo "spdx: not a git checkout, nothing to check"
-  exit 0
-fi
-if ! git grep -q -I -E '^(//|#|/\*|;|<!--) SPDX-License-Identifier: MIT' -- .; then
-  echo "spdx: no file carries an SPDX line yet (bash scripts/add_spdx.sh adds them)"
   exit 0
 fi
 if ! bash scripts/add_spdx.sh --check; then
