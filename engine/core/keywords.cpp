@@ -18,6 +18,9 @@ namespace {
 // Constants are stored by bit pattern so that no decimal conversion can move them.
 constexpr double bits(uint64_t pattern) { return std::bit_cast<double>(pattern); }
 
+// One row a line: the buckets are read as data, by people and by the build of
+// the command-line completion list.
+// clang-format off
 const Keyword bucket_a[] = {
     {"angstrom", 0, bits(0x3DDB7CDFD9D7BDBB), nullptr, nullptr},  // 1e-10
     {"are", 0, bits(0x4059000000000000), nullptr, nullptr},  // 100.0
@@ -236,6 +239,7 @@ const Keyword bucket_z[] = {
     {nullptr, -1, 0.0, nullptr, nullptr},
 };
 
+// clang-format on
 
 const Keyword *const buckets[26] = {
     bucket_a,  // a
