@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -18,8 +18,7 @@ namespace qv::bench {
 
 namespace {
 
-void count_calls(benchmark::State &state, std::size_t calls_per_iteration,
-                 const BenchText &text) {
+void count_calls(benchmark::State &state, std::size_t calls_per_iteration, const BenchText &text) {
     state.SetLabel(text.quorvex);
     const auto calls = static_cast<double>(calls_per_iteration);
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(calls_per_iteration));
@@ -30,7 +29,8 @@ void count_calls(benchmark::State &state, std::size_t calls_per_iteration,
 
 std::string describe(const char *what, double x, double got, double want) {
     char buffer[160];
-    std::snprintf(buffer, sizeof buffer, "%s at x=%.17g: %.17g, expected %.17g", what, x, got, want);
+    std::snprintf(buffer, sizeof buffer, "%s at x=%.17g: %.17g, expected %.17g", what, x, got,
+                  want);
     return buffer;
 }
 
@@ -196,7 +196,8 @@ void long_text(benchmark::State &state) {
     while (text.size() + 2 < size)
         text += "x,";
     text += "1}";
-    const double expected = static_cast<double>((text.size() - 5) / 2) + 1.0;  // x is 1, then the last 1
+    const double expected =
+        static_cast<double>((text.size() - 5) / 2) + 1.0;  // x is 1, then the last 1
     double extra = 0.0;
     for (auto _ : state) {
         // Writing 5 there resets the peak to the present size (Linux).

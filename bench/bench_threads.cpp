@@ -33,7 +33,8 @@ std::string check_answers(const std::vector<double> &xs) {
             double got = -1.0;
             if (bQuorvex(text.quorvex, nullptr, x, 0.0, &got) != CALC_OK ||
                 !qv::bench::close_enough(got, text.reference(x)))
-                return std::string("wrong answer for ") + text.quorvex + " at x=" + std::to_string(x);
+                return std::string("wrong answer for ") + text.quorvex +
+                       " at x=" + std::to_string(x);
         }
     }
     return {};
@@ -75,8 +76,16 @@ void plain_cpp_on_threads(benchmark::State &state) {
                             static_cast<int64_t>(xs.size() * std::size(kTexts)));
 }
 
-BENCHMARK(flat_entry_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(plain_cpp_on_threads)->Threads(1)->Threads(kManyThreads)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(flat_entry_on_threads)
+    ->Threads(1)
+    ->Threads(kManyThreads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(plain_cpp_on_threads)
+    ->Threads(1)
+    ->Threads(kManyThreads)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 // Calls per second of all threads together, by benchmark and thread count,
 // from the median of the repetitions when there are several.

@@ -75,8 +75,8 @@ public:
 private:
     std::map<std::string, Slot> slots_;
     using PerWay = std::array<std::vector<double>, 4>;  // indexed by qv::bench::Way
-    std::map<std::size_t, PerWay> samples_;  // per-call ns of each run, by text
-    std::map<std::size_t, PerWay> medians_;  // the median aggregates, by text
+    std::map<std::size_t, PerWay> samples_;             // per-call ns of each run, by text
+    std::map<std::size_t, PerWay> medians_;             // the median aggregates, by text
     int failures_ = 0;
 };
 

@@ -115,10 +115,10 @@ std::string markdown(const RatioSummary &summary) {
            "× faster than muparser parse+eval on every text: " +
            (summary.parse_each_goal_met ? "met" : "not met") + " (lowest " +
            ratio_cell(summary.lowest_vs_parse_each) + ", `" + summary.lowest_text + "`)\n";
-    out += "Goal 2, within " + format("%.1f", kParseOnceGoal) +
-           "× of muparser eval, geometric mean: " +
-           (summary.parse_once_goal_met ? "met" : "not met") + " (" +
-           ratio_cell(summary.geomean.vs_parse_once) + ")\n";
+    out +=
+        "Goal 2, within " + format("%.1f", kParseOnceGoal) +
+        "× of muparser eval, geometric mean: " + (summary.parse_once_goal_met ? "met" : "not met") +
+        " (" + ratio_cell(summary.geomean.vs_parse_once) + ")\n";
     return out;
 }
 

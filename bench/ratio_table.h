@@ -15,9 +15,9 @@ inline constexpr double kParseOnceGoal = 2.2;
 
 struct Timing {
     std::string text;
-    double flat_ns;        // bQuorvex, text in every call
-    double parse_each_ns;  // muparser, SetExpr + Eval per call
-    double parse_once_ns;  // muparser, Eval per call of a parsed text
+    double flat_ns;         // bQuorvex, text in every call
+    double parse_each_ns;   // muparser, SetExpr + Eval per call
+    double parse_once_ns;   // muparser, Eval per call of a parsed text
     double plain_ns = 0.0;  // the function written in C++ with the engine's own math
 };
 
@@ -31,7 +31,7 @@ struct RatioRow {
 
 struct RatioSummary {
     std::vector<RatioRow> rows;
-    RatioRow geomean;          // each column's geometric mean; text is empty
+    RatioRow geomean;  // each column's geometric mean; text is empty
     double lowest_vs_parse_each;
     std::string lowest_text;   // the text that decides the first goal
     bool parse_each_goal_met;  // every row at or above kParseEachGoal

@@ -80,12 +80,17 @@ TEST(Summarise, AMissingTimeMeetsNoGoal) {
 }
 
 TEST(Markdown, NamesEveryTextAndBothVerdicts) {
-    std::string table =
-        markdown(summarise({{"2*x+1", 10.0, 100.0, 5.0, 2.5}, {"sin(x)", 20.0, 1000.0, 5.0, 16.0}}));
-    EXPECT_NE(table.find("| `2*x+1` | 10.0 | 100 | 5.0 | 10.0× | 2.00× | 2.5 | 4.00× |"), std::string::npos) << table;
-    EXPECT_NE(table.find("| `sin(x)` | 20.0 | 1000 | 5.0 | 50.0× | 4.00× | 16.0 | 1.25× |"), std::string::npos) << table;
+    std::string table = markdown(
+        summarise({{"2*x+1", 10.0, 100.0, 5.0, 2.5}, {"sin(x)", 20.0, 1000.0, 5.0, 16.0}}));
+    EXPECT_NE(table.find("| `2*x+1` | 10.0 | 100 | 5.0 | 10.0× | 2.00× | 2.5 | 4.00× |"),
+              std::string::npos)
+        << table;
+    EXPECT_NE(table.find("| `sin(x)` | 20.0 | 1000 | 5.0 | 50.0× | 4.00× | 16.0 | 1.25× |"),
+              std::string::npos)
+        << table;
     EXPECT_NE(table.find("| geometric mean |"), std::string::npos) << table;
-    EXPECT_NE(table.find("every text: not met (lowest 10.0×, `2*x+1`)"), std::string::npos) << table;
+    EXPECT_NE(table.find("every text: not met (lowest 10.0×, `2*x+1`)"), std::string::npos)
+        << table;
     EXPECT_NE(table.find("geometric mean: not met (2.83×)"), std::string::npos) << table;
 }
 

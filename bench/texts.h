@@ -27,8 +27,10 @@ inline double rounded(long double value) { return static_cast<double>(value); }
 // From a single operator pair up to a mix of calls, roots and nesting, so that
 // a change in per-call overhead and a change in per-token cost show apart.
 inline constexpr BenchText kTexts[] = {
-    {"linear", "2*x+1", "2*x+1", [](double x) { return 2 * x + 1; }, [](double x) { return 2 * x + 1; }},
-    {"sin", "sin(x)", "sin(x)", [](double x) { return std::sin(x); }, [](double x) { return std::sin(x); }},
+    {"linear", "2*x+1", "2*x+1", [](double x) { return 2 * x + 1; },
+     [](double x) { return 2 * x + 1; }},
+    {"sin", "sin(x)", "sin(x)", [](double x) { return std::sin(x); },
+     [](double x) { return std::sin(x); }},
     {"cos2", "2*cos(x)", "2*cos(x)", [](double x) { return 2 * std::cos(x); },
      [](double x) { return 2 * std::cos(x); }},
     {"cubic", "x^3-2*x+1", "x^3-2*x+1", [](double x) { return std::pow(x, 3) - 2 * x + 1; },

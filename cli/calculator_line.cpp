@@ -5,7 +5,9 @@
 namespace quorvex_cli {
 namespace {
 
-bool is_blank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool is_blank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 // Characters that continue a name or a number: next to one of them "ans"
 // is part of a longer token, not the word.

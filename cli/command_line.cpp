@@ -220,7 +220,8 @@ ParseResult parse_command_line(int argc, const char *const *argv) {
             return {std::nullopt, "option " + option_name(optopt, written) + " needs a value"};
         if (letter == '?') {
             if (optopt == 0)
-                return {std::nullopt, "unknown option " + option_name(0, written) + kExpressionHint};
+                return {std::nullopt,
+                        "unknown option " + option_name(0, written) + kExpressionHint};
             if (std::strchr(kShortOptions, optopt) && optopt != ':' && optopt != '+')
                 return {std::nullopt, "option " + long_name_of(optopt) + " takes no value"};
             return {std::nullopt,

@@ -64,8 +64,8 @@ public:
     }
 
     void add(const std::string &line) {
-        HIST_ENTRY *last = history_length > 0 ? history_get(history_base + history_length - 1)
-                                              : nullptr;
+        HIST_ENTRY *last =
+            history_length > 0 ? history_get(history_base + history_length - 1) : nullptr;
         if (last && last->line && line == last->line)
             return;
         add_history(line.c_str());

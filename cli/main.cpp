@@ -30,8 +30,8 @@ constexpr int kExitInputOutput = 3;
 class Session {
 public:
     Session(const Options &options, bool at_prompt)
-        : calculator_(options), out_(stdout, at_prompt), at_prompt_(at_prompt),
-          format_{options.base, options.digits} {}
+        : calculator_(options), out_(stdout, at_prompt),
+          at_prompt_(at_prompt), format_{options.base, options.digits} {}
 
     // Prints the outcome of one input; false once standard output failed.
     bool report(std::string_view input, const std::optional<Evaluation> &result) {
@@ -58,7 +58,8 @@ public:
             if (read == LineRead::kEnd)
                 return;
             if (read == LineRead::kError) {
-                std::fprintf(stderr, "quorvex: cannot read standard input: %s\n", std::strerror(errno));
+                std::fprintf(stderr, "quorvex: cannot read standard input: %s\n",
+                             std::strerror(errno));
                 input_failed_ = true;
                 return;
             }
@@ -101,7 +102,8 @@ int print_text(const char *text) {
     LineOutput out(stdout, false);
     out.write_text(text);
     if (!out.flush()) {
-        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n", std::strerror(out.error()));
+        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
+                     std::strerror(out.error()));
         return kExitInputOutput;
     }
     return 0;
@@ -125,7 +127,8 @@ int main(int argc, char **argv) {
     if (options.version)
         return print_text("quorvex " QUORVEX_VERSION "\n");
 
-    const bool interactive = options.expressions.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
+    const bool interactive =
+        options.expressions.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
     Session session(options, interactive);
     if (!options.expressions.empty()) {
         for (const std::string &text : options.expressions)

@@ -11,8 +11,7 @@ constexpr float arrowStroke = 200;
 constexpr float letterOffset = 400;
 constexpr float letterGap = 100;
 
-void setEnds(ui::LineObject &line, float x1, float x2, float y1, float y2)
-{
+void setEnds(ui::LineObject &line, float x1, float x2, float y1, float y2) {
     line.x1 = x1;
     line.x2 = x2;
     line.y1 = y1;
@@ -21,8 +20,7 @@ void setEnds(ui::LineObject &line, float x1, float x2, float y1, float y2)
 
 }  // namespace
 
-void JikuDraw(Form1 &form)
-{
+void JikuDraw(Form1 &form) {
     // The client size is read afresh for every assignment, as the window may
     // have been resized since the last drawing.
     const auto SW = [&form] { return ui::toSingle(form.scaleWidth()); };

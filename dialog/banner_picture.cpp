@@ -9,8 +9,7 @@
 
 namespace pelnor {
 
-QPixmap bannerPicture()
-{
+QPixmap bannerPicture() {
     QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);

@@ -13,8 +13,7 @@ namespace {
 // pixel position derived from them always fits an int.
 constexpr double positionLimit = 2147483647.0;
 
-float position(double twips)
-{
+float position(double twips) {
     const float value = ui::toSingle(twips);
     if (std::fabs(value) > positionLimit)
         throw ui::Failure("Invalid property value");
@@ -25,34 +24,27 @@ float position(double twips)
 
 CanvasLabel::CanvasLabel(const QString &name, const QString &caption, double left, double top,
                          double width, double height, QWidget *parent)
-    : QLabel(caption, parent), left_(float(left)), top_(float(top))
-{
+    : QLabel(caption, parent), left_(float(left)), top_(float(top)) {
     setObjectName(name);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
     ui::placeTwips(this, left, top, width, height);
 }
 
-void CanvasLabel::setLeft(double twips)
-{
+void CanvasLabel::setLeft(double twips) {
     left_ = position(twips);
     place();
 }
 
-void CanvasLabel::setTop(double twips)
-{
+void CanvasLabel::setTop(double twips) {
     top_ = position(twips);
     place();
 }
 
-void CanvasLabel::setCaption(const QString &caption)
-{
+void CanvasLabel::setCaption(const QString &caption) {
     setText(caption);
     resize(sizeHint().width(), height());
 }
 
-void CanvasLabel::place()
-{
-    move(ui::twipsToPixelsRounded(left_), ui::twipsToPixelsRounded(top_));
-}
+void CanvasLabel::place() { move(ui::twipsToPixelsRounded(left_), ui::twipsToPixelsRounded(top_)); }
 
 }  // namespace pelnor

@@ -10,8 +10,8 @@ namespace pelnor {
 class CanvasLabel : public QLabel {
     Q_OBJECT
 public:
-    CanvasLabel(const QString &name, const QString &caption, double left, double top,
-                double width, double height, QWidget *parent);
+    CanvasLabel(const QString &name, const QString &caption, double left, double top, double width,
+                double height, QWidget *parent);
 
     float left() const { return left_; }
     float top() const { return top_; }

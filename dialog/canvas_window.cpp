@@ -12,11 +12,10 @@ namespace {
 
 constexpr int dotsPerRepaint = 300;
 
-CanvasLabel *addLabel(Form1 *form, const char *name, const char *caption, double left,
-                      double top, double width, double height)
-{
-    auto *label = new CanvasLabel(QString::fromLatin1(name), QString::fromUtf8(caption), left,
-                                  top, width, height, form);
+CanvasLabel *addLabel(Form1 *form, const char *name, const char *caption, double left, double top,
+                      double width, double height) {
+    auto *label = new CanvasLabel(QString::fromLatin1(name), QString::fromUtf8(caption), left, top,
+                                  width, height, form);
     label->setFont(ui::japaneseGothicFont(15.75));
     return label;
 }
@@ -31,13 +30,9 @@ Form1::Form1(QWidget *parent)
       ValueLbl(addLabel(this, "ValueLbl", "Value", 120, 1080, 855, 375)),
       YLbl(addLabel(this, "YLbl", "y", 3000, 3840, 615, 375)),
       XLbl(addLabel(this, "XLbl", "x", 3840, 3840, 615, 375)),
-      Line1(addLineObject(QStringLiteral("Line1"))),
-      Line2(addLineObject(QStringLiteral("Line2"))),
-      Line3(addLineObject(QStringLiteral("Line3"))),
-      Line4(addLineObject(QStringLiteral("Line4"))),
-      Line5(addLineObject(QStringLiteral("Line5"))),
-      Line6(addLineObject(QStringLiteral("Line6")))
-{
+      Line1(addLineObject(QStringLiteral("Line1"))), Line2(addLineObject(QStringLiteral("Line2"))),
+      Line3(addLineObject(QStringLiteral("Line3"))), Line4(addLineObject(QStringLiteral("Line4"))),
+      Line5(addLineObject(QStringLiteral("Line5"))), Line6(addLineObject(QStringLiteral("Line6"))) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Pelnor"));
     setWindowIcon(QIcon(QStringLiteral(":/pelnor/pelnor.png")));
@@ -46,8 +41,7 @@ Form1::Form1(QWidget *parent)
     ui::moveClientTwips(this, 645, 630);
 }
 
-void Form1::plotDot(float x, float y)
-{
+void Form1::plotDot(float x, float y) {
     pset(x, y, Qt::black);
     if (++dotsSinceRepaint_ >= dotsPerRepaint) {
         dotsSinceRepaint_ = 0;
@@ -56,8 +50,7 @@ void Form1::plotDot(float x, float y)
     }
 }
 
-void Form1::closeEvent(QCloseEvent *event)
-{
+void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
     emit unloaded();
 }

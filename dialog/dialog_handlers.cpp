@@ -14,8 +14,7 @@
 
 namespace pelnor {
 
-void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue)
-{
+void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue) {
     // The bounds are computed once, before the loop, as a For statement does.
     // They are 32-bit, so a canvas wider than 65,535 twips is drawn across.
     int32_t firstOffset = 0, lastOffset = 0;
@@ -37,9 +36,8 @@ void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &
     }
 }
 
-bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
-                                   double (*f)(double), FirstOffset first)
-{
+bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, double (*f)(double),
+                                   FirstOffset first) {
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
     next([&] { state_.Keisuu.emplace(box(boxName)->text()); });
@@ -59,61 +57,55 @@ bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
 // away) leaves it hidden, where it would otherwise show the new value at the
 // place of an earlier press.
 void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
-                            const std::function<double()> &top,
-                            const std::function<double()> &left,
-                            const std::function<QString()> &caption)
-{
-    const bool placed = next([&] { label.setTop(top()); }) && next([&] { label.setLeft(left()); }) &&
+                            const std::function<double()> &top, const std::function<double()> &left,
+                            const std::function<QString()> &caption) {
+    const bool placed = next([&] { label.setTop(top()); }) &&
+                        next([&] { label.setLeft(left()); }) &&
                         next([&] { label.setCaption(caption()); });
     label.setVisible(placed);
 }
 
-void Dialog::SinBtn_Click()
-{
+void Dialog::SinBtn_Click() {
     ui::ResumeNext next;
     plotSingleCoefficient(next, "SinTxt", math::sine, FirstOffset::LeftEdge);
 }
 
-void Dialog::CosBtn_Click()
-{
+void Dialog::CosBtn_Click() {
     ui::ResumeNext next;
     plotSingleCoefficient(next, "CosTxt", math::cosine, FirstOffset::LeftEdge);
 }
 
-void Dialog::TanBtn_Click()
-{
+void Dialog::TanBtn_Click() {
     ui::ResumeNext next;
     plotSingleCoefficient(next, "TanTxt", math::tangent, FirstOffset::LeftEdge);
 }
 
-void Dialog::AtanBtn_Click()
-{
+void Dialog::AtanBtn_Click() {
     ui::ResumeNext next;
     plotSingleCoefficient(next, "AtanTxt", math::arcTangent, FirstOffset::LeftEdge);
 }
 
-void Dialog::SqrBtn_Click()
-{
+void Dialog::SqrBtn_Click() {
     ui::ResumeNext next;
     plotSingleCoefficient(next, "SqrTxt", math::squareRoot, FirstOffset::Origin);
 }
 
 // JikuDraw hid the value labels; a press that drew nothing for want of a
 // number leaves them hidden.
-void Dialog::LogBtn_Click()
-{
+void Dialog::LogBtn_Click() {
     ui::ResumeNext next;
     if (!plotSingleCoefficient(next, "LogTxt", math::logarithm, FirstOffset::Origin))
         return;
     // The x-intercept, where log(Keisuu·x) = 0.
     showValueLabel(
         next, *form1_.ValueLbl, [&] { return SH() / 2; },
-        [&] { return SW() / 2 + number(state_.BairitsuX) * math::divided(1, number(state_.Keisuu)); },
+        [&] {
+            return SW() / 2 + number(state_.BairitsuX) * math::divided(1, number(state_.Keisuu));
+        },
         [&] { return ui::numberText(math::divided(1, number(state_.Keisuu))); });
 }
 
-void Dialog::EBtn_Click()
-{
+void Dialog::EBtn_Click() {
     ui::ResumeNext next;
     if (!plotSingleCoefficient(next, "ETxt", math::exponential, FirstOffset::LeftEdge))
         return;
@@ -123,8 +115,7 @@ void Dialog::EBtn_Click()
         [&] { return SW() / 2; }, [] { return QStringLiteral("1"); });
 }
 
-void Dialog::ZisuuBtn_Click()
-{
+void Dialog::ZisuuBtn_Click() {
     ui::ResumeNext next;
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });

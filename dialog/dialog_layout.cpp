@@ -30,7 +30,8 @@ constexpr const char *draw = "描画";
 
 constexpr auto controls = std::to_array<ControlLayout>({
     {nullptr, "Image1", C::Image, "", 2640, 120, 2280, 345, C::WindowFont, -1},
-    {nullptr, "Label1", C::Label, "関数の係数を入力してください　(整数または実数)", 240, 720, 4095, 375, C::WindowFont, -1},
+    {nullptr, "Label1", C::Label, "関数の係数を入力してください　(整数または実数)", 240, 720, 4095,
+     375, C::WindowFont, -1},
 
     {nullptr, "Frame3", C::Frame, "次数関数", 120, 1200, 4815, 855, C::WindowFont, -1},
     {"Frame3", "Label14", C::Label, "y =", 240, 240, 1215, 495, C::Gothic, -1},
@@ -39,39 +40,59 @@ constexpr auto controls = std::to_array<ControlLayout>({
     {"Frame3", "Zisuu2Txt", C::TextBox, "1", 1800, 240, 495, 270, C::Exponent, 24},
     {"Frame3", "Label22", C::Label, "+", 2400, 240, 1215, 495, C::Gothic, -1},
     {"Frame3", "Zisuu3Txt", C::TextBox, "1", 2640, 240, 615, 375, C::WindowFont, 45},
-    {"Frame3", "ZisuuBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight, C::WindowFont, 20},
+    {"Frame3", "ZisuuBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight,
+     C::WindowFont, 20},
 
     {nullptr, "Frame1", C::Frame, "三角関数", 120, 2160, 4815, 1815, C::WindowFont, -1},
-    {"Frame1", "Label2", C::Label, "y = sin(", formulaLeft, 240, formulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame1", "Label2", C::Label, "y = sin(", formulaLeft, 240, formulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame1", "SinTxt", C::TextBox, "1", boxLeft, 240, boxWidth, boxHeight, C::WindowFont, 2},
-    {"Frame1", "Label3", C::Label, "x)", closingLeft, 240, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame1", "SinBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight, C::WindowFont, 5},
-    {"Frame1", "Label8", C::Label, "y = cos(", formulaLeft, 720, formulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame1", "Label3", C::Label, "x)", closingLeft, 240, closingWidth, formulaHeight, C::Gothic,
+     -1},
+    {"Frame1", "SinBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight, C::WindowFont,
+     5},
+    {"Frame1", "Label8", C::Label, "y = cos(", formulaLeft, 720, formulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame1", "CosTxt", C::TextBox, "1", boxLeft, 720, boxWidth, boxHeight, C::WindowFont, 6},
-    {"Frame1", "Label7", C::Label, "x)", closingLeft, 720, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame1", "CosBtn", C::Button, draw, buttonLeft, 720, buttonWidth, buttonHeight, C::WindowFont, 9},
-    {"Frame1", "Label9", C::Label, "y = tan(", formulaLeft, 1200, formulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame1", "Label7", C::Label, "x)", closingLeft, 720, closingWidth, formulaHeight, C::Gothic,
+     -1},
+    {"Frame1", "CosBtn", C::Button, draw, buttonLeft, 720, buttonWidth, buttonHeight, C::WindowFont,
+     9},
+    {"Frame1", "Label9", C::Label, "y = tan(", formulaLeft, 1200, formulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame1", "TanTxt", C::TextBox, "1", boxLeft, 1200, boxWidth, boxHeight, C::WindowFont, 11},
-    {"Frame1", "Label10", C::Label, "x)", closingLeft, 1200, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame1", "TanBtn", C::Button, draw, buttonLeft, 1200, buttonWidth, buttonHeight, C::WindowFont, 10},
+    {"Frame1", "Label10", C::Label, "x)", closingLeft, 1200, closingWidth, formulaHeight, C::Gothic,
+     -1},
+    {"Frame1", "TanBtn", C::Button, draw, buttonLeft, 1200, buttonWidth, buttonHeight,
+     C::WindowFont, 10},
 
     {nullptr, "Frame4", C::Frame, "その他の関数", 120, 4080, 4815, 2295, C::WindowFont, -1},
-    {"Frame4", "Label13", C::Label, "y = log(", formulaLeft, 240, formulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame4", "Label13", C::Label, "y = log(", formulaLeft, 240, formulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame4", "LogTxt", C::TextBox, "1", boxLeft, 240, boxWidth, boxHeight, C::WindowFont, 29},
-    {"Frame4", "Label16", C::Label, "x)", closingLeft, 240, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame4", "LogBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight, C::WindowFont, 28},
-    {"Frame4", "Label18", C::Label, "y = e", formulaLeft, 720, formulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame4", "Label16", C::Label, "x)", closingLeft, 240, closingWidth, formulaHeight, C::Gothic,
+     -1},
+    {"Frame4", "LogBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight, C::WindowFont,
+     28},
+    {"Frame4", "Label18", C::Label, "y = e", formulaLeft, 720, formulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame4", "ETxt", C::TextBox, "1", 1080, 720, 615, 270, C::Exponent, 32},
-    {"Frame4", "EBtn", C::Button, draw, buttonLeft, 720, buttonWidth, buttonHeight, C::WindowFont, 33},
-    {"Frame4", "Label17", C::Label, "y =Tan    (", formulaLeft, 1200, wideFormulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame4", "EBtn", C::Button, draw, buttonLeft, 720, buttonWidth, buttonHeight, C::WindowFont,
+     33},
+    {"Frame4", "Label17", C::Label, "y =Tan    (", formulaLeft, 1200, wideFormulaWidth,
+     formulaHeight, C::Gothic, -1},
     {"Frame4", "Label19", C::Label, "-1", 1200, 1200, 255, 255, C::Exponent, -1},
     {"Frame4", "AtanTxt", C::TextBox, "1", 1680, 1200, 855, 375, C::WindowFont, 35},
     {"Frame4", "Label4", C::Label, "x)", 2640, 1200, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame4", "AtanBtn", C::Button, draw, buttonLeft, 1200, buttonWidth, buttonHeight, C::WindowFont, 36},
-    {"Frame4", "Label20", C::Label, "y =√ (", formulaLeft, 1680, wideFormulaWidth, formulaHeight, C::Gothic, -1},
+    {"Frame4", "AtanBtn", C::Button, draw, buttonLeft, 1200, buttonWidth, buttonHeight,
+     C::WindowFont, 36},
+    {"Frame4", "Label20", C::Label, "y =√ (", formulaLeft, 1680, wideFormulaWidth, formulaHeight,
+     C::Gothic, -1},
     {"Frame4", "SqrTxt", C::TextBox, "1", boxLeft, 1680, boxWidth, boxHeight, C::WindowFont, 41},
-    {"Frame4", "Label21", C::Label, "x)", closingLeft, 1680, closingWidth, formulaHeight, C::Gothic, -1},
-    {"Frame4", "SqrBtn", C::Button, draw, buttonLeft, 1680, buttonWidth, buttonHeight, C::WindowFont, 40},
+    {"Frame4", "Label21", C::Label, "x)", closingLeft, 1680, closingWidth, formulaHeight, C::Gothic,
+     -1},
+    {"Frame4", "SqrBtn", C::Button, draw, buttonLeft, 1680, buttonWidth, buttonHeight,
+     C::WindowFont, 40},
 
     {nullptr, "Frame2", C::Frame, "グラフの表示倍率", 120, 6480, 4815, 975, C::WindowFont, -1},
     {"Frame2", "Label5", C::Label, "X：", 240, 360, 735, 375, C::Gothic, -1},
@@ -82,8 +103,7 @@ constexpr auto controls = std::to_array<ControlLayout>({
     {"Frame2", "Label12", C::Label, "%", 3720, 480, 495, 255, C::WindowFont, -1},
 });
 
-QWidget *createControl(const ControlLayout &layout, QWidget *parent)
-{
+QWidget *createControl(const ControlLayout &layout, QWidget *parent) {
     const QString caption = QString::fromUtf8(layout.caption);
     switch (layout.kind) {
     case C::Frame:
@@ -107,8 +127,7 @@ QWidget *createControl(const ControlLayout &layout, QWidget *parent)
     return nullptr;
 }
 
-void applyFace(QWidget *control, ControlLayout::Face face)
-{
+void applyFace(QWidget *control, ControlLayout::Face face) {
     if (face == C::Gothic) {
         control->setFont(ui::japaneseGothicFont(gothicPoints));
     } else if (face == C::Exponent) {
@@ -122,13 +141,9 @@ void applyFace(QWidget *control, ControlLayout::Face face)
 
 }  // namespace
 
-std::span<const ControlLayout> dialogControls()
-{
-    return controls;
-}
+std::span<const ControlLayout> dialogControls() { return controls; }
 
-void buildDialogControls(QWidget *window)
-{
+void buildDialogControls(QWidget *window) {
     std::vector<std::pair<int, QWidget *>> tabbed;
     for (const ControlLayout &layout : controls) {
         QWidget *parent = window;

@@ -7,16 +7,12 @@ namespace pelnor {
 
 NumberText::NumberText(const QString &text) : text_(text), value_(ui::parseDouble(text)) {}
 
-double NumberText::value() const
-{
+double NumberText::value() const {
     if (!value_)
         throw ui::Failure("Type mismatch: the text is not a number");
     return *value_;
 }
 
-double number(const std::optional<NumberText> &text)
-{
-    return text ? text->value() : 0.0;
-}
+double number(const std::optional<NumberText> &text) { return text ? text->value() : 0.0; }
 
 }  // namespace pelnor

@@ -27,14 +27,14 @@ private:
 };
 
 struct DialogState {
-    std::optional<float> GraphX;      // screen x of the point being plotted
-    std::optional<double> GraphY;     // scaled value of the point, then its screen y
-    int32_t PosX = 0;                 // offset of the point from the centre, twips
-    std::optional<double> BairitsuX;  // twips per unit of x
-    int16_t BairitsuY = 0;            // twips per unit of y
-    std::optional<NumberText> Keisuu; // coefficient, kept as the text of its box
-    std::optional<NumberText> Zisuu;  // exponent of the degree-n function, as text
-    int16_t Teisuu = 0;               // constant term of the degree-n function
+    std::optional<float> GraphX;       // screen x of the point being plotted
+    std::optional<double> GraphY;      // scaled value of the point, then its screen y
+    int32_t PosX = 0;                  // offset of the point from the centre, twips
+    std::optional<double> BairitsuX;   // twips per unit of x
+    int16_t BairitsuY = 0;             // twips per unit of y
+    std::optional<NumberText> Keisuu;  // coefficient, kept as the text of its box
+    std::optional<NumberText> Zisuu;   // exponent of the degree-n function, as text
+    int16_t Teisuu = 0;                // constant term of the degree-n function
 };
 
 inline double number(const std::optional<double> &value) { return value.value_or(0.0); }

@@ -16,10 +16,9 @@
 namespace pelnor {
 
 Dialog::Dialog(Form1 &form1, QWidget *parent)
-    : QWidget(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint),
-      form1_(form1)
-{
+    : QWidget(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      form1_(form1) {
     setObjectName(QStringLiteral("Dialog"));
     setWindowTitle(QStringLiteral("グラフの描画"));
     buildDialogControls(this);
@@ -31,13 +30,12 @@ Dialog::Dialog(Form1 &form1, QWidget *parent)
     wireHandlers();
 }
 
-void Dialog::wireHandlers()
-{
+void Dialog::wireHandlers() {
     const std::pair<const char *, void (Dialog::*)()> handlers[] = {
-        {"SinBtn", &Dialog::SinBtn_Click},     {"CosBtn", &Dialog::CosBtn_Click},
-        {"TanBtn", &Dialog::TanBtn_Click},     {"AtanBtn", &Dialog::AtanBtn_Click},
-        {"LogBtn", &Dialog::LogBtn_Click},     {"SqrBtn", &Dialog::SqrBtn_Click},
-        {"EBtn", &Dialog::EBtn_Click},         {"ZisuuBtn", &Dialog::ZisuuBtn_Click},
+        {"SinBtn", &Dialog::SinBtn_Click}, {"CosBtn", &Dialog::CosBtn_Click},
+        {"TanBtn", &Dialog::TanBtn_Click}, {"AtanBtn", &Dialog::AtanBtn_Click},
+        {"LogBtn", &Dialog::LogBtn_Click}, {"SqrBtn", &Dialog::SqrBtn_Click},
+        {"EBtn", &Dialog::EBtn_Click},     {"ZisuuBtn", &Dialog::ZisuuBtn_Click},
     };
     for (const auto &[name, handler] : handlers) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(name));
@@ -45,37 +43,27 @@ void Dialog::wireHandlers()
     }
 }
 
-void Dialog::Form_Load()
-{
+void Dialog::Form_Load() {
     // Failures of the start-up layout are trapped: the windows open regardless.
     ui::ResumeNext next;
     next([&] { JikuDraw(form1_); });
 }
 
-void Dialog::closeEvent(QCloseEvent *event)
-{
+void Dialog::closeEvent(QCloseEvent *event) {
     event->accept();
     emit unloaded();
 }
 
-QLineEdit *Dialog::box(const char *name) const
-{
+QLineEdit *Dialog::box(const char *name) const {
     return findChild<QLineEdit *>(QString::fromLatin1(name));
 }
 
-void Dialog::GetBairitsu()
-{
+void Dialog::GetBairitsu() {
     pelnor::GetBairitsu(state_, box("BairitsuXTxt")->text(), box("BairitsuYTxt")->text());
 }
 
-double Dialog::SW() const
-{
-    return ui::toSingle(form1_.scaleWidth());
-}
+double Dialog::SW() const { return ui::toSingle(form1_.scaleWidth()); }
 
-double Dialog::SH() const
-{
-    return ui::toSingle(form1_.scaleHeight());
-}
+double Dialog::SH() const { return ui::toSingle(form1_.scaleHeight()); }
 
 }  // namespace pelnor

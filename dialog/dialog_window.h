@@ -49,8 +49,8 @@ private:
     QLineEdit *box(const char *name) const;
     void GetBairitsu();
     // False when the coefficient is not a number, and nothing was drawn.
-    bool plotSingleCoefficient(ui::ResumeNext &next, const char *boxName,
-                               double (*f)(double), FirstOffset first);
+    bool plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, double (*f)(double),
+                               FirstOffset first);
     void plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue);
     void showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                         const std::function<double()> &top, const std::function<double()> &left,

@@ -7,8 +7,7 @@
 
 namespace pelnor {
 
-void FunctionDraw(DialogState &state, Form1 &form)
-{
+void FunctionDraw(DialogState &state, Form1 &form) {
     const double SW = ui::toSingle(form.scaleWidth());
     const double SH = ui::toSingle(form.scaleHeight());
     state.GraphX = ui::toSingle(SW / 2 + state.PosX);

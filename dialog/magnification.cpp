@@ -8,11 +8,11 @@
 
 namespace pelnor {
 
-void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString &bairitsuYText)
-{
+void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString &bairitsuYText) {
     state.BairitsuX = math::times(std::fabs(ui::textToDouble(bairitsuXText)), 10.0);
     // Rounded half to even into 16 bits: 0.25 % gives 2 twips, 3276.8 % fails.
-    state.BairitsuY = ui::roundToInt16(math::times(std::fabs(ui::textToDouble(bairitsuYText)), 10.0));
+    state.BairitsuY =
+        ui::roundToInt16(math::times(std::fabs(ui::textToDouble(bairitsuYText)), 10.0));
 }
 
 }  // namespace pelnor

@@ -4,8 +4,7 @@
 
 #include <QCommandLineParser>
 
-int main(int argc, char **argv)
-{
+int main(int argc, char **argv) {
     ui::Application application(argc, argv);
     QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
     QCommandLineParser parser;

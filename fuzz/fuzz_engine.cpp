@@ -57,13 +57,29 @@ uint64_t splitmix64(uint64_t &state) {
 // edges of the double range, and finally any bit pattern at all. Zero maps to 0.0.
 double pick(uint64_t w) {
     static constexpr double kEdges[] = {
-        0.0, -0.0, INFINITY, -INFINITY, NAN, 1.7976931348623157e308, -1.7976931348623157e308,
-        2.2250738585072014e-308, 4.9406564584124654e-324, 4294967295.0, 4294967296.0,
-        2147483648.0, -2147483649.0, 9223372036854775808.0, -9223372036854775808.0, 1e300,
+        0.0,
+        -0.0,
+        INFINITY,
+        -INFINITY,
+        NAN,
+        1.7976931348623157e308,
+        -1.7976931348623157e308,
+        2.2250738585072014e-308,
+        4.9406564584124654e-324,
+        4294967295.0,
+        4294967296.0,
+        2147483648.0,
+        -2147483649.0,
+        9223372036854775808.0,
+        -9223372036854775808.0,
+        1e300,
     };
     uint64_t rest = w >> 3;
     switch (w & 7) {
-    case 0: case 1: case 2: case 3: {  // 0, 1, -1, 2, -2, ... up to +-8
+    case 0:
+    case 1:
+    case 2:
+    case 3: {  // 0, 1, -1, 2, -2, ... up to +-8
         uint64_t n = rest % 17;
         return (n & 1) ? -static_cast<double>((n + 1) / 2) : static_cast<double>(n / 2);
     }
@@ -113,8 +129,10 @@ struct Input {
 [[noreturn]] void broken(const Input &in, const char *promise, int32_t code, double value) {
     std::fprintf(stderr, "broken promise: %s\n  text (%zu bytes): \"", promise, in.text.size());
     for (unsigned char c : in.text)
-        std::fprintf(stderr, (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') ? "%c" : "\\x%02x", c);
-    std::fprintf(stderr, "\"\n  x=%a y=%a registers=%s result pointer=%s\n  code=%d value=%a (%.17g)\n",
+        std::fprintf(stderr, (c >= 0x20 && c < 0x7F && c != '"' && c != '\\') ? "%c" : "\\x%02x",
+                     c);
+    std::fprintf(stderr,
+                 "\"\n  x=%a y=%a registers=%s result pointer=%s\n  code=%d value=%a (%.17g)\n",
                  in.x, in.y, in.with_registers ? "yes" : "null", in.with_result ? "yes" : "null",
                  code, value, value);
     std::abort();
@@ -122,7 +140,8 @@ struct Input {
 
 bool known_code(int32_t code) {
     // -5 is reserved and never returned.
-    return code == CALC_OK || (code <= CALC_ERR_SYNTAX && code >= CALC_ERR_TOO_LONG && code != CALC_ERR_ALLOC);
+    return code == CALC_OK ||
+           (code <= CALC_ERR_SYNTAX && code >= CALC_ERR_TOO_LONG && code != CALC_ERR_ALLOC);
 }
 
 void check_outcome(const Input &in, int32_t code, double value) {
@@ -279,9 +298,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     // The generator and the clock change between two calls with the same text.
     const bool repeatable = !mentions(names, {"rnd", "randomize", "loctime", "utctime"});
     const bool writes_registers = mentions(names, {"lequ"});
-    const bool reads_registers =
-        in.text.find_first_of("[]") != std::string_view::npos ||
-        mentions(names, {"sum", "mean", "variance", "sd", "lequ"});
+    const bool reads_registers = in.text.find_first_of("[]") != std::string_view::npos ||
+                                 mentions(names, {"sum", "mean", "variance", "sd", "lequ"});
 
     Outcome request = through_request(in);
     Outcome flat = through_flat(in, in.with_registers);
@@ -293,7 +311,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     if (!repeatable)
         return 0;
     if (request.code != flat.code || (in.with_result && !same_bits(request.value, flat.value)))
-        broken(in, "both entries give the same outcome (Quorvex's shown)", request.code, request.value);
+        broken(in, "both entries give the same outcome (Quorvex's shown)", request.code,
+               request.value);
     if (!same_registers(request.registers.get(), flat.registers.get()))
         broken(in, "both entries leave the same registers", request.code, request.value);
     Outcome interpreted = through_interpreter(in);
@@ -301,7 +320,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
         broken(in, "the compiled text gives the interpreter's outcome (interpreter's shown)",
                interpreted.code, interpreted.value);
     if (!same_registers(interpreted.registers.get(), request.registers.get()))
-        broken(in, "the compiled text leaves the interpreter's registers", request.code, request.value);
+        broken(in, "the compiled text leaves the interpreter's registers", request.code,
+               request.value);
     if (in.with_registers && !reads_registers) {
         // Only a register reference or a register-list function can tell
         // whether there is an array at all.

@@ -16,15 +16,13 @@ namespace {
 std::vector<Label> trigLabels(const Halves &halves) {
     const double top = halves.HalfY;
     return {
-        {"y", 0, top},        {"x", 6.5, 0.01},   {">", 6.75, -0.05},
-        {"＾", -0.1, top},    {"0", 0.2, -0.01},  {"π", 3, -0.01},
-        {"２π", 6, 0.01},     {"-π", -3, -0.01},  {"-２π", -6, 0.01},
+        {"y", 0, top},     {"x", 6.5, 0.01},  {">", 6.75, -0.05},
+        {"＾", -0.1, top}, {"0", 0.2, -0.01}, {"π", 3, -0.01},
+        {"２π", 6, 0.01},  {"-π", -3, -0.01}, {"-２π", -6, 0.01},
     };
 }
 
-std::vector<Label> polynomialLabels() {
-    return {{"y", 0, 20}, {"x", 30, 0}, {"0", 0, 0}};
-}
+std::vector<Label> polynomialLabels() { return {{"y", 0, 20}, {"x", 30, 0}, {"0", 0, 0}}; }
 
 std::vector<Label> labelsOf(const Preset &preset, const Halves &halves) {
     std::vector<Label> labels =

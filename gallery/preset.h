@@ -26,7 +26,7 @@ struct LabelOverride {
 
 struct Preset {
     Frame frame;
-    int16_t halfY;        // T frames only
+    int16_t halfY;  // T frames only
     double from, to, step;
     double (*f)(double x);
     std::span<const LabelOverride> overrides;

@@ -8,20 +8,25 @@
 namespace plotter {
 
 CrossingLabels crossingLabelsFromText(const QString &comboText) {
-    if (comboText == QStringLiteral("数値")) return CrossingLabels::Numbers;
-    if (comboText == QStringLiteral("π,2π,･･･")) return CrossingLabels::MultiplesOfPi;
+    if (comboText == QStringLiteral("数値"))
+        return CrossingLabels::Numbers;
+    if (comboText == QStringLiteral("π,2π,･･･"))
+        return CrossingLabels::MultiplesOfPi;
     return CrossingLabels::None;
 }
 
 TickLabels tickLabelsFromText(const QString &comboText) {
-    if (comboText == QStringLiteral("数値")) return TickLabels::Numbers;
-    if (comboText == QStringLiteral("π,2π,･･･")) return TickLabels::MultiplesOfPi;
+    if (comboText == QStringLiteral("数値"))
+        return TickLabels::Numbers;
+    if (comboText == QStringLiteral("π,2π,･･･"))
+        return TickLabels::MultiplesOfPi;
     return TickLabels::None;
 }
 
 std::optional<double> piMultipleNear(double x, const SampleGrid &grid) {
     const double k = std::nearbyint(x / std::numbers::pi);
-    if (k == 0 || !(std::abs(x - k * std::numbers::pi) <= 0.5 * grid.step())) return std::nullopt;
+    if (k == 0 || !(std::abs(x - k * std::numbers::pi) <= 0.5 * grid.step()))
+        return std::nullopt;
     return k;
 }
 
@@ -33,7 +38,8 @@ QString numberLabel(double value) {
 QString piLabel(double k) {
     const double magnitude = std::abs(k);
     QString label = k < 0 ? QStringLiteral("-") : QString();
-    if (magnitude != 1) label += ui::numberText(magnitude);
+    if (magnitude != 1)
+        label += ui::numberText(magnitude);
     return label + QChar(0x03C0);
 }
 

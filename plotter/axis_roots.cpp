@@ -21,8 +21,10 @@ int64_t nearerSample(Bracket &bracket, int64_t n, const SampleGrid &grid,
                      const Evaluate &evaluate) {
     const double middle = std::midpoint(grid.xAt(n), grid.xAt(n + 1));
     for (;;) {
-        if (bracket.b() <= middle) return n;
-        if (bracket.a() > middle) return n + 1;
+        if (bracket.b() <= middle)
+            return n;
+        if (bracket.a() > middle)
+            return n + 1;
         if (bracket.halve(evaluate) != Bracket::Step::Halved)
             return bracket.bestX() <= middle ? n : n + 1;
     }
@@ -38,11 +40,13 @@ std::vector<ZeroRun> zeroRuns(std::span<const double> values, const ZeroAtPatter
     std::vector<ZeroRun> runs;
     const auto count = static_cast<int64_t>(values.size());
     for (int64_t n = 0; n < count; ++n) {
-        if (!zero(values[n])) continue;
+        if (!zero(values[n]))
+            continue;
         ZeroRun run{n, n, n};
         while (run.last + 1 < count && zero(values[run.last + 1])) {
             ++run.last;
-            if (std::abs(values[run.last]) < std::abs(values[run.smallest])) run.smallest = run.last;
+            if (std::abs(values[run.last]) < std::abs(values[run.smallest]))
+                run.smallest = run.last;
         }
         runs.push_back(run);
         n = run.last;
@@ -55,11 +59,14 @@ std::vector<ZeroRun> zeroRuns(std::span<const double> values, const ZeroAtPatter
 // ---- the bracket -------------------------------------------------------------
 
 Bracket::Step Bracket::halve(const Evaluate &evaluate) {
-    if (halvings_ >= maxHalvings) return Step::Resolution;
+    if (halvings_ >= maxHalvings)
+        return Step::Resolution;
     const double m = std::midpoint(a_, b_);
-    if (!(m > a_ && m < b_)) return Step::Resolution;
+    if (!(m > a_ && m < b_))
+        return Step::Resolution;
     const std::optional<double> fm = evaluate(m);
-    if (!fm || !std::isfinite(*fm)) return Step::Refused;
+    if (!fm || !std::isfinite(*fm))
+        return Step::Refused;
     ++halvings_;
     // An exact zero becomes the b end and the halving goes on toward it: the
     // a end then shows whether |f| falls toward it, as at a root, or stays,
@@ -83,16 +90,18 @@ double Bracket::bestX() const { return fb_ == 0 || std::abs(fb_) < std::abs(fa_)
 Crossing classify(Bracket &bracket, const Evaluate &evaluate) {
     const double start = bracket.nearestToAxis();
     for (;;) {
-        if (bracket.nearestToAxis() <= start * rootFall) return Crossing::Root;
-        if (bracket.halve(evaluate) != Bracket::Step::Halved) break;
+        if (bracket.nearestToAxis() <= start * rootFall)
+            return Crossing::Root;
+        if (bracket.halve(evaluate) != Bracket::Step::Halved)
+            break;
     }
     return bracket.nearestToAxis() <= start * rootFall ? Crossing::Root : Crossing::Break;
 }
 
 double labelX(Root &root, const Evaluate &evaluate) {
-    if (!root.bracket) return root.sampleX;
-    while (root.bracket->halve(evaluate) == Bracket::Step::Halved) {
-    }
+    if (!root.bracket)
+        return root.sampleX;
+    while (root.bracket->halve(evaluate) == Bracket::Step::Halved) {}
     return root.bracket->bestX();
 }
 
@@ -105,8 +114,10 @@ bool ZeroAtPattern::operator()(double value) const {
     // Well inside or outside half a unit the text is plain; near it, the
     // fixed-point text itself decides (it rounds the 15-digit decimal form).
     const double magnitude = std::abs(value);
-    if (magnitude < half_ * 0.99) return true;
-    if (!(magnitude <= half_ * 1.01)) return false;  // also NaN
+    if (magnitude < half_ * 0.99)
+        return true;
+    if (!(magnitude <= half_ * 1.01))
+        return false;  // also NaN
     return ui::formatFixed(value, pattern_) == pattern_;
 }
 
@@ -121,7 +132,8 @@ AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &
     std::vector<std::optional<Bracket>> rootAfter(values.size());
     for (int64_t n = 0; n + 1 < count; ++n) {
         const double here = values[n], next = values[n + 1];
-        if (!std::isfinite(here) || !std::isfinite(next) || !opposite(here, next)) continue;
+        if (!std::isfinite(here) || !std::isfinite(next) || !opposite(here, next))
+            continue;
         Bracket bracket(grid.xAt(n), here, grid.xAt(n + 1), next);
         if (classify(bracket, evaluate) == Crossing::Root)
             rootAfter[n] = bracket;
@@ -139,11 +151,13 @@ AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &
             root.bracket = rootAfter[run.smallest];
         else if (run.smallest > 0 && rootAfter[run.smallest - 1])
             root.bracket = rootAfter[run.smallest - 1];
-        for (int64_t n = std::max<int64_t>(run.first - 1, 0); n <= run.last; ++n) rootAfter[n].reset();
+        for (int64_t n = std::max<int64_t>(run.first - 1, 0); n <= run.last; ++n)
+            rootAfter[n].reset();
         roots.push_back(std::move(root));
     }
     for (int64_t n = 0; n + 1 < count; ++n) {
-        if (!rootAfter[n]) continue;
+        if (!rootAfter[n])
+            continue;
         Bracket &bracket = *rootAfter[n];
         const int64_t sample = nearerSample(bracket, n, grid, evaluate);
         roots.push_back(Root{sample, grid.xAt(sample), bracket});

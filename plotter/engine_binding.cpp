@@ -13,7 +13,8 @@ constexpr auto entryName = "_bQuorvex@28";
 EngineBinding::EngineBinding(const QString &libraryName) : library_(libraryName) {}
 
 bool EngineBinding::bind() {
-    if (!entry_) entry_ = library_.entry<Entry>(QString::fromLatin1(entryName));
+    if (!entry_)
+        entry_ = library_.entry<Entry>(QString::fromLatin1(entryName));
     return entry_ != nullptr;
 }
 

@@ -30,7 +30,8 @@ constexpr std::array<CodeMessage, 11> messages{{
 
 constexpr bool rowsInCodeOrder() {
     for (std::size_t i = 0; i < messages.size(); ++i)
-        if (messages[i].code != -static_cast<int32_t>(i) - 1) return false;
+        if (messages[i].code != -static_cast<int32_t>(i) - 1)
+            return false;
     return true;
 }
 static_assert(rowsInCodeOrder(), "row i holds the message of code -(i + 1)");
@@ -38,7 +39,8 @@ static_assert(rowsInCodeOrder(), "row i holds the message of code -(i + 1)");
 }  // namespace
 
 QString engineMessage(int32_t code) {
-    if (code > -1 || code < -static_cast<int32_t>(messages.size())) return {};
+    if (code > -1 || code < -static_cast<int32_t>(messages.size()))
+        return {};
     return QString::fromUtf8(messages[static_cast<std::size_t>(-code - 1)].text);
 }
 

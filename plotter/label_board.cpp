@@ -14,7 +14,8 @@ constexpr int mostCells = 1 << 16;                 // a huge surface gets coarse
 
 LabelBoard::LabelBoard(const QRectF &bounds, const QFontMetricsF &metrics)
     : bounds_(bounds), metrics_(metrics), height_(metrics.height()),
-      narrowest_(std::min(metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(QChar(0x03C0)))) {
+      narrowest_(
+          std::min(metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(QChar(0x03C0)))) {
     const double across = std::ceil(std::max(bounds.width(), 1.0) / cellWidth);
     const double down = std::ceil(std::max(bounds.height(), 1.0) / cellHeight);
     columns_ = static_cast<int>(std::clamp(across, 1.0, 1024.0));
@@ -36,8 +37,7 @@ int LabelBoard::rowOf(double y) const {
     return static_cast<int>(std::clamp(std::floor(at), 0.0, rows_ - 1.0));
 }
 
-template <typename Visit>
-bool LabelBoard::anyCell(const QRectF &rect, Visit &&visit) const {
+template <typename Visit> bool LabelBoard::anyCell(const QRectF &rect, Visit &&visit) const {
     for (int row = rowOf(rect.top()); row <= rowOf(rect.bottom()); ++row)
         for (int column = columnOf(rect.left()); column <= columnOf(rect.right()); ++column)
             if (visit(static_cast<std::size_t>(row) * static_cast<std::size_t>(columns_) +
@@ -59,7 +59,8 @@ bool LabelBoard::isFree(const QRectF &rect) const {
 }
 
 bool LabelBoard::claim(const QRectF &rect) {
-    if (!isFree(rect)) return false;
+    if (!isFree(rect))
+        return false;
     const int index = static_cast<int>(rects_.size());
     rects_.push_back(rect);
     anyCell(rect, [&](std::size_t cell) {

@@ -34,8 +34,7 @@ public:
 private:
     int columnOf(double x) const;
     int rowOf(double y) const;
-    template <typename Visit>
-    bool anyCell(const QRectF &rect, Visit &&visit) const;
+    template <typename Visit> bool anyCell(const QRectF &rect, Visit &&visit) const;
 
     QRectF bounds_;
     QFontMetricsF metrics_;

@@ -33,7 +33,8 @@ QPen strokePen(const ui::DrawOp &op) {
         // A thin stroke covers the pixels of both ends; the dotted one is one
         // pixel on and one off from its first pixel, as on the surface.
         pen.setCapStyle(op.style == ui::PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
-        if (op.style == ui::PenStyle::Dot) pen.setDashPattern({1.0, 1.0});
+        if (op.style == ui::PenStyle::Dot)
+            pen.setDashPattern({1.0, 1.0});
     } else {
         pen.setCapStyle(Qt::RoundCap);
         pen.setJoinStyle(Qt::RoundJoin);
@@ -55,7 +56,8 @@ public:
     void add(const ui::DrawOp &op) {
         const auto visible =
             ui::clipSegment(op.fromPx.x(), op.fromPx.y(), op.toPx.x(), op.toPx.y(), bounds_);
-        if (!visible) return;
+        if (!visible)
+            return;
         QLineF line = *visible;
         const bool dotted = op.style == ui::PenStyle::Dot && op.penWidth == 1;
         if (dotted && line.length() > 0) {
@@ -93,7 +95,8 @@ private:
 
 void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
     const QPointF at = op.fromPx;
-    if (!bounds.contains(at)) return;  // also NaN
+    if (!bounds.contains(at))
+        return;  // also NaN
     painter.setPen(Qt::NoPen);
     painter.setBrush(op.color);
     if (op.penWidth == 1)
@@ -151,7 +154,8 @@ bool endsWithSvg(const QString &fileName) {
 }  // namespace
 
 void copyPicture(const ui::Surface &surface) {
-    if (QClipboard *clipboard = QGuiApplication::clipboard()) clipboard->setImage(surface.picture());
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(surface.picture());
 }
 
 QByteArray pictureSvg(const ui::Surface &surface) {
@@ -175,7 +179,8 @@ QByteArray pictureSvg(const ui::Surface &surface) {
 
 QString savePicture(const ui::Surface &surface, const QString &fileName) {
     QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
     bool written = false;
     if (endsWithSvg(fileName)) {
         const QByteArray svg = pictureSvg(surface);
@@ -188,7 +193,8 @@ QString savePicture(const ui::Surface &surface, const QString &fileName) {
         file.cancelWriting();
         return reason.isEmpty() ? QStringLiteral("書き込めませんでした") : reason;
     }
-    if (!file.commit()) return file.errorString();
+    if (!file.commit())
+        return file.errorString();
     return {};
 }
 
@@ -212,12 +218,12 @@ QString askSaveFileName(QWidget *parent) {
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     return dialog.selectedFiles().constFirst();
 }
 
-AnsweredSaveDialog::AnsweredSaveDialog(const QString &answer)
-    : answer(answer), outer_(answering) {
+AnsweredSaveDialog::AnsweredSaveDialog(const QString &answer) : answer(answer), outer_(answering) {
     answering = this;
 }
 

@@ -49,8 +49,8 @@ struct Frame {
         grid = SampleGrid::forPoints(pixel(ox / xs), pixel(wmax / xs), settings.mag, xs);
         const double margin = penWidth + 2;
         segmentBounds = QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
-        labelBounds = QRectF(-labelReach, -labelReach, width + 2 * labelReach,
-                             height + 2 * labelReach);
+        labelBounds =
+            QRectF(-labelReach, -labelReach, width + 2 * labelReach, height + 2 * labelReach);
     }
 
     double rowOf(double value, double mag) const { return -mag * value + oy; }
@@ -72,13 +72,15 @@ void drawSegment(ui::Surface &surface, const Frame &frame, double x1, double y1,
 // The segments of one curve, except across its breaks and to a sample without a point.
 void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &frame,
                const Curve &curve, const QColor &color) {
-    if (curve.values.empty()) return;
+    if (curve.values.empty())
+        return;
     auto nextBreak = curve.meetings.breaks.begin();
     double prevRow = pixel(frame.rowOf(curve.values[0], settings.mag));
     for (std::size_t n = 1; n < curve.values.size(); ++n) {
         const auto i = static_cast<int64_t>(n);
         const double row = frame.rowOf(curve.values[n], settings.mag);
-        while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1) ++nextBreak;
+        while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1)
+            ++nextBreak;
         const bool broken = nextBreak != curve.meetings.breaks.end() && *nextBreak == i - 1;
         if (!broken && std::isfinite(row) && std::isfinite(prevRow))
             drawSegment(surface, frame, frame.grid.columnAt(i - 1), prevRow, frame.grid.columnAt(i),
@@ -94,7 +96,8 @@ constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text) {
     return [&engine, &text](double x) -> std::optional<double> {
         double value = 0;
-        if (engine.evaluateReadable(text, x, &value) != 0) return std::nullopt;
+        if (engine.evaluateReadable(text, x, &value) != 0)
+            return std::nullopt;
         return value;
     };
 }
@@ -115,24 +118,26 @@ public:
             for (const Curve &curve : curves)
                 if (static_cast<int64_t>(curve.values.size()) > *origin) {
                     const double value = curve.values[static_cast<std::size_t>(*origin)];
-                    print(*origin, frame_.rowOf(value, settings_.mag),
-                          [&] { return numberLabel(roundToPattern(value, settings_.decimalPattern)); });
+                    print(*origin, frame_.rowOf(value, settings_.mag), [&] {
+                        return numberLabel(roundToPattern(value, settings_.decimalPattern));
+                    });
                 }
         if (settings_.labelHorizontalCrossings && settings_.crossingLabels != CrossingLabels::None)
-            for (Curve &curve : curves) printCrossings(curve, origin, engine);
+            for (Curve &curve : curves)
+                printCrossings(curve, origin, engine);
         printTicks(curves, origin);
     }
 
 private:
     // The text is made only where a label could still go.
-    template <typename Text>
-    void print(int64_t sample, double row, Text &&text) {
+    template <typename Text> void print(int64_t sample, double row, Text &&text) {
         const QPointF corner(frame_.grid.columnAt(sample), row);
         // QRectF::contains takes a NaN coordinate for inside.
         if (std::isnan(row) || !board_.bounds().contains(corner) || !board_.mayHold(corner))
             return;
         const QString label = text();
-        if (!board_.claim(board_.rectOf(corner, label))) return;
+        if (!board_.claim(board_.rectOf(corner, label)))
+            return;
         surface_.setCurrentX(corner.x());
         surface_.setCurrentY(corner.y());
         surface_.print(label);
@@ -142,12 +147,14 @@ private:
         const Evaluate evaluate = evaluatorFor(engine, *curve.text);
         for (Root &root : curve.meetings.roots) {
             // At the origin's sample only the vertical axis's label stands.
-            if (root.sample == origin) continue;
+            if (root.sample == origin)
+                continue;
             const double value = curve.values[static_cast<std::size_t>(root.sample)];
             print(root.sample, frame_.rowOf(value, settings_.mag), [&] {
                 const double x = labelX(root, evaluate);
                 if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
-                    if (const auto k = piMultipleNear(x, frame_.grid)) return piLabel(*k);
+                    if (const auto k = piMultipleNear(x, frame_.grid))
+                        return piLabel(*k);
                 return numberLabel(roundToPattern(x, settings_.decimalPattern));
             });
         }
@@ -156,17 +163,21 @@ private:
     // A tick stands where some curve reached its sample without meeting an
     // axis there, once however many curves did.
     void printTicks(const std::vector<Curve> &curves, const std::optional<int64_t> &origin) {
-        if (settings_.tickLabels == TickLabels::None) return;
+        if (settings_.tickLabels == TickLabels::None)
+            return;
         for (const Tick &tick : ticksFor(frame_.grid, settings_.tickLabels, metrics_)) {
             const bool free = std::any_of(curves.begin(), curves.end(), [&](const Curve &curve) {
-                if (static_cast<int64_t>(curve.values.size()) <= tick.sample) return false;
-                if (tick.sample == origin) return false;
+                if (static_cast<int64_t>(curve.values.size()) <= tick.sample)
+                    return false;
+                if (tick.sample == origin)
+                    return false;
                 const auto &roots = curve.meetings.roots;
                 return !std::binary_search(
                     roots.begin(), roots.end(), tick.sample,
                     [](const auto &a, const auto &b) { return sampleOf(a) < sampleOf(b); });
             });
-            if (free) print(tick.sample, frame_.oy, [&] { return tick.text; });
+            if (free)
+                print(tick.sample, frame_.oy, [&] { return tick.text; });
         }
     }
 
@@ -201,7 +212,8 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
     for (int funcNo = 0; funcNo < expressionCount; ++funcNo) {
         const QByteArray &text = settings.expressions[static_cast<std::size_t>(funcNo)];
         outcome.funcNo = funcNo;
-        if (text.isEmpty()) continue;
+        if (text.isEmpty())
+            continue;
         if (!engine.bind()) {
             outcome.status = PlotOutcome::Status::EngineMissing;
             break;
@@ -229,17 +241,19 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.curX = x;
             outcome.curY = value;
         }
-        curve.meetings = readable ? findAxisMeetings(curve.values, frame.grid,
-                                                     settings.decimalPattern,
-                                                     evaluatorFor(engine, text))
-                                  : AxisMeetings{};
+        curve.meetings = readable
+                             ? findAxisMeetings(curve.values, frame.grid, settings.decimalPattern,
+                                                evaluatorFor(engine, text))
+                             : AxisMeetings{};
         drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
-        if (outcome.status != PlotOutcome::Status::Completed) break;
+        if (outcome.status != PlotOutcome::Status::Completed)
+            break;
     }
 
     // What was drawn keeps its labels also when the run stops early.
     LabelPrinter(surface, settings, frame).printAll(curves, engine);
-    if (outcome.status == PlotOutcome::Status::Completed) outcome.funcNo = expressionCount;
+    if (outcome.status == PlotOutcome::Status::Completed)
+        outcome.funcNo = expressionCount;
     return outcome;
 }
 

@@ -17,8 +17,8 @@ namespace plotter {
 struct PlotOutcome {
     enum class Status { Completed, EngineFailed, EngineMissing };
     Status status = Status::Completed;
-    int funcNo = 0;    // expressionCount after a complete run, else the expression that failed
-    int32_t code = 0;  // the engine's result code when it failed
+    int funcNo = 0;        // expressionCount after a complete run, else the expression that failed
+    int32_t code = 0;      // the engine's result code when it failed
     bool sampled = false;  // some sample was evaluated; then curX and curY are the last one
     double curX = 0;       // its x and value
     double curY = 0;

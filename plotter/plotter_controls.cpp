@@ -27,8 +27,7 @@ struct Place {
     double left, top, width, height;  // twips, relative to the container
 };
 
-template <typename Control>
-Control *placed(Control *control, const char *name, const Place &at) {
+template <typename Control> Control *placed(Control *control, const char *name, const Place &at) {
     control->setObjectName(QString::fromLatin1(name));
     ui::placeTwips(control, at.left, at.top, at.width, at.height);
     return control;
@@ -41,7 +40,8 @@ QLabel *label(QWidget *parent, const char *name, const char *caption, const Plac
 QLineEdit *textBox(QWidget *parent, const char *name, const Place &at,
                    const char *tooltip = nullptr) {
     auto *box = placed(ui::textBox(parent), name, at);
-    if (tooltip) box->setToolTip(QString::fromUtf8(tooltip));
+    if (tooltip)
+        box->setToolTip(QString::fromUtf8(tooltip));
     return box;
 }
 
@@ -54,14 +54,14 @@ public:
     bool eventFilter(QObject *watched, QEvent *event) override {
         if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent *>(event)->key();
-            if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+            if (key == Qt::Key_Return || key == Qt::Key_Enter)
+                return true;
         }
         return QObject::eventFilter(watched, event);
     }
 };
 
-QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items,
-                    const Place &at) {
+QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items, const Place &at) {
     auto *combo = placed(new QComboBox(parent), name, at);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
@@ -71,8 +71,8 @@ QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items,
     return combo;
 }
 
-ui::UpDown *upDown(QWidget *parent, const char *name, QLineEdit *buddy, int value,
-                   int increment, int minimum, int maximum, const Place &at) {
+ui::UpDown *upDown(QWidget *parent, const char *name, QLineEdit *buddy, int value, int increment,
+                   int minimum, int maximum, const Place &at) {
     return placed(new ui::UpDown(buddy, value, increment, minimum, maximum, parent), name, at);
 }
 
@@ -133,15 +133,15 @@ void Sample4::createControls() {
     MemoriCmb = comboBox(Frame1, "MemoriCmb", {QStringLiteral("なし"), numbers, multiplesOfPi},
                          {4440, 1200, 975, 300});
 
-    Command1 = placed(new QPushButton(QStringLiteral("描画"), Frame1), "Command1",
-                      {5760, 120, 1380, 465});
+    Command1 =
+        placed(new QPushButton(QStringLiteral("描画"), Frame1), "Command1", {5760, 120, 1380, 465});
 
     Frame3 = placed(ui::captionedFrame(QStringLiteral("交点座標表示"), Frame1), "Frame3",
                     {5520, 720, 1695, 1455});
-    XChk = placed(new QCheckBox(QStringLiteral("x軸との交点"), Frame3), "XChk",
-                  {120, 240, 1455, 255});
-    YChk = placed(new QCheckBox(QStringLiteral("y軸との交点"), Frame3), "YChk",
-                  {120, 480, 1455, 255});
+    XChk =
+        placed(new QCheckBox(QStringLiteral("x軸との交点"), Frame3), "XChk", {120, 240, 1455, 255});
+    YChk =
+        placed(new QCheckBox(QStringLiteral("y軸との交点"), Frame3), "YChk", {120, 480, 1455, 255});
     Label13 = label(Frame3, "Label13", "交点の目盛り：", {120, 840, 1215, 255});
     KoutenCmb = comboBox(Frame3, "KoutenCmb", {numbers, multiplesOfPi}, {480, 1080, 1095, 300});
 
@@ -150,8 +150,8 @@ void Sample4::createControls() {
     Label15->setWordWrap(true);
     setTextColor(Label15, Qt::red);
 
-    Label14 = label(Frame1, "Label14", "目盛り判定に使う小数点以下の桁数(仮)：",
-                    {120, 1800, 3405, 225});
+    Label14 =
+        label(Frame1, "Label14", "目盛り判定に使う小数点以下の桁数(仮)：", {120, 1800, 3405, 225});
     SyouSutenTxt = textBox(Frame1, "SyouSutenTxt", {3600, 1800, 570, 270});
     UpDown4 = upDown(Frame1, "UpDown4", SyouSutenTxt, 1, 1, 0, 5, {4200, 1800, 255, 270});
 
@@ -176,20 +176,22 @@ void Sample4::createControls() {
     editmx->setText(QStringLiteral("0"));
     editmy->setText(QStringLiteral("0"));
 
-    for (QWidget *hidden : std::initializer_list<QWidget *>{
-             Label14, SyouSutenTxt, UpDown4, Frame2, Label5, Label3, Label4, editmx, editmy,
-             showscale})
+    for (QWidget *hidden :
+         std::initializer_list<QWidget *>{Label14, SyouSutenTxt, UpDown4, Frame2, Label5, Label3,
+                                          Label4, editmx, editmy, showscale})
         hidden->hide();
 }
 
 void Sample4::arrangeTabOrder() {
     // Frame1 takes no focus itself; its place in the order is that of its controls.
     const std::initializer_list<QWidget *> order{
-        Picture1,  Frame1,  Command1, editcalc[0], editmag,   editcalc[1], editcalc[2],
-        editcalc[3], DrawWidthTxt, Xeditmag, MemoriCmb, XChk, YChk, KoutenCmb, Command2};
+        Picture1,    Frame1,      Command1,    editcalc[0],  editmag,
+        editcalc[1], editcalc[2], editcalc[3], DrawWidthTxt, Xeditmag,
+        MemoriCmb,   XChk,        YChk,        KoutenCmb,    Command2};
     QWidget *previous = nullptr;
     for (QWidget *control : order) {
-        if (previous) QWidget::setTabOrder(previous, control);
+        if (previous)
+            QWidget::setTabOrder(previous, control);
         previous = control;
     }
 }

@@ -22,9 +22,9 @@ namespace plotter {
 
 namespace {
 
-constexpr int arrowStep = 10;       // pixels the origin moves per arrow key
-constexpr int fineArrowStep = 1;    // with Shift
-constexpr double oneNotch = 120;    // of a wheel's angle delta
+constexpr int arrowStep = 10;     // pixels the origin moves per arrow key
+constexpr int fineArrowStep = 1;  // with Shift
+constexpr double oneNotch = 120;  // of a wheel's angle delta
 
 }  // namespace
 
@@ -64,15 +64,20 @@ void Sample4::createInteractions() {
 }
 
 bool Sample4::eventFilter(QObject *watched, QEvent *event) {
-    if (watched == Picture1) return Picture1_Event(event);
+    if (watched == Picture1)
+        return Picture1_Event(event);
     if (event->type() == QEvent::KeyPress) {
         // Up and Down in a spinner's box step the spinner.
         const int key = static_cast<QKeyEvent *>(event)->key();
         for (ui::UpDown *spinner : {UpDown1, UpDown2, UpDown3, UpDown4}) {
-            if (watched != spinner->buddy()) continue;
-            if (key == Qt::Key_Up) spinner->stepUp();
-            else if (key == Qt::Key_Down) spinner->stepDown();
-            else break;
+            if (watched != spinner->buddy())
+                continue;
+            if (key == Qt::Key_Up)
+                spinner->stepUp();
+            else if (key == Qt::Key_Down)
+                spinner->stepDown();
+            else
+                break;
             return true;
         }
     }
@@ -120,7 +125,8 @@ bool Sample4::Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Plus:
     case Qt::Key_Minus:
         // "+" needs Shift on many keyboards, so Shift does not matter here.
-        if (held & ~Qt::ShiftModifier) return false;
+        if (held & ~Qt::ShiftModifier)
+            return false;
         if (shownView_)
             zoomAbout(centre, wheelMagnification(shownView_->mag,
                                                  key == Qt::Key_Plus ? oneNotch : -oneNotch));
@@ -129,7 +135,8 @@ bool Sample4::Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
     case Qt::Key_Right:
     case Qt::Key_Up:
     case Qt::Key_Down: {
-        if (held & ~Qt::ShiftModifier) return false;
+        if (held & ~Qt::ShiftModifier)
+            return false;
         const int step = held & Qt::ShiftModifier ? fineArrowStep : arrowStep;
         const int right = key == Qt::Key_Right ? step : key == Qt::Key_Left ? -step : 0;
         const int down = key == Qt::Key_Down ? step : key == Qt::Key_Up ? -step : 0;
@@ -143,12 +150,14 @@ bool Sample4::Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void Sample4::Picture1_Wheel(double angleDelta, QPointF at) {
     // During a drag the origin follows the pointer from where the press left it.
-    if (Dragging || !shownView_) return;
+    if (Dragging || !shownView_)
+        return;
     zoomAbout(at, wheelMagnification(shownView_->mag, angleDelta));
 }
 
 void Sample4::zoomAbout(QPointF at, double mag) {
-    if (!shownView_ || mag == shownView_->mag) return;
+    if (!shownView_ || mag == shownView_->mag)
+        return;
     const ViewMapping zoomed = shownView_->zoomedAbout(at, mag);
     editmx->setText(shortestText(zoomed.offX));
     editmy->setText(shortestText(zoomed.offY));
@@ -161,11 +170,14 @@ void Sample4::moveOrigin(int right, int down) {
     const auto moved = [](const QLineEdit *box, int by) {
         return shortestText(ui::leadingNumber(box->text()) + by);
     };
-    if (right) editmx->setText(moved(editmx, right));
-    if (down) editmy->setText(moved(editmy, down));
+    if (right)
+        editmx->setText(moved(editmx, right));
+    if (down)
+        editmy->setText(moved(editmy, down));
     // As in a drag: after a run that stopped with a message, the origin moves
     // without a redraw until a run completes.
-    if (PlotDone) Command1_Click();
+    if (PlotDone)
+        Command1_Click();
 }
 
 void Sample4::updateReadout() {
@@ -181,11 +193,13 @@ void Sample4::CopyPicture_Click() { copyPicture(*Picture1); }
 
 void Sample4::SavePicture_Click() {
     const QString fileName = askSaveFileName(this);
-    if (fileName.isEmpty()) return;
+    if (fileName.isEmpty())
+        return;
     const QString failure = savePicture(*Picture1, fileName);
     if (!failure.isEmpty())
-        ui::messageBox(this, QStringLiteral("画像を保存できませんでした: ") + fileName +
-                                 QStringLiteral("\n") + failure,
+        ui::messageBox(this,
+                       QStringLiteral("画像を保存できませんでした: ") + fileName +
+                           QStringLiteral("\n") + failure,
                        QStringLiteral("画像を保存"));
 }
 

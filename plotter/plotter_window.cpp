@@ -35,7 +35,8 @@ const QString magnificationName = QStringLiteral("倍率");
 // to even; far values are pinned well inside 32 bits.
 int32_t wholePixels(double value) {
     constexpr double limit = 1e9;
-    if (std::isnan(value)) return 0;
+    if (std::isnan(value))
+        return 0;
     return static_cast<int32_t>(std::nearbyint(std::clamp(value, -limit, limit)));
 }
 
@@ -100,7 +101,8 @@ void Sample4::Form_Resize() {
     // surface empty rather than negative.
     ui::placeTwips(Picture1, 0, 0, width, std::max(0.0, height - panelHeight));
     ui::placeTwips(Frame1, 0, height - panelHeight, width, panelHeight);
-    if (Picture1->width() > 0 && Picture1->height() > 0) Command1_Click();
+    if (Picture1->width() > 0 && Picture1->height() > 0)
+        Command1_Click();
 }
 
 // ---- the settings readers ---------------------------------------------------
@@ -173,8 +175,10 @@ void Sample4::plotRoutine() {
         return;
     }
     double offX = 0, offY = 0;
-    if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX)) return;
-    if (!CheckNumber(QStringLiteral("y移動"), editmy->text(), offY)) return;
+    if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX))
+        return;
+    if (!CheckNumber(QStringLiteral("y移動"), editmy->text(), offY))
+        return;
 
     const PlotSettings settings = readPlotSettings(mag, offX, offY);
     const PlotOutcome outcome = plotExpressions(settings, *Picture1, engine_);
@@ -188,8 +192,8 @@ void Sample4::plotRoutine() {
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;
-        shownView_ = ViewMapping{settings.width,    settings.height, settings.mag,
-                                 settings.offX,     settings.offY,   settings.xScale};
+        shownView_ = ViewMapping{settings.width, settings.height, settings.mag,
+                                 settings.offX,  settings.offY,   settings.xScale};
         updateReadout();
         return;
     case PlotOutcome::Status::EngineFailed:
@@ -209,7 +213,8 @@ void Sample4::numericBoxChanged(QLineEdit *box) {
     // valid, and so does a redraw that fails on the way.
     ui::leaveOnFailure([&] {
         const QString text = box->text();
-        if (!text.isEmpty() && ui::textToDouble(text) > 0) Command1_Click();
+        if (!text.isEmpty() && ui::textToDouble(text) > 0)
+            Command1_Click();
     });
 }
 
@@ -226,7 +231,8 @@ void Sample4::YChk_Click() { Command1_Click(); }
 // ---- the origin drag --------------------------------------------------------
 
 void Sample4::Picture1_MouseDown(int button, int, double x, double y) {
-    if (button != 1) return;
+    if (button != 1)
+        return;
     Dragging = true;
     DragStartX = wholePixels(x);
     DragStartY = wholePixels(y);
@@ -235,14 +241,16 @@ void Sample4::Picture1_MouseDown(int button, int, double x, double y) {
 }
 
 void Sample4::Picture1_MouseMove(int buttons, int, double x, double y) {
-    if (!Dragging || buttons != 1) return;
+    if (!Dragging || buttons != 1)
+        return;
     const auto offset = [](int32_t base, int32_t start, double at) {
         return ui::numberTextSingle(static_cast<float>(base) -
                                     (static_cast<float>(start) - static_cast<float>(at)));
     };
     editmx->setText(offset(DragBaseX, DragStartX, x));
     editmy->setText(offset(DragBaseY, DragStartY, y));
-    if (PlotDone) Command1_Click();
+    if (PlotDone)
+        Command1_Click();
 }
 
 void Sample4::Picture1_MouseUp(int, int, double, double) { Dragging = false; }

@@ -6,8 +6,8 @@
 #include "plotter/engine_binding.h"
 #include "plotter/plot_settings.h"
 #include "plotter/run_gate.h"
-#include "quorvex_build_info.h"
 #include "plotter/view_mapping.h"
+#include "quorvex_build_info.h"
 
 #include <QPointF>
 #include <QString>

@@ -6,13 +6,15 @@ namespace plotter {
 
 double xScaleFromText(const QString &text) {
     const auto percent = ui::parseDouble(text);
-    if (percent && *percent > 1) return *percent / 100;
+    if (percent && *percent > 1)
+        return *percent / 100;
     return 1.0;
 }
 
 int drawWidthFromText(const QString &text) {
     const auto number = ui::parseDouble(text);
-    if (!number) return 1;
+    if (!number)
+        return 1;
     const auto width = ui::toInt16(*number);
     return width ? *width : 1;
 }

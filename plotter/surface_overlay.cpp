@@ -38,7 +38,8 @@ SurfaceOverlay::SurfaceOverlay(QWidget *surface) : QWidget(surface) {
 }
 
 void SurfaceOverlay::showReadout(const QString &text) {
-    if (text == readout_) return;
+    if (text == readout_)
+        return;
     readout_ = text;
     update();
 }
@@ -48,7 +49,8 @@ void SurfaceOverlay::hideReadout() { showReadout({}); }
 QString SurfaceOverlay::readout() const { return readout_; }
 
 QRect SurfaceOverlay::readoutRect() const {
-    if (readout_.isEmpty()) return {};
+    if (readout_.isEmpty())
+        return {};
     const QFontMetrics metrics(font());
     const QSize box(metrics.horizontalAdvance(readout_) + 2 * padding,
                     metrics.height() + 2 * padding);
@@ -81,7 +83,8 @@ void SurfaceOverlay::paintEvent(QPaintEvent *) {
         painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
     }
     const QRect box = readoutRect();
-    if (box.isEmpty()) return;
+    if (box.isEmpty())
+        return;
     painter.setPen(QColor(128, 128, 128));
     painter.setBrush(QColor(255, 255, 240, 230));
     painter.drawRect(box.adjusted(0, 0, -1, -1));

@@ -17,7 +17,8 @@ constexpr double notchFactor = 1.1;
 constexpr int mostDecimals = 15;
 
 int decimalsFor(double pixelsPerUnit) {
-    if (!(pixelsPerUnit > 1)) return 0;
+    if (!(pixelsPerUnit > 1))
+        return 0;
     return std::min(mostDecimals, static_cast<int>(std::ceil(std::log10(pixelsPerUnit) - 1e-9)));
 }
 
@@ -43,7 +44,8 @@ int ViewMapping::decimalsX() const { return decimalsFor(mag * xScale); }
 int ViewMapping::decimalsY() const { return decimalsFor(mag); }
 
 double wheelMagnification(double mag, double angleDelta) {
-    if (!(mag > 0) || !std::isfinite(angleDelta) || angleDelta == 0) return mag;
+    if (!(mag > 0) || !std::isfinite(angleDelta) || angleDelta == 0)
+        return mag;
     const double notches = std::abs(angleDelta) / notch;
     const double factor = notches == 1 ? notchFactor : std::pow(notchFactor, notches);
     // Carried at the 15 significant digits of the program's number texts, so
@@ -57,11 +59,12 @@ double wheelMagnification(double mag, double angleDelta) {
 }
 
 QString shortestText(double value) {
-    if (value == 0) return QStringLiteral("0");  // also -0
+    if (value == 0)
+        return QStringLiteral("0");  // also -0
     // Plain digits wherever they stay short; an exponent only far out.
     const double magnitude = std::abs(value);
     const auto format = magnitude >= 1e-6 && magnitude < 1e15 ? std::chars_format::fixed
-                                                               : std::chars_format::general;
+                                                              : std::chars_format::general;
     std::array<char, 64> digits{};
     const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value, format);
     return QString::fromLatin1(digits.data(), result.ptr - digits.data());

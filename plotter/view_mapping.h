@@ -37,9 +37,8 @@ struct ViewMapping {
 
 // The magnification after a wheel turn of angleDelta eighths of a degree:
 // 1.1 times per notch of 120 up, divided by 1.1 per notch down, fractions of a
-// notch in proportion, to 15 significant digits. It stays in the spinner's range; one already outside it
-// (typed by hand) is not pushed further out, and not pulled in by a turn the
-// other way.
+// notch in proportion, to 15 significant digits. It stays in the spinner's range; one already
+// outside it (typed by hand) is not pushed further out, and not pulled in by a turn the other way.
 double wheelMagnification(double mag, double angleDelta);
 
 // The shortest decimal text that reads back to exactly this double.

@@ -10,12 +10,14 @@ namespace ui {
 
 namespace {
 
-constexpr double step = 0.5;           // points
+constexpr double step = 0.5;  // points
 constexpr double smallestPoints = 1.0;
 
 QString captionOf(const QWidget *control) {
-    if (auto *label = qobject_cast<const QLabel *>(control)) return label->text();
-    if (auto *button = qobject_cast<const QPushButton *>(control)) return button->text();
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return button->text();
     return {};
 }
 
@@ -29,7 +31,8 @@ double labelRoom(const QLabel *label) {
     own.setHeight(std::min(own.height(), QFontMetrics(label->font(), label).height()));
     double room = own.width();
     const QWidget *parent = label->parentWidget();
-    if (!parent) return room;
+    if (!parent)
+        return room;
     for (const QObject *object : parent->children()) {
         const auto *sibling = qobject_cast<const QWidget *>(object);
         if (!sibling || sibling == label || qobject_cast<const QLabel *>(sibling) ||
@@ -53,8 +56,10 @@ double buttonRoom(const QPushButton *button) {
 }  // namespace
 
 double captionRoom(const QWidget *control) {
-    if (auto *label = qobject_cast<const QLabel *>(control)) return labelRoom(label);
-    if (auto *button = qobject_cast<const QPushButton *>(control)) return buttonRoom(button);
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return labelRoom(label);
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return buttonRoom(button);
     return -1;
 }
 
@@ -62,11 +67,13 @@ void fitCaption(QWidget *control) {
     const QString caption = captionOf(control);
     const double room = captionRoom(control);
     QFont font = control->font();
-    if (caption.isEmpty() || room < 0 || font.pointSizeF() <= 0) return;
+    if (caption.isEmpty() || room < 0 || font.pointSizeF() <= 0)
+        return;
     while (QFontMetricsF(font, control).horizontalAdvance(caption) > room &&
            font.pointSizeF() - step >= smallestPoints)
         font.setPointSizeF(font.pointSizeF() - step);
-    if (font != control->font()) control->setFont(font);
+    if (font != control->font())
+        control->setFont(font);
 }
 
 void fitCaptions(QWidget *window) {

@@ -18,7 +18,8 @@ double pinned(double v) { return std::clamp(v, -farAway, farAway); }
 // Liang-Barsky: the segment is p + t (q - p), t in [0, 1]; each edge narrows t.
 std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
                                   const QRectF &bounds) {
-    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2)) return std::nullopt;
+    if (std::isnan(x1) || std::isnan(y1) || std::isnan(x2) || std::isnan(y2))
+        return std::nullopt;
     x1 = pinned(x1);
     y1 = pinned(y1);
     x2 = pinned(x2);
@@ -34,7 +35,8 @@ std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
                          bounds.bottom() - y1};
     for (int edge = 0; edge < 4; ++edge) {
         if (p[edge] == 0.0) {
-            if (q[edge] < 0.0) return std::nullopt;  // parallel to this edge and outside it
+            if (q[edge] < 0.0)
+                return std::nullopt;  // parallel to this edge and outside it
             continue;
         }
         const double t = q[edge] / p[edge];
@@ -47,16 +49,26 @@ std::optional<QLineF> clipSegment(double x1, double y1, double x2, double y2,
             leave = t;
             leaveEdge = edge;
         }
-        if (enter > leave) return std::nullopt;
+        if (enter > leave)
+            return std::nullopt;
     }
     // A cut end lies on its edge exactly, whatever the rounding of t.
     const auto onEdge = [&](int edge, double &x, double &y) {
         switch (edge) {
-        case 0: x = bounds.left(); break;
-        case 1: x = bounds.right(); break;
-        case 2: y = bounds.top(); break;
-        case 3: y = bounds.bottom(); break;
-        default: break;
+        case 0:
+            x = bounds.left();
+            break;
+        case 1:
+            x = bounds.right();
+            break;
+        case 2:
+            y = bounds.top();
+            break;
+        case 3:
+            y = bounds.bottom();
+            break;
+        default:
+            break;
         }
     };
     double ax = enterEdge >= 0 ? x1 + enter * dx : x1;

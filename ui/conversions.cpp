@@ -33,8 +33,7 @@ struct Decimal {
     bool negative = false;
 };
 
-template <typename Real>
-Decimal decimalOf(Real value, int significant) {
+template <typename Real> Decimal decimalOf(Real value, int significant) {
     Decimal result;
     char buffer[64];
     const auto end = std::to_chars(buffer, buffer + sizeof buffer, value,
@@ -48,9 +47,11 @@ Decimal decimalOf(Real value, int significant) {
     }
     const std::size_t e = text.find('e');
     for (std::size_t i = pos; i < e; ++i)
-        if (text[i] != '.') result.digits += text[i];
+        if (text[i] != '.')
+            result.digits += text[i];
     result.exponent = std::stoi(text.substr(e + 1));
-    while (result.digits.size() > 1 && result.digits.back() == '0') result.digits.pop_back();
+    while (result.digits.size() > 1 && result.digits.back() == '0')
+        result.digits.pop_back();
     if (result.digits == "0") {
         result.negative = false;  // -0 is written as 0
         result.exponent = 0;
@@ -59,7 +60,8 @@ Decimal decimalOf(Real value, int significant) {
 }
 
 QString nonFiniteText(double value) {
-    if (std::isnan(value)) return "NaN";
+    if (std::isnan(value))
+        return "NaN";
     return value < 0 ? "-Infinity" : "Infinity";
 }
 
@@ -90,7 +92,8 @@ QString shortestText(const Decimal &d, int fixedBelow) {
         }
         const int magnitude = std::abs(d.exponent);
         out += d.exponent < 0 ? "E-" : "E+";
-        if (magnitude < 10) out += '0';
+        if (magnitude < 10)
+            out += '0';
         out += std::to_string(magnitude);
     }
     return QString::fromStdString(out);
@@ -120,7 +123,8 @@ double leadingNumber(const QString &typed) {
             anyDigit = true;
         }
     }
-    if (!anyDigit) return 0.0;
+    if (!anyDigit)
+        return 0.0;
     // An exponent counts only when a digit follows its letter (and sign).
     if (i < n && (text[i] == u'e' || text[i] == u'E' || text[i] == u'd' || text[i] == u'D')) {
         qsizetype j = i + 1;
@@ -128,7 +132,8 @@ double leadingNumber(const QString &typed) {
         if (j < n && (text[j] == u'+' || text[j] == u'-'))
             exponent += static_cast<char>(text[j++].unicode());
         if (j < n && isDigit(text[j])) {
-            while (j < n && isDigit(text[j])) exponent += static_cast<char>(text[j++].unicode());
+            while (j < n && isDigit(text[j]))
+                exponent += static_cast<char>(text[j++].unicode());
             number += exponent;
         }
     }
@@ -137,29 +142,35 @@ double leadingNumber(const QString &typed) {
 
 std::optional<double> parseDouble(const QString &text) {
     const QString trimmed = foldFullWidth(text).trimmed();
-    if (trimmed.isEmpty()) return std::nullopt;
+    if (trimmed.isEmpty())
+        return std::nullopt;
     bool ok = false;
     double value = QLocale::system().toDouble(trimmed, &ok);
-    if (!ok) value = QLocale::c().toDouble(trimmed, &ok);
+    if (!ok)
+        value = QLocale::c().toDouble(trimmed, &ok);
     // "inf", "nan" and out-of-range texts are not numbers a user typed.
-    if (!ok || !std::isfinite(value)) return std::nullopt;
+    if (!ok || !std::isfinite(value))
+        return std::nullopt;
     return value;
 }
 
 double textToDouble(const QString &text) {
-    if (const auto value = parseDouble(text)) return *value;
+    if (const auto value = parseDouble(text))
+        return *value;
     throw Failure("Type mismatch: \"" + text.toStdString() + "\" is not a number");
 }
 
 std::optional<int16_t> toInt16(double value) {
     // nearbyint in the default rounding mode takes exact halves to the even neighbour.
     const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) return std::nullopt;
+    if (!(rounded >= -32768.0 && rounded <= 32767.0))
+        return std::nullopt;
     return static_cast<int16_t>(rounded);
 }
 
 int16_t roundToInt16(double value) {
-    if (const auto result = toInt16(value)) return *result;
+    if (const auto result = toInt16(value))
+        return *result;
     throw Failure("Overflow: " + std::to_string(value) + " does not fit a 16-bit integer");
 }
 
@@ -174,7 +185,8 @@ int32_t roundToInt32(double value) {
 
 float toSingle(double value) {
     // Checked before the cast: converting an out-of-range double is undefined.
-    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX))) throw Failure("Overflow");
+    if (!(std::fabs(value) <= static_cast<double>(FLT_MAX)))
+        throw Failure("Overflow");
     return static_cast<float>(value);
 }
 
@@ -193,21 +205,25 @@ int16_t add16(int16_t a, int16_t b) { return checked16(int{a} + int{b}); }
 int16_t mul16(int16_t a, int16_t b) { return checked16(int{a} * int{b}); }
 
 QString numberText(double value) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
     return shortestText(decimalOf(value, 15), 15);
 }
 
 QString numberTextSingle(float value) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
     return shortestText(decimalOf(value, 7), 7);
 }
 
 int patternDecimals(const QString &pattern) {
     const qsizetype point = pattern.indexOf(u'.');
-    if (point < 0) return 0;
+    if (point < 0)
+        return 0;
     int decimals = 0;
     for (qsizetype i = point + 1; i < pattern.size(); ++i)
-        if (pattern[i] == u'0' || pattern[i] == u'#') ++decimals;
+        if (pattern[i] == u'0' || pattern[i] == u'#')
+            ++decimals;
     return decimals;
 }
 
@@ -216,7 +232,8 @@ int patternDecimals(const QString &pattern) {
 // zero: 2.675 gives "2.68" and -0.125 gives "-0.13" at two decimals, although
 // neither is exactly representable in binary.
 QString formatFixed(double value, const QString &pattern) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (!std::isfinite(value))
+        return nonFiniteText(value);
     const int decimals = patternDecimals(pattern);
     const bool keepPoint = pattern.contains(u'.');
     const Decimal d = decimalOf(value, 15);
@@ -248,11 +265,13 @@ QString formatFixed(double value, const QString &pattern) {
     }
     std::string integer = digits.substr(0, digits.size() - static_cast<std::size_t>(decimals));
     const std::string fraction = digits.substr(digits.size() - static_cast<std::size_t>(decimals));
-    while (integer.size() > 1 && integer.front() == '0') integer.erase(integer.begin());
+    while (integer.size() > 1 && integer.front() == '0')
+        integer.erase(integer.begin());
     const bool zero = integer == "0" && fraction.find_first_not_of('0') == std::string::npos;
     std::string out = d.negative && !zero ? "-" : "";
     out += integer;
-    if (keepPoint) out += '.';
+    if (keepPoint)
+        out += '.';
     out += fraction;
     return QString::fromStdString(out);
 }

@@ -22,8 +22,7 @@ public:
 void reportUnexpectedFailure(const char *what);
 
 // Runs one piece of a handler; true when it ran to its end.
-template <typename Body>
-bool trapFailure(Body &&body) {
+template <typename Body> bool trapFailure(Body &&body) {
     try {
         body();
         return true;
@@ -42,9 +41,9 @@ bool trapFailure(Body &&body) {
 //   next([&] { b = ui::roundToInt16(a * 10); });
 class ResumeNext {
 public:
-    template <typename Statement>
-    bool operator()(Statement &&statement) {
-        if (trapFailure(statement)) return true;
+    template <typename Statement> bool operator()(Statement &&statement) {
+        if (trapFailure(statement))
+            return true;
         ++failures_;
         return false;
     }
@@ -55,9 +54,6 @@ private:
 };
 
 // Runs a whole handler body; a failure ends it silently. Returns false when it failed.
-template <typename Body>
-bool leaveOnFailure(Body &&body) {
-    return trapFailure(body);
-}
+template <typename Body> bool leaveOnFailure(Body &&body) { return trapFailure(body); }
 
 }  // namespace ui

@@ -11,10 +11,10 @@ namespace {
 const QStringList &gothicFamilies() {
     static const QStringList families = {
         QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
-        QStringLiteral("IPAPGothic"),     QStringLiteral("IPAexGothic"),
-        QStringLiteral("IPAGothic"),      QStringLiteral("Noto Sans CJK JP"),
-        QStringLiteral("Noto Sans JP"),   QStringLiteral("TakaoPGothic"),
-        QStringLiteral("VL PGothic"),     QStringLiteral("Droid Sans Fallback"),
+        QStringLiteral("IPAPGothic"),      QStringLiteral("IPAexGothic"),
+        QStringLiteral("IPAGothic"),       QStringLiteral("Noto Sans CJK JP"),
+        QStringLiteral("Noto Sans JP"),    QStringLiteral("TakaoPGothic"),
+        QStringLiteral("VL PGothic"),      QStringLiteral("Droid Sans Fallback"),
     };
     return families;
 }
@@ -22,7 +22,8 @@ const QStringList &gothicFamilies() {
 QString installedGothicFamily() {
     const QStringList installed = QFontDatabase::families();
     for (const QString &family : gothicFamilies())
-        if (installed.contains(family, Qt::CaseInsensitive)) return family;
+        if (installed.contains(family, Qt::CaseInsensitive))
+            return family;
     for (const QString &family : QFontDatabase::families(QFontDatabase::Japanese))
         if (!QFontDatabase::isFixedPitch(family) || family.contains("Gothic", Qt::CaseInsensitive))
             return family;
@@ -35,7 +36,8 @@ QFont japaneseGothicFont(double points) {
     static const QString family = installedGothicFamily();
     QFont font;
     QStringList families;
-    if (!family.isEmpty()) families << family;
+    if (!family.isEmpty())
+        families << family;
     families << gothicFamilies();
     families.removeDuplicates();
     font.setFamilies(families);

@@ -23,10 +23,11 @@ protected:
         const int edge = metrics.height() / 2;
         painter.setPen(palette().color(QPalette::Mid));
         painter.setRenderHint(QPainter::Antialiasing, true);
-        painter.drawRoundedRect(QRectF(0.5, edge + 0.5, width() - 1.0, height() - edge - 1.0), 2, 2);
-        if (title().isEmpty()) return;
-        const QRect caption(captionLeft, 0,
-                            metrics.horizontalAdvance(title()) + 2 * captionPadding,
+        painter.drawRoundedRect(QRectF(0.5, edge + 0.5, width() - 1.0, height() - edge - 1.0), 2,
+                                2);
+        if (title().isEmpty())
+            return;
+        const QRect caption(captionLeft, 0, metrics.horizontalAdvance(title()) + 2 * captionPadding,
                             metrics.height());
         painter.fillRect(caption, palette().window());
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,

@@ -57,10 +57,12 @@ QStringList loaderSearchFolders() {
     const QStringList unknown{QStringLiteral(".")};
     void *program = dlopen(nullptr, RTLD_NOW);
     Dl_serinfo size;
-    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0) return unknown;
+    if (!program || dlinfo(program, RTLD_DI_SERINFOSIZE, &size) != 0)
+        return unknown;
     std::vector<std::max_align_t> buffer(size.dls_size / sizeof(std::max_align_t) + 1);
     auto *info = reinterpret_cast<Dl_serinfo *>(buffer.data());
-    if (dlinfo(program, RTLD_DI_SERINFOSIZE, info) != 0 || dlinfo(program, RTLD_DI_SERINFO, info) != 0)
+    if (dlinfo(program, RTLD_DI_SERINFOSIZE, info) != 0 ||
+        dlinfo(program, RTLD_DI_SERINFO, info) != 0)
         return unknown;
     QStringList folders;
     for (unsigned i = 0; i < info->dls_cnt; ++i)
@@ -72,7 +74,8 @@ QStringList loaderSearchFolders() {
 // colon is enough) or of a run path as the current directory.
 bool namesTheCurrentDirectory(const QStringList &folders) {
     for (const QString &folder : folders)
-        if (!folder.startsWith(u'/')) return true;
+        if (!folder.startsWith(u'/'))
+            return true;
     return false;
 }
 
@@ -80,15 +83,18 @@ bool namesTheCurrentDirectory(const QStringList &folders) {
 void *openBySafeSearch(const QString &file, const QStringList &searched, QString *error) {
     QStringList folders;
     for (const QString &folder : searched)
-        if (folder.startsWith(u'/')) folders << folder;
+        if (folder.startsWith(u'/'))
+            folders << folder;
     for (const QString &folder : folders) {
         const QString candidate = QDir(folder).absoluteFilePath(file);
-        if (!QFile::exists(candidate)) continue;
+        if (!QFile::exists(candidate))
+            continue;
         if (void *handle = dlopen(QFile::encodeName(candidate).constData(), RTLD_NOW | RTLD_LOCAL))
             return handle;
         *error = loaderError();
     }
-    if (error->isEmpty()) *error = file + ": not found in " + folders.join(u':');
+    if (error->isEmpty())
+        *error = file + ": not found in " + folders.join(u':');
     return nullptr;
 }
 
@@ -107,7 +113,8 @@ void *Library::entry(const QString &decoratedName) {
         if (QCoreApplication::instance()) {
             const QString own = QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(file);
             d->handle = dlopen(QFile::encodeName(own).constData(), RTLD_NOW | RTLD_LOCAL);
-            if (!d->handle) attempts = loaderError();
+            if (!d->handle)
+                attempts = loaderError();
         }
         if (!d->handle) {
             QString searched;
@@ -116,7 +123,8 @@ void *Library::entry(const QString &decoratedName) {
                 d->handle = openBySafeSearch(file, folders, &searched);
             } else {
                 d->handle = dlopen(QFile::encodeName(file).constData(), RTLD_NOW | RTLD_LOCAL);
-                if (!d->handle) searched = loaderError();
+                if (!d->handle)
+                    searched = loaderError();
             }
             if (!d->handle) {
                 d->error = attempts.isEmpty() ? searched : attempts + "; " + searched;

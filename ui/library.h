@@ -21,14 +21,13 @@ public:
     // when the library or the entry cannot be bound. A 32-bit Windows stdcall
     // decoration "_name@N" is looked up as the plain name.
     void *entry(const QString &decoratedName);
-    template <typename Function>
-    Function entry(const QString &decoratedName) {
+    template <typename Function> Function entry(const QString &decoratedName) {
         return reinterpret_cast<Function>(entry(decoratedName));
     }
 
     QString name() const;
-    QString fileName() const;     // "libQuorvex35.so.1"
-    QString errorText() const;    // why the last binding failed, empty if it did not
+    QString fileName() const;   // "libQuorvex35.so.1"
+    QString errorText() const;  // why the last binding failed, empty if it did not
 
     // The plain ELF name for a decorated one: "_bQuorvex@28" -> "bQuorvex".
     static QString plainEntryName(const QString &decoratedName);

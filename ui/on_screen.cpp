@@ -10,20 +10,24 @@ namespace ui {
 namespace {
 
 QScreen *screenOf(const QWidget *window) {
-    if (QScreen *screen = QGuiApplication::screenAt(window->geometry().center())) return screen;
-    if (QScreen *screen = window->screen()) return screen;
+    if (QScreen *screen = QGuiApplication::screenAt(window->geometry().center()))
+        return screen;
+    if (QScreen *screen = window->screen())
+        return screen;
     return QGuiApplication::primaryScreen();
 }
 
 void moveOnScreen(QWidget *window) {
     const QScreen *screen = screenOf(window);
-    if (!screen) return;
+    if (!screen)
+        return;
     const QRect frame = window->frameGeometry();
     const QRect fitted = fittedFrame(frame, screen->availableGeometry());
-    if (fitted == frame) return;
+    if (fitted == frame)
+        return;
     // setGeometry() places the client area, which keeps its offset in the frame.
-    window->setGeometry(QRect(window->geometry().topLeft() + (fitted.topLeft() - frame.topLeft()),
-                              window->size()));
+    window->setGeometry(
+        QRect(window->geometry().topLeft() + (fitted.topLeft() - frame.topLeft()), window->size()));
 }
 
 // Moves its window once more when that is first shown.
@@ -50,18 +54,23 @@ public:
 
 QRect fittedFrame(const QRect &frame, const QRect &area) {
     QRect fitted = frame;
-    if (fitted.right() > area.right()) fitted.moveRight(area.right());
-    if (fitted.bottom() > area.bottom()) fitted.moveBottom(area.bottom());
-    if (fitted.left() < area.left()) fitted.moveLeft(area.left());
-    if (fitted.top() < area.top()) fitted.moveTop(area.top());
+    if (fitted.right() > area.right())
+        fitted.moveRight(area.right());
+    if (fitted.bottom() > area.bottom())
+        fitted.moveBottom(area.bottom());
+    if (fitted.left() < area.left())
+        fitted.moveLeft(area.left());
+    if (fitted.top() < area.top())
+        fitted.moveTop(area.top());
     return fitted;
 }
 
 void keepOnScreen(QWidget *window) {
     moveOnScreen(window);
-    const bool waiting = window->findChild<QObject *>(QLatin1String(FirstShow::name),
-                                                      Qt::FindDirectChildrenOnly);
-    if (!window->isVisible() && !waiting) new FirstShow(window);
+    const bool waiting =
+        window->findChild<QObject *>(QLatin1String(FirstShow::name), Qt::FindDirectChildrenOnly);
+    if (!window->isVisible() && !waiting)
+        new FirstShow(window);
 }
 
 }  // namespace ui

@@ -26,19 +26,13 @@ void mixSeed(uint32_t bits) {
 
 // Seconds since local midnight; the seed takes them as a float, as the timer
 // of the classic platform delivers them.
-float timer() {
-    return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0);
-}
+float timer() { return static_cast<float>(QTime::currentTime().msecsSinceStartOfDay() / 1000.0); }
 
 }  // namespace
 
-void randomize() {
-    mixSeed(std::bit_cast<uint32_t>(timer()));
-}
+void randomize() { mixSeed(std::bit_cast<uint32_t>(timer())); }
 
-void randomize(double seed) {
-    mixSeed(static_cast<uint32_t>(std::bit_cast<uint64_t>(seed) >> 32));
-}
+void randomize(double seed) { mixSeed(static_cast<uint32_t>(std::bit_cast<uint64_t>(seed) >> 32)); }
 
 double rnd() {
     // Unsigned arithmetic wraps mod 2^32, which keeps the low 24 bits exact.

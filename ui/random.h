@@ -5,8 +5,8 @@
 
 namespace ui {
 
-void randomize();           // seed from the timer
+void randomize();  // seed from the timer
 void randomize(double seed);
-double rnd();               // next value in [0, 1)
+double rnd();  // next value in [0, 1)
 
 }  // namespace ui

@@ -8,7 +8,8 @@ void clickButtonsOnReturn(QWidget *window) {
     // An auto-default button clicks itself on Return and Enter while it has
     // the focus; outside a dialog that is all the property does, apart from
     // the focused button being drawn as the default one.
-    for (QPushButton *button : window->findChildren<QPushButton *>()) button->setAutoDefault(true);
+    for (QPushButton *button : window->findChildren<QPushButton *>())
+        button->setAutoDefault(true);
 }
 
 }  // namespace ui

@@ -29,17 +29,23 @@ constexpr double farAway = 1e7;
 
 int mouseButtonValue(Qt::MouseButtons buttons) {
     int value = 0;
-    if (buttons & Qt::LeftButton) value |= 1;
-    if (buttons & Qt::RightButton) value |= 2;
-    if (buttons & Qt::MiddleButton) value |= 4;
+    if (buttons & Qt::LeftButton)
+        value |= 1;
+    if (buttons & Qt::RightButton)
+        value |= 2;
+    if (buttons & Qt::MiddleButton)
+        value |= 4;
     return value;
 }
 
 int shiftValue(Qt::KeyboardModifiers modifiers) {
     int value = 0;
-    if (modifiers & Qt::ShiftModifier) value |= 1;
-    if (modifiers & Qt::ControlModifier) value |= 2;
-    if (modifiers & Qt::AltModifier) value |= 4;
+    if (modifiers & Qt::ShiftModifier)
+        value |= 1;
+    if (modifiers & Qt::ControlModifier)
+        value |= 2;
+    if (modifiers & Qt::AltModifier)
+        value |= 4;
     return value;
 }
 
@@ -57,8 +63,8 @@ struct Surface::State {
     QSize mappedSize{-1, -1};
     double dpr = 0;
 
-    int drawWidth = 1;    // as set
-    int penWidth = 1;     // as painted
+    int drawWidth = 1;  // as set
+    int penWidth = 1;   // as painted
     PenStyle penStyle = PenStyle::Solid;
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
@@ -100,7 +106,8 @@ void Surface::endPainting() const {
 void Surface::ensurePicture() const {
     const double dpr = std::max(1.0, devicePixelRatioF());
     const QSize logical = size().expandedTo(QSize(0, 0));
-    if (logical == d->mappedSize && dpr == d->dpr) return;
+    if (logical == d->mappedSize && dpr == d->dpr)
+        return;
 
     const QSize device(std::max(1, static_cast<int>(std::ceil(logical.width() * dpr))),
                        std::max(1, static_cast<int>(std::ceil(logical.height() * dpr))));
@@ -217,10 +224,13 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.width = d->drawWidth;
     op.penWidth = d->penWidth;
     op.style = d->penStyle;
-    if (kind == DrawOp::Print) op.font = d->fontSet ? d->font : font();
+    if (kind == DrawOp::Print)
+        op.font = d->fontSet ? d->font : font();
     // A clear leaves nothing of the picture before it to replay.
-    if (kind == DrawOp::Cls || kind == DrawOp::Refresh) d->pictureOps.clear();
-    if (d->recording) d->ops.push_back(op);
+    if (kind == DrawOp::Cls || kind == DrawOp::Refresh)
+        d->pictureOps.clear();
+    if (d->recording)
+        d->ops.push_back(op);
     d->pictureOps.push_back(std::move(op));
 }
 
@@ -291,8 +301,10 @@ void Surface::setForeColor(const QColor &color) { d->foreColor = color; }
 QColor Surface::foreColor() const { return d->foreColor; }
 
 void Surface::setFontSize(double points) {
-    if (!(points > 0) || points > 2048) return;  // not a size any text could have
-    if (!d->fontSet) d->font = font();
+    if (!(points > 0) || points > 2048)
+        return;  // not a size any text could have
+    if (!d->fontSet)
+        d->font = font();
     d->fontSet = true;
     d->font.setPointSizeF(points);
 }
@@ -336,11 +348,13 @@ void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
     for (int row = static_cast<int>(std::floor(cy - r)); row <= static_cast<int>(std::ceil(cy + r));
          ++row) {
         const double dy = row + 0.5 - cy;
-        if (dy * dy > r * r) continue;
+        if (dy * dy > r * r)
+            continue;
         const double half = std::sqrt(r * r - dy * dy);
         const double first = std::ceil(cx - half - 0.5);
         const double last = std::floor(cx + half - 0.5);
-        if (last >= first) p->fillRect(QRectF(first, row, last - first + 1, 1), color);
+        if (last >= first)
+            p->fillRect(QRectF(first, row, last - first + 1, 1), color);
     }
 }
 
@@ -350,7 +364,8 @@ void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
 // logical pixel, and a dotted line starts half a pixel early so that its dots
 // fall on whole pixels.
 QLineF Surface::strokeLine(QLineF line, bool dotted) const {
-    if (d->dpr == 1.0) return line;
+    if (d->dpr == 1.0)
+        return line;
     line.translate(0.5, 0.5);
     if (dotted && line.length() > 0) {
         const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
@@ -378,10 +393,12 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
     record(DrawOp::Line, {x1, y1}, {x2, y2}, {}, color);
     d->currentX = x2;
     d->currentY = y2;
-    if (d->mappedSize.isEmpty()) return;  // a surface with no area (a minimised window)
+    if (d->mappedSize.isEmpty())
+        return;  // a surface with no area (a minimised window)
     const QPointF from = mapped(x1, y1), to = mapped(x2, y2);
     const auto visible = clipSegment(from.x(), from.y(), to.x(), to.y(), clipBounds());
-    if (!visible) return;
+    if (!visible)
+        return;
     usePen(p, color);
     p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
     if (d->penWidth > 1) {
@@ -410,7 +427,8 @@ void Surface::pset(double x, double y, const QColor &color) {
     record(DrawOp::PSet, {x, y}, {x, y}, {}, color);
     d->currentX = x;
     d->currentY = y;
-    if (d->mappedSize.isEmpty()) return;
+    if (d->mappedSize.isEmpty())
+        return;
     const QPointF at = mapped(x, y);
     const QRectF bounds = clipBounds();
     if (!(at.x() >= bounds.left() && at.x() <= bounds.right() && at.y() >= bounds.top() &&
@@ -460,7 +478,8 @@ void Surface::refresh() {
 // ---- line controls ----------------------------------------------------------
 
 LineObject *Surface::addLineObject(const QString &name) {
-    if (LineObject *existing = lineObject(name)) return existing;
+    if (LineObject *existing = lineObject(name))
+        return existing;
     d->lineObjects.push_back(std::make_unique<LineObject>());
     d->lineObjects.back()->name = name;
     update();
@@ -469,7 +488,8 @@ LineObject *Surface::addLineObject(const QString &name) {
 
 LineObject *Surface::lineObject(const QString &name) const {
     for (const auto &object : d->lineObjects)
-        if (object->name == name) return object.get();
+        if (object->name == name)
+            return object.get();
     return nullptr;
 }
 
@@ -501,7 +521,8 @@ void Surface::paintEvent(QPaintEvent *event) {
                         exposed.height() * dpr);
     screen.drawImage(QRectF(exposed), d->image, source);
 
-    if (d->lineObjects.empty()) return;
+    if (d->lineObjects.empty())
+        return;
     const QRectF bounds = clipBounds();
     for (const auto &object : d->lineObjects) {
         const QPointF a = mapped(object->x1, object->y1);

@@ -43,12 +43,12 @@ inline constexpr int widestPen = 100;
 struct DrawOp {
     enum Kind { Cls, Line, PSet, Print, Refresh };
     Kind kind;
-    QPointF from, to;        // user units; PSet and Print use `from` only
-    QPointF fromPx, toPx;    // logical pixels
-    QString text;            // Print
+    QPointF from, to;      // user units; PSet and Print use `from` only
+    QPointF fromPx, toPx;  // logical pixels
+    QString text;          // Print
     QColor color;
-    int width = 1;          // as the program set it
-    int penWidth = 1;       // as painted
+    int width = 1;     // as the program set it
+    int penWidth = 1;  // as painted
     PenStyle style = PenStyle::Solid;
     std::optional<QFont> font;  // Print only, so that other kinds cost no font
 };
@@ -84,7 +84,8 @@ public:
 
     // Pen and text state. The dotted pen is one pixel on, one off; like the
     // programs' platform it draws solid when the width is above 1.
-    void setDrawWidth(int width);  // pixels; below 1 is 1, and no pen is painted wider than widestPen
+    void
+    setDrawWidth(int width);  // pixels; below 1 is 1, and no pen is painted wider than widestPen
     int drawWidth() const;
     void setPenStyle(PenStyle style);
     PenStyle penStyle() const;
@@ -102,14 +103,14 @@ public:
 
     // Drawing. Coordinates may be anything (huge, infinite, NaN): what falls
     // outside the surface is clipped, nothing wraps around.
-    void cls();                                         // clear; position to the top-left corner
+    void cls();  // clear; position to the top-left corner
     void line(double x1, double y1, double x2, double y2);
     void line(double x1, double y1, double x2, double y2, const QColor &color);
-    void lineTo(double x, double y);                    // from the current position
+    void lineTo(double x, double y);  // from the current position
     void lineTo(double x, double y, const QColor &color);
-    void pset(double x, double y);                      // a dot of pen width; position to it
+    void pset(double x, double y);  // a dot of pen width; position to it
     void pset(double x, double y, const QColor &color);
-    void print(const QString &text);                    // top-left at the position, then next line
+    void print(const QString &text);  // top-left at the position, then next line
 
     // Non-persistent drawing: erases the picture (line objects stay) and repaints at once.
     void refresh();
@@ -144,11 +145,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
-    void ensurePicture() const;   // backing image of the current size and pixel ratio
+    void ensurePicture() const;  // backing image of the current size and pixel ratio
     void updateMapping() const;
     QPointF mapped(double x, double y) const;  // current units to logical pixels
-    void endPainting() const;     // before the image is read, copied or replaced
-    QPainter *painter();          // kept open across consecutive operations
+    void endPainting() const;                  // before the image is read, copied or replaced
+    QPainter *painter();                       // kept open across consecutive operations
     void changed();
     void usePen(QPainter *painter, const QColor &color);
     QRectF clipBounds() const;

@@ -35,8 +35,10 @@ int twipsToPixelsRounded(double twips) {
     const double px = std::round(twipsToPixels(twips));
     // Geometry is int; a coordinate no window can have is pinned rather than wrapped.
     constexpr double limit = 1 << 24;
-    if (!(px > -limit)) return px != px ? 0 : -static_cast<int>(limit);
-    if (px > limit) return static_cast<int>(limit);
+    if (!(px > -limit))
+        return px != px ? 0 : -static_cast<int>(limit);
+    if (px > limit)
+        return static_cast<int>(limit);
     return static_cast<int>(px);
 }
 
@@ -54,8 +56,8 @@ void sizeClientTwips(QWidget *window, double width, double height) {
 
 void moveClientTwips(QWidget *window, double left, double top) {
     // setGeometry() places the client area, where move() would place the frame.
-    window->setGeometry(QRect(QPoint(twipsToPixelsRounded(left), twipsToPixelsRounded(top)),
-                              window->size()));
+    window->setGeometry(
+        QRect(QPoint(twipsToPixelsRounded(left), twipsToPixelsRounded(top)), window->size()));
     keepOnScreen(window);
 }
 

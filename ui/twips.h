@@ -8,7 +8,7 @@ class QWidget;
 
 namespace ui {
 
-double twipsPerPixel();                 // 1440 / logical DPI (15 at 96 DPI)
+double twipsPerPixel();  // 1440 / logical DPI (15 at 96 DPI)
 double twipsToPixels(double twips);
 double pixelsToTwips(double pixels);
 int twipsToPixelsRounded(double twips);

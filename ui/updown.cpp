@@ -25,14 +25,9 @@ QToolButton *arrowButton(QWidget *parent, const char *name, Qt::ArrowType arrow)
 
 UpDown::UpDown(QLineEdit *buddy, int value, int increment, int minimum, int maximum,
                QWidget *parent)
-    : QWidget(parent),
-      buddy_(buddy),
-      up_(arrowButton(this, "up", Qt::UpArrow)),
-      down_(arrowButton(this, "down", Qt::DownArrow)),
-      value_(value),
-      increment_(increment),
-      minimum_(std::min(minimum, maximum)),
-      maximum_(std::max(minimum, maximum)) {
+    : QWidget(parent), buddy_(buddy), up_(arrowButton(this, "up", Qt::UpArrow)),
+      down_(arrowButton(this, "down", Qt::DownArrow)), value_(value), increment_(increment),
+      minimum_(std::min(minimum, maximum)), maximum_(std::max(minimum, maximum)) {
     value_ = std::clamp(value_, minimum_, maximum_);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -47,7 +42,8 @@ int UpDown::value() const { return value_; }
 
 void UpDown::setValue(int value) {
     value_ = std::clamp(value, minimum_, maximum_);
-    if (buddy_) buddy_->setText(QString::number(value_));
+    if (buddy_)
+        buddy_->setText(QString::number(value_));
 }
 
 int UpDown::increment() const { return increment_; }
@@ -64,10 +60,11 @@ void UpDown::step(int direction) {
     if (buddy_) {
         bool ok = false;
         const int typed = foldFullWidth(buddy_->text()).trimmed().toInt(&ok);
-        if (ok && typed >= minimum_ && typed <= maximum_) value_ = typed;
+        if (ok && typed >= minimum_ && typed <= maximum_)
+            value_ = typed;
     }
-    const long long next = static_cast<long long>(value_) +
-                           static_cast<long long>(direction) * increment_;
+    const long long next =
+        static_cast<long long>(value_) + static_cast<long long>(direction) * increment_;
     setValue(static_cast<int>(std::clamp<long long>(next, minimum_, maximum_)));
 }
 

@@ -21,9 +21,9 @@ enum class Input { kText, kDirectory, kClosed };
 enum class Output { kCaptured, kDevFull, kClosed, kBrokenPipe };
 
 struct CommandRun {
-    int status;         // exit status, or -1 when the process did not exit
-    int signal;         // the signal that ended it, 0 when it exited
-    std::string out;    // empty unless the output was captured
+    int status;       // exit status, or -1 when the process did not exit
+    int signal;       // the signal that ended it, 0 when it exited
+    std::string out;  // empty unless the output was captured
     std::string err;
 };
 

@@ -56,7 +56,8 @@ TEST(CalculatorLine, ReadsEachForm) {
     for (const Row &row : rows) {
         CalculatorLine read = read_calculator_line(row.line);
         EXPECT_EQ(read.form, row.form) << '"' << row.line << '"';
-        EXPECT_EQ(read.target, row.form == Form::kAssignment ? row.target : read.target) << row.line;
+        EXPECT_EQ(read.target, row.form == Form::kAssignment ? row.target : read.target)
+            << row.line;
         EXPECT_EQ(read.expression, row.expression) << '"' << row.line << '"';
     }
 }

@@ -24,7 +24,8 @@ std::string joined(const std::vector<const char *> &args) {
 }
 
 TEST(CommandLine, ReadsOptionsThenExpressions) {
-    ParseResult result = parse({"--x", "2.5", "--y", "-1", "--reg", "a=3", "--reg", "Z=-0.5", "x+y", "-2^2"});
+    ParseResult result =
+        parse({"--x", "2.5", "--y", "-1", "--reg", "a=3", "--reg", "Z=-0.5", "x+y", "-2^2"});
     ASSERT_TRUE(result.options) << result.error;
     const Options &options = *result.options;
     EXPECT_EQ(options.x, 2.5);
@@ -142,17 +143,22 @@ TEST(CommandLine, RefusesBadOptionsWithAMessage) {
         {{"--x", "1.5.2"}, "option --x wants a number, not '1.5.2'"},
         {{"--reg", "A"}, "option --reg wants L=V with L a letter A to Z and V a number, not 'A'"},
         {{"-r", "A="}, "option -r wants L=V with L a letter A to Z and V a number, not 'A='"},
-        {{"--reg", "1=2"}, "option --reg wants L=V with L a letter A to Z and V a number, not '1=2'"},
-        {{"--reg", "AB=2"}, "option --reg wants L=V with L a letter A to Z and V a number, not 'AB=2'"},
-        {{"--reg", "A=x"}, "option --reg wants L=V with L a letter A to Z and V a number, not 'A=x'"},
-        {{"--reg", "\xC4=1"}, "option --reg wants L=V with L a letter A to Z and V a number, not '\xC4=1'"},
+        {{"--reg", "1=2"},
+         "option --reg wants L=V with L a letter A to Z and V a number, not '1=2'"},
+        {{"--reg", "AB=2"},
+         "option --reg wants L=V with L a letter A to Z and V a number, not 'AB=2'"},
+        {{"--reg", "A=x"},
+         "option --reg wants L=V with L a letter A to Z and V a number, not 'A=x'"},
+        {{"--reg", "\xC4=1"},
+         "option --reg wants L=V with L a letter A to Z and V a number, not '\xC4=1'"},
         {{"-b", "10h"}, "option -b wants 2, 8, 10 or 16, not '10h'"},
         {{"--base=3"}, "option --base wants 2, 8, 10 or 16, not '3'"},
         {{"--base", ""}, "option --base wants 2, 8, 10 or 16, not ''"},
         {{"-d", "0"}, "option -d wants a whole number from 1 to 17, not '0'"},
         {{"--digits=18"}, "option --digits wants a whole number from 1 to 17, not '18'"},
         {{"--digits", "2.5"}, "option --digits wants a whole number from 1 to 17, not '2.5'"},
-        {{"--frobnicate"}, "unknown option --frobnicate (put -- before an expression that starts with -)"},
+        {{"--frobnicate"},
+         "unknown option --frobnicate (put -- before an expression that starts with -)"},
         {{"--frob=1"}, "unknown option --frob (put -- before an expression that starts with -)"},
         {{"-q"}, "unknown option -q (put -- before an expression that starts with -)"},
         {{"-sin(1)"}, "unknown option -i (put -- before an expression that starts with -)"},
@@ -184,10 +190,10 @@ TEST(CommandLine, NumbersIgnoreTheLocale) {
 TEST(CommandLine, HelpNamesEveryOptionAndForm) {
     const std::string help = kHelp;
     for (const char *text :
-         {"-x, --x=X", "-y, --y=Y", "-r, --reg=L=V", "-s, --show-registers", "-b, --base=N", "-d, --digits=N",
-          "-h, --help", "-V, --version", "--  ", "L = EXPR, [L] = EXPR", "ans", "# comment",
-          "$XDG_STATE_HOME/quorvex/history", "~/.local/state/quorvex/history", "Tab", "Ctrl+D",
-          "quorvex: INPUT: MEANING (error CODE)", "negative zero", "\n  3  "}) {
+         {"-x, --x=X", "-y, --y=Y", "-r, --reg=L=V", "-s, --show-registers", "-b, --base=N",
+          "-d, --digits=N", "-h, --help", "-V, --version", "--  ", "L = EXPR, [L] = EXPR", "ans",
+          "# comment", "$XDG_STATE_HOME/quorvex/history", "~/.local/state/quorvex/history", "Tab",
+          "Ctrl+D", "quorvex: INPUT: MEANING (error CODE)", "negative zero", "\n  3  "}) {
         EXPECT_NE(help.find(text), std::string::npos) << text;
     }
     std::size_t start = 0;

@@ -34,7 +34,8 @@ TEST(HistoryFile, FollowsTheStateDirectoryRules) {
     };
     for (const Row &row : rows)
         EXPECT_EQ(history_path(row.xdg_state_home, row.home), row.path)
-            << (row.xdg_state_home ? row.xdg_state_home : "(unset)") << " " << (row.home ? row.home : "(unset)");
+            << (row.xdg_state_home ? row.xdg_state_home : "(unset)") << " "
+            << (row.home ? row.home : "(unset)");
 }
 
 TEST(HistoryFile, MakesTheMissingFoldersPrivate) {

@@ -76,7 +76,8 @@ public:
                 consumed_ = found + text.size();
                 return true;
             }
-            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
             if (left.count() <= 0)
                 return false;
             pollfd ready{master_, POLLIN, 0};
@@ -153,7 +154,8 @@ TEST_F(InteractiveMode, AnswersAtThePromptAndKeepsTheHistory) {
         ASSERT_TRUE(session.wait_for("\r\n4\r\n> ")) << session.seen();
         // An error is a line on the terminal, with no empty result line.
         session.type("1/0\r");
-        ASSERT_TRUE(session.wait_for("quorvex: 1/0: division by zero (error -2)\r\n> ")) << session.seen();
+        ASSERT_TRUE(session.wait_for("quorvex: 1/0: division by zero (error -2)\r\n> "))
+            << session.seen();
         session.type("\x04");  // Ctrl+D
         EXPECT_EQ(session.exit_status(), 1) << session.seen();
     }

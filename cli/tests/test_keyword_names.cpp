@@ -56,7 +56,8 @@ TEST(KeywordNames, CompletesPrefixesWithoutRegardToCase) {
     for (const Row &row : rows) {
         std::vector<std::string> matches = completions(row.prefix);
         std::set<std::string> found(matches.begin(), matches.end());
-        EXPECT_EQ(found, std::set<std::string>(row.matches.begin(), row.matches.end())) << row.prefix;
+        EXPECT_EQ(found, std::set<std::string>(row.matches.begin(), row.matches.end()))
+            << row.prefix;
     }
     EXPECT_EQ(completions("").size(), 123u) << "all keywords and ans";
 }

@@ -72,7 +72,8 @@ TEST(NumberFormat, RadixFormsReadBackThroughTheEngine) {
 
 TEST(NumberFormat, ShortestTextKeepsTheSignOfZeroAndReadsBack) {
     EXPECT_EQ(shortest_text(-0.0), "-0");
-    for (double value : {0.1, -1e-7, 1e21, 1.2345678901234567e-300, 1.7976931348623157e308, 5e-324, -2.5}) {
+    for (double value :
+         {0.1, -1e-7, 1e21, 1.2345678901234567e-300, 1.7976931348623157e308, 5e-324, -2.5}) {
         std::string text = shortest_text(value);
         double read = 0.0;
         ASSERT_EQ(bQuorvex(("(" + text + ")").c_str(), nullptr, 0.0, 0.0, &read), CALC_OK) << text;
@@ -90,7 +91,8 @@ TEST(ErrorLines, NamesTheInputAndTheMeaning) {
         {"1+", CALC_ERR_SYNTAX, "quorvex: 1+: syntax error (error -1)"},
         {"1/0", CALC_ERR_DIV_ZERO, "quorvex: 1/0: division by zero (error -2)"},
         {"(1", CALC_ERR_PAREN, "quorvex: (1: unbalanced parentheses (error -3)"},
-        {"[AB]", CALC_ERR_MEMORY, "quorvex: [AB]: not a register [A] to [Z], or no register set yet (error -4)"},
+        {"[AB]", CALC_ERR_MEMORY,
+         "quorvex: [AB]: not a register [A] to [Z], or no register set yet (error -4)"},
         {"", CALC_ERR_ALLOC, "quorvex: : out of memory (error -5)"},
         {"{+}", CALC_ERR_TOO_MANY,
          "quorvex: {+}: more than 30 operands or operators in one parenthesis level (error -6)"},
@@ -99,7 +101,8 @@ TEST(ErrorLines, NamesTheInputAndTheMeaning) {
         {"sqrt(-1)", CALC_ERR_CALL, "quorvex: sqrt(-1): argument outside the domain (error -9)"},
         {"maxval*2", CALC_ERR_OVERFLOW,
          "quorvex: maxval*2: result out of range (overflow or underflow) (error -10)"},
-        {"9999", CALC_ERR_TOO_LONG, "quorvex: 9999: name or number longer than 33 characters (error -11)"},
+        {"9999", CALC_ERR_TOO_LONG,
+         "quorvex: 9999: name or number longer than 33 characters (error -11)"},
         {"1", -12, "quorvex: 1: unknown error (error -12)"},
         {"a\tb\x1b[2Jc\x7f", CALC_ERR_SYNTAX, "quorvex: a b?[2Jc?: syntax error (error -1)"},
         {"caf\xC3\xA9", CALC_ERR_SYNTAX, "quorvex: caf\xC3\xA9: syntax error (error -1)"},
@@ -115,11 +118,14 @@ TEST(ErrorLines, NamesTheInputAndTheMeaning) {
 
 TEST(ErrorLines, CutsTheInputToSixtyCharacters) {
     const std::string sixty(60, '7');
-    EXPECT_EQ(error_line(sixty, -11), "quorvex: " + sixty + ": name or number longer than 33 characters (error -11)");
+    EXPECT_EQ(error_line(sixty, -11),
+              "quorvex: " + sixty + ": name or number longer than 33 characters (error -11)");
     const std::string long_input = std::string(57, '1') + "+2345";
-    EXPECT_EQ(error_line(long_input, -1), "quorvex: " + std::string(57, '1') + "...: syntax error (error -1)");
+    EXPECT_EQ(error_line(long_input, -1),
+              "quorvex: " + std::string(57, '1') + "...: syntax error (error -1)");
     const std::string huge(100000, 'x');
-    EXPECT_EQ(error_line(huge, -1).size(), std::string("quorvex: : syntax error (error -1)").size() + 60);
+    EXPECT_EQ(error_line(huge, -1).size(),
+              std::string("quorvex: : syntax error (error -1)").size() + 60);
 }
 
 }  // namespace

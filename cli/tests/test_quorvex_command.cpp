@@ -25,8 +25,14 @@ TEST(QuorvexCommand, EvaluatesArguments) {
         {{"-x", "3.5", "-y", "1", "x-y"}, 0, "2.5\n", ""},
         {{"--x=1", "--y=2", "x-y"}, 0, "-1\n", ""},
         {{"1/0"}, 1, "\n", "quorvex: 1/0: division by zero (error -2)\n"},
-        {{"1", "sqrt(-1)", "2"}, 1, "1\n\n2\n", "quorvex: sqrt(-1): argument outside the domain (error -9)\n"},
-        {{"[A]"}, 1, "\n", "quorvex: [A]: not a register [A] to [Z], or no register set yet (error -4)\n"},
+        {{"1", "sqrt(-1)", "2"},
+         1,
+         "1\n\n2\n",
+         "quorvex: sqrt(-1): argument outside the domain (error -9)\n"},
+        {{"[A]"},
+         1,
+         "\n",
+         "quorvex: [A]: not a register [A] to [Z], or no register set yet (error -4)\n"},
         {{"--reg", "A=4", "[A]*2"}, 0, "8\n", ""},
         {{"-r", "a=4", "-r", "B=0.5", "[A]*[B]"}, 0, "2\n", ""},
         {{"--", "-1"}, 0, "-1\n", ""},
@@ -37,10 +43,16 @@ TEST(QuorvexCommand, EvaluatesArguments) {
         {{"--base", "8", "0FFh"}, 0, "377o\n", ""},
         {{"-d", "4", "pi", "2/3"}, 0, "3.142\n0.6667\n", ""},
         {{"A = 1"}, 1, "\n", "quorvex: A = 1: syntax error (error -1)\n"},
-        {{std::string(40, '9')}, 1, "\n",
-         "quorvex: 9999999999999999999999999999999999999999: name or number longer than 33 characters (error -11)\n"},
-        {{std::string(70, '1') + "+"}, 1, "\n",
-         "quorvex: " + std::string(57, '1') + "...: name or number longer than 33 characters (error -11)\n"},
+        {{std::string(40, '9')},
+         1,
+         "\n",
+         "quorvex: 9999999999999999999999999999999999999999: name or number longer than 33 "
+         "characters (error -11)\n"},
+        {{std::string(70, '1') + "+"},
+         1,
+         "\n",
+         "quorvex: " + std::string(57, '1') +
+             "...: name or number longer than 33 characters (error -11)\n"},
     };
     for (const Row &row : rows) {
         CommandRun result = run_command(row.args);
@@ -70,18 +82,10 @@ TEST(QuorvexCommand, ReadsCalculatorLinesFromStandardInput) {
 // and the output pair up line by line; blank and comment lines are no input.
 TEST(QuorvexCommand, KeepsOutputInStepWithTheInputs) {
     const std::vector<std::pair<std::string, std::string>> inputs = {
-        {"1+2", "3"},
-        {"A = 10", "10"},
-        {"1/0", ""},
-        {"[A] * ans", "100"},
-        {"sin", ""},
-        {"  ans / 4  # a quarter", "25"},
-        {"(1", ""},
-        {"B = sqrt(-1)", ""},
-        {"[B]", "0"},
-        {"0FFh + 1", "256"},
-        {"-0", "0"},
-        {"1E+309", ""},
+        {"1+2", "3"},         {"A = 10", "10"},     {"1/0", ""},
+        {"[A] * ans", "100"}, {"sin", ""},          {"  ans / 4  # a quarter", "25"},
+        {"(1", ""},           {"B = sqrt(-1)", ""}, {"[B]", "0"},
+        {"0FFh + 1", "256"},  {"-0", "0"},          {"1E+309", ""},
         {"ANS - 1", "-1"},
     };
     std::string text = "# a mixed file\n\n";
@@ -96,18 +100,22 @@ TEST(QuorvexCommand, KeepsOutputInStepWithTheInputs) {
     for (char letter = 'A'; letter <= 'Z'; ++letter)
         registers += std::string(1, letter) + (letter == 'A' ? " = 10\n" : " = 0\n");
     EXPECT_EQ(result.out, expected + registers);
-    EXPECT_EQ(result.err,
-              "quorvex: 1/0: division by zero (error -2)\n"
-              "quorvex: sin: wrong or missing arguments of a function (error -8)\n"
-              "quorvex: (1: unbalanced parentheses (error -3)\n"
-              "quorvex: B = sqrt(-1): argument outside the domain (error -9)\n"
-              "quorvex: 1E+309: exponent out of range (error -7)\n");
+    EXPECT_EQ(result.err, "quorvex: 1/0: division by zero (error -2)\n"
+                          "quorvex: sin: wrong or missing arguments of a function (error -8)\n"
+                          "quorvex: (1: unbalanced parentheses (error -3)\n"
+                          "quorvex: B = sqrt(-1): argument outside the domain (error -9)\n"
+                          "quorvex: 1E+309: exponent out of range (error -7)\n");
 }
 
 TEST(QuorvexCommand, UsageErrorsExitWithTwo) {
-    for (const std::vector<std::string> &args :
-         {std::vector<std::string>{"--x"}, {"--x", "1,5", "1"}, {"--reg", "A"}, {"--nope", "1"}, {"-q"},
-          {"--base", "7", "1"}, {"--digits=0", "1"}, {"--help=1"}}) {
+    for (const std::vector<std::string> &args : {std::vector<std::string>{"--x"},
+                                                 {"--x", "1,5", "1"},
+                                                 {"--reg", "A"},
+                                                 {"--nope", "1"},
+                                                 {"-q"},
+                                                 {"--base", "7", "1"},
+                                                 {"--digits=0", "1"},
+                                                 {"--help=1"}}) {
         CommandRun result = run_command(args);
         EXPECT_EQ(result.status, 2) << joined(args);
         EXPECT_NE(result.err.find("\nusage: quorvex"), std::string::npos) << joined(args);
@@ -146,26 +154,66 @@ TEST(QuorvexCommand, InputAndOutputFailuresExitWithThree) {
     for (int i = 0; i < 20000; ++i)
         many_lines += "1+1\n";
     const Row rows[] = {
-        {"full device", {"1+1"}, "", Output::kDevFull, Input::kText,
+        {"full device",
+         {"1+1"},
+         "",
+         Output::kDevFull,
+         Input::kText,
          "quorvex: cannot write to standard output: No space left on device\n"},
-        {"full device, lines", {}, many_lines, Output::kDevFull, Input::kText,
+        {"full device, lines",
+         {},
+         many_lines,
+         Output::kDevFull,
+         Input::kText,
          "quorvex: cannot write to standard output: No space left on device\n"},
-        {"full device, help", {"--help"}, "", Output::kDevFull, Input::kText,
+        {"full device, help",
+         {"--help"},
+         "",
+         Output::kDevFull,
+         Input::kText,
          "quorvex: cannot write to standard output: No space left on device\n"},
-        {"full device, failed input", {"1/0"}, "", Output::kDevFull, Input::kText,
+        {"full device, failed input",
+         {"1/0"},
+         "",
+         Output::kDevFull,
+         Input::kText,
          "quorvex: 1/0: division by zero (error -2)\n"
          "quorvex: cannot write to standard output: No space left on device\n"},
-        {"closed output", {"1+1"}, "", Output::kClosed, Input::kText,
+        {"closed output",
+         {"1+1"},
+         "",
+         Output::kClosed,
+         Input::kText,
          "quorvex: cannot write to standard output: Bad file descriptor\n"},
-        {"closed output, registers", {"-s"}, "", Output::kClosed, Input::kText,
+        {"closed output, registers",
+         {"-s"},
+         "",
+         Output::kClosed,
+         Input::kText,
          "quorvex: cannot write to standard output: Bad file descriptor\n"},
-        {"broken pipe", {"1+1"}, "", Output::kBrokenPipe, Input::kText,
+        {"broken pipe",
+         {"1+1"},
+         "",
+         Output::kBrokenPipe,
+         Input::kText,
          "quorvex: cannot write to standard output: Broken pipe\n"},
-        {"broken pipe, lines", {}, many_lines, Output::kBrokenPipe, Input::kText,
+        {"broken pipe, lines",
+         {},
+         many_lines,
+         Output::kBrokenPipe,
+         Input::kText,
          "quorvex: cannot write to standard output: Broken pipe\n"},
-        {"directory as input", {}, "", Output::kCaptured, Input::kDirectory,
+        {"directory as input",
+         {},
+         "",
+         Output::kCaptured,
+         Input::kDirectory,
          "quorvex: cannot read standard input: Is a directory\n"},
-        {"closed input", {}, "", Output::kCaptured, Input::kClosed,
+        {"closed input",
+         {},
+         "",
+         Output::kCaptured,
+         Input::kClosed,
          "quorvex: cannot read standard input: Bad file descriptor\n"},
     };
     for (const Row &row : rows) {
@@ -180,8 +228,9 @@ TEST(QuorvexCommand, InputAndOutputFailuresExitWithThree) {
 }
 
 TEST(QuorvexCommand, ShowsRegistersAfterTheEvaluation) {
-    CommandRun result = run_command({"--reg", "A=2", "--reg", "B=1", "--reg", "C=5", "--reg", "D=1", "--reg", "E=-1",
-                                     "--reg", "F=1", "--show-registers", "[C]+[F]"});
+    CommandRun result =
+        run_command({"--reg", "A=2", "--reg", "B=1", "--reg", "C=5", "--reg", "D=1", "--reg",
+                     "E=-1", "--reg", "F=1", "--show-registers", "[C]+[F]"});
     EXPECT_EQ(result.status, 0);
     std::string expected = "6\nA = 2\nB = 1\nC = 5\nD = 1\nE = -1\nF = 1\n";
     for (char letter = 'G'; letter <= 'Z'; ++letter)
@@ -193,8 +242,9 @@ TEST(QuorvexCommand, ShowsRegistersAfterTheEvaluation) {
 
 // 2a + b = 5 and a - b = 1, solved in place by lequ.
 TEST(QuorvexCommand, ShowsALinearSolution) {
-    CommandRun result = run_command({"--reg", "A=2", "--reg", "B=1", "--reg", "C=5", "--reg", "D=1", "--reg", "E=-1",
-                                     "--reg", "F=1", "--show-registers", "lequ(2)"});
+    CommandRun result =
+        run_command({"--reg", "A=2", "--reg", "B=1", "--reg", "C=5", "--reg", "D=1", "--reg",
+                     "E=-1", "--reg", "F=1", "--show-registers", "lequ(2)"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_NE(result.out.find("\nC = 2\n"), std::string::npos) << result.out;
     EXPECT_NE(result.out.find("\nF = 1\n"), std::string::npos) << result.out;

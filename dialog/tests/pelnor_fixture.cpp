@@ -10,8 +10,7 @@
 
 namespace pelnor::testing {
 
-Session::Session() : program_(std::make_unique<Program>())
-{
+Session::Session() : program_(std::make_unique<Program>()) {
     program_->start();
     if (!QTest::qWaitForWindowExposed(&form1()) || !QTest::qWaitForWindowExposed(&dialog()))
         qFatal("the windows were not shown");
@@ -20,32 +19,28 @@ Session::Session() : program_(std::make_unique<Program>())
 
 Session::~Session() = default;
 
-QLineEdit *Session::box(const QString &name)
-{
+QLineEdit *Session::box(const QString &name) {
     auto *found = dialog().findChild<QLineEdit *>(name);
     if (!found)
         qFatal("no text box %s", qPrintable(name));
     return found;
 }
 
-CanvasLabel *Session::label(const QString &name)
-{
+CanvasLabel *Session::label(const QString &name) {
     auto *found = form1().findChild<CanvasLabel *>(name);
     if (!found)
         qFatal("no canvas label %s", qPrintable(name));
     return found;
 }
 
-void Session::type(const QString &boxName, const QString &text)
-{
+void Session::type(const QString &boxName, const QString &text) {
     QLineEdit *edit = box(boxName);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
     QTest::keyClicks(edit, text);
 }
 
-void Session::press(const QString &buttonName)
-{
+void Session::press(const QString &buttonName) {
     auto *button = dialog().findChild<QPushButton *>(buttonName);
     if (!button)
         qFatal("no button %s", qPrintable(buttonName));
@@ -53,8 +48,7 @@ void Session::press(const QString &buttonName)
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
-std::vector<QPointF> Session::dots() const
-{
+std::vector<QPointF> Session::dots() const {
     std::vector<QPointF> points;
     for (const ui::DrawOp &op : program_->form1().ops())
         if (op.kind == ui::DrawOp::PSet)
@@ -62,8 +56,7 @@ std::vector<QPointF> Session::dots() const
     return points;
 }
 
-std::vector<QPoint> Session::inkedPixels() const
-{
+std::vector<QPoint> Session::inkedPixels() const {
     const QImage image = program_->form1().picture().convertToFormat(QImage::Format_RGB32);
     const QRgb background = program_->form1().backColor().rgb();
     std::vector<QPoint> pixels;
@@ -74,13 +67,9 @@ std::vector<QPoint> Session::inkedPixels() const
     return pixels;
 }
 
-int pixelOf(double twips)
-{
-    return static_cast<int>(std::floor(ui::twipsToPixels(twips)));
-}
+int pixelOf(double twips) { return static_cast<int>(std::floor(ui::twipsToPixels(twips))); }
 
-std::vector<double> runCentres(std::vector<int> xs)
-{
+std::vector<double> runCentres(std::vector<int> xs) {
     std::sort(xs.begin(), xs.end());
     xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
     std::vector<double> centres;

@@ -9,21 +9,17 @@
 #include <array>
 #include <cmath>
 
-using pelnor::testing::Session;
 using pelnor::testing::pixelOf;
+using pelnor::testing::Session;
 
 using Ends = std::array<double, 4>;  // X1, Y1, X2, Y2
 Q_DECLARE_METATYPE(Ends)
 
 namespace {
 
-Ends endsOf(const ui::LineObject &line)
-{
-    return {line.x1, line.y1, line.x2, line.y2};
-}
+Ends endsOf(const ui::LineObject &line) { return {line.x1, line.y1, line.x2, line.y2}; }
 
-ui::LineObject *lineNamed(pelnor::Form1 &form, const QString &name)
-{
+ui::LineObject *lineNamed(pelnor::Form1 &form, const QString &name) {
     ui::LineObject *line = form.lineObject(name);
     if (!line)
         qFatal("no line object %s", qPrintable(name));
@@ -31,8 +27,7 @@ ui::LineObject *lineNamed(pelnor::Form1 &form, const QString &name)
 }
 
 // Whether the window shows a dark pixel within a pixel of a point in twips.
-bool darkNear(const QImage &window, double x, double y)
-{
+bool darkNear(const QImage &window, double x, double y) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx)
             if (qGray(window.pixel(pixelOf(x) + dx, pixelOf(y) + dy)) < 128)
@@ -48,8 +43,7 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void lineObjectsAtTheDesignSize_data()
-    {
+    void lineObjectsAtTheDesignSize_data() {
         QTest::addColumn<Ends>("ends");
         QTest::newRow("Line1") << Ends{0, 4132.5, 8895, 4132.5};
         QTest::newRow("Line2") << Ends{4447.5, 0, 4447.5, 8265};
@@ -59,8 +53,7 @@ private slots:
         QTest::newRow("Line6") << Ends{4447.5, 0, 4247.5, 200};
     }
 
-    void lineObjectsAtTheDesignSize()
-    {
+    void lineObjectsAtTheDesignSize() {
         QFETCH(Ends, ends);
         const QString name = QString::fromLatin1(QTest::currentDataTag());
         QCOMPARE(endsOf(*lineNamed(session->form1(), name)), ends);
@@ -69,8 +62,7 @@ private slots:
         QCOMPARE(endsOf(*lineNamed(session->form1(), name)), ends);
     }
 
-    void labelsAtTheDesignSize_data()
-    {
+    void labelsAtTheDesignSize_data() {
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::addColumn<QString>("caption");
@@ -79,8 +71,7 @@ private slots:
         QTest::newRow("ZeroValue") << 4447.5f << 4132.5f << "0";
     }
 
-    void labelsAtTheDesignSize()
-    {
+    void labelsAtTheDesignSize() {
         QFETCH(float, left);
         QFETCH(float, top);
         QFETCH(QString, caption);
@@ -89,11 +80,11 @@ private slots:
         QCOMPARE(label->top(), top);
         QCOMPARE(label->text(), caption);
         QVERIFY(label->isVisible());
-        QCOMPARE(label->pos(), QPoint(ui::twipsToPixelsRounded(left), ui::twipsToPixelsRounded(top)));
+        QCOMPARE(label->pos(),
+                 QPoint(ui::twipsToPixelsRounded(left), ui::twipsToPixelsRounded(top)));
     }
 
-    void theAxesArePaintedOverThePicture()
-    {
+    void theAxesArePaintedOverThePicture() {
         session->press(QStringLiteral("SinBtn"));
         const QImage window = session->form1().grab().toImage();
         const int axisRow = pixelOf(4132.5);
@@ -124,8 +115,7 @@ private slots:
         QVERIFY(std::abs(crossings[1] - ui::twipsToPixels(4447.5)) <= 1.5);
     }
 
-    void aResizeIsFollowedAtTheNextPressOnly()
-    {
+    void aResizeIsFollowedAtTheNextPressOnly() {
         pelnor::Form1 &form = session->form1();
         ui::sizeClientTwips(&form, 6000, 4500);
         QTRY_COMPARE(form.scaleWidth(), 6000.0);
@@ -144,8 +134,7 @@ private slots:
         QCOMPARE(dots.back().x(), 6000.0);
     }
 
-    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross_data()
-    {
+    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<std::size_t>("dots");
         // 65520 twips: offsets -32760 to 32760.
@@ -154,8 +143,7 @@ private slots:
         QTest::newRow("past 16 bits") << 65535.0 << std::size_t(65537);
     }
 
-    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross()
-    {
+    void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross() {
         QFETCH(double, width);
         QFETCH(std::size_t, dots);
         pelnor::Form1 &form = session->form1();
@@ -166,8 +154,7 @@ private slots:
         QCOMPARE(form.Line1->x2, width);
     }
 
-    void offsetBoundsRoundHalvesToEven_data()
-    {
+    void offsetBoundsRoundHalvesToEven_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("last");  // SW/2 rounded, halves to the even neighbour
         QTest::newRow("one pixel, 7.5 up") << 15.0 << 8;
@@ -175,8 +162,7 @@ private slots:
         QTest::newRow("design width, 4447.5 up") << 8895.0 << 4448;
     }
 
-    void offsetBoundsRoundHalvesToEven()
-    {
+    void offsetBoundsRoundHalvesToEven() {
         QFETCH(double, width);
         QFETCH(int, last);
         pelnor::Form1 &form = session->form1();
@@ -197,8 +183,7 @@ private slots:
         QCOMPARE(dots.back().x(), width / 2 + last);
     }
 
-    void eachPressWipesTheCurveBefore()
-    {
+    void eachPressWipesTheCurveBefore() {
         session->press(QStringLiteral("SinBtn"));
         QVERIFY(session->inkedPixels().size() > 500);
         session->type(QStringLiteral("CosTxt"), QStringLiteral("abc"));
@@ -207,8 +192,7 @@ private slots:
         QCOMPARE(session->form1().Line2->y2, 8265.0);
     }
 
-    void theCurveSurvivesCoveringButNotTheNextPress()
-    {
+    void theCurveSurvivesCoveringButNotTheNextPress() {
         pelnor::Form1 &form = session->form1();
         session->press(QStringLiteral("SinBtn"));
         const QImage drawn = form.grab().toImage();
@@ -232,8 +216,7 @@ private slots:
         QVERIFY(darkNear(wiped, 8895 - 200, 4132.5 + 200));  // the line objects stay
     }
 
-    void valueLabelsAreHiddenAtEveryDrawing()
-    {
+    void valueLabelsAreHiddenAtEveryDrawing() {
         session->press(QStringLiteral("ZisuuBtn"));
         QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
         QVERIFY(session->label(QStringLiteral("ValueLbl2"))->isVisible());

@@ -13,40 +13,59 @@ using namespace pelnor;
 class CheckedMathTest : public QObject {
     Q_OBJECT
 private slots:
-    void operations_data()
-    {
+    void operations_data() {
         QTest::addColumn<std::function<double()>>("operation");
         QTest::addColumn<bool>("fails");
         QTest::addColumn<double>("value");
-        const auto row = [](const char *name, std::function<double()> f, bool fails, double value = 0) {
-            QTest::newRow(name) << f << fails << value;
-        };
-        row("1 / 0", [] { return math::divided(1, 0); }, true);
-        row("0 / 0", [] { return math::divided(0, 0); }, true);
-        row("1 / -0", [] { return math::divided(1, -0.0); }, true);
-        row("1e308 / 1e-308", [] { return math::divided(1e308, 1e-308); }, true);
-        row("6 / 3", [] { return math::divided(6, 3); }, false, 2);
-        row("1e308 * 10", [] { return math::times(1e308, 10); }, true);
-        row("-1e308 - 1e308", [] { return math::minus(-1e308, 1e308); }, true);
-        row("log 0", [] { return math::logarithm(0); }, true);
-        row("log -1", [] { return math::logarithm(-1); }, true);
-        row("log e", [] { return math::logarithm(std::exp(1.0)); }, false, 1);
-        row("sqrt -1", [] { return math::squareRoot(-1); }, true);
-        row("sqrt -0", [] { return math::squareRoot(-0.0); }, false, 0);
-        row("sqrt 4", [] { return math::squareRoot(4); }, false, 2);
-        row("exp 709", [] { return math::exponential(709); }, false, std::exp(709.0));
-        row("exp 710", [] { return math::exponential(710); }, true);
-        row("(-8)^(1/3)", [] { return math::power(-8, 1.0 / 3); }, true);
-        row("(-2)^3", [] { return math::power(-2, 3); }, false, -8);
-        row("(-2)^-2", [] { return math::power(-2, -2); }, false, 0.25);
-        row("0^-1", [] { return math::power(0, -1); }, true);
-        row("0^0", [] { return math::power(0, 0); }, false, 1);
-        row("10^400", [] { return math::power(10, 400); }, true);
-        row("atan 1e308", [] { return math::arcTangent(1e308); }, false, std::atan(1e308));
+        const auto row = [](const char *name, std::function<double()> f, bool fails,
+                            double value = 0) { QTest::newRow(name) << f << fails << value; };
+        row(
+            "1 / 0", [] { return math::divided(1, 0); }, true);
+        row(
+            "0 / 0", [] { return math::divided(0, 0); }, true);
+        row(
+            "1 / -0", [] { return math::divided(1, -0.0); }, true);
+        row(
+            "1e308 / 1e-308", [] { return math::divided(1e308, 1e-308); }, true);
+        row(
+            "6 / 3", [] { return math::divided(6, 3); }, false, 2);
+        row(
+            "1e308 * 10", [] { return math::times(1e308, 10); }, true);
+        row(
+            "-1e308 - 1e308", [] { return math::minus(-1e308, 1e308); }, true);
+        row(
+            "log 0", [] { return math::logarithm(0); }, true);
+        row(
+            "log -1", [] { return math::logarithm(-1); }, true);
+        row(
+            "log e", [] { return math::logarithm(std::exp(1.0)); }, false, 1);
+        row(
+            "sqrt -1", [] { return math::squareRoot(-1); }, true);
+        row(
+            "sqrt -0", [] { return math::squareRoot(-0.0); }, false, 0);
+        row(
+            "sqrt 4", [] { return math::squareRoot(4); }, false, 2);
+        row(
+            "exp 709", [] { return math::exponential(709); }, false, std::exp(709.0));
+        row(
+            "exp 710", [] { return math::exponential(710); }, true);
+        row(
+            "(-8)^(1/3)", [] { return math::power(-8, 1.0 / 3); }, true);
+        row(
+            "(-2)^3", [] { return math::power(-2, 3); }, false, -8);
+        row(
+            "(-2)^-2", [] { return math::power(-2, -2); }, false, 0.25);
+        row(
+            "0^-1", [] { return math::power(0, -1); }, true);
+        row(
+            "0^0", [] { return math::power(0, 0); }, false, 1);
+        row(
+            "10^400", [] { return math::power(10, 400); }, true);
+        row(
+            "atan 1e308", [] { return math::arcTangent(1e308); }, false, std::atan(1e308));
     }
 
-    void operations()
-    {
+    void operations() {
         QFETCH(std::function<double()>, operation);
         QFETCH(bool, fails);
         QFETCH(double, value);
@@ -60,8 +79,7 @@ private slots:
         }
     }
 
-    void degreeFunctionRoot_data()
-    {
+    void degreeFunctionRoot_data() {
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("n");
         QTest::addColumn<int>("b");
@@ -87,8 +105,7 @@ private slots:
         QTest::newRow("x^1e-300 - 2") << 1.0 << 1e-300 << -2 << false << 0.0;
     }
 
-    void degreeFunctionRoot()
-    {
+    void degreeFunctionRoot() {
         QFETCH(double, a);
         QFETCH(double, n);
         QFETCH(int, b);

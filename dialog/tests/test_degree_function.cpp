@@ -8,16 +8,15 @@
 #include <QTest>
 #include <cmath>
 
-using pelnor::testing::Session;
 using pelnor::testing::pixelOf;
 using pelnor::testing::runCentres;
+using pelnor::testing::Session;
 
 namespace {
 
 constexpr double centreX = 4447.5, centreY = 4132.5;
 
-bool near(double actual, double expected)
-{
+bool near(double actual, double expected) {
     return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
 }
 
@@ -29,24 +28,29 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void dotsFollowTheFunction_data()
-    {
+    void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
         QTest::addColumn<int>("b");
         QTest::addColumn<int>("firstOffset");
-        QTest::newRow("x + 1") << "1" << "1" << 1 << -4448;
-        QTest::newRow("x^2") << "1" << "2" << 0 << -4448;
-        QTest::newRow("x^2 - 4") << "1" << "2" << -4 << -4448;
-        QTest::newRow("0.5x^3 - 1") << "0.5" << "3" << -1 << -4448;
-        QTest::newRow("-x^2 + 2") << "-1" << "2" << 2 << -4448;
-        QTest::newRow("constant 0x + 3") << "0" << "1" << 3 << -4448;
+        QTest::newRow("x + 1") << "1"
+                               << "1" << 1 << -4448;
+        QTest::newRow("x^2") << "1"
+                             << "2" << 0 << -4448;
+        QTest::newRow("x^2 - 4") << "1"
+                                 << "2" << -4 << -4448;
+        QTest::newRow("0.5x^3 - 1") << "0.5"
+                                    << "3" << -1 << -4448;
+        QTest::newRow("-x^2 + 2") << "-1"
+                                  << "2" << 2 << -4448;
+        QTest::newRow("constant 0x + 3") << "0"
+                                         << "1" << 3 << -4448;
         // A negative base has no power 0.5: the left half is not drawn.
-        QTest::newRow("x^0.5") << "1" << "0.5" << 0 << 0;
+        QTest::newRow("x^0.5") << "1"
+                               << "0.5" << 0 << 0;
     }
 
-    void dotsFollowTheFunction()
-    {
+    void dotsFollowTheFunction() {
         QFETCH(QString, a);
         QFETCH(QString, n);
         QFETCH(int, b);
@@ -61,16 +65,19 @@ private slots:
         for (std::size_t i = 0; i < dots.size(); ++i) {
             const int offset = firstOffset + int(i);
             const double u = offset / 1000.0;
-            const double expectedY = centreY - (a.toDouble() * std::pow(u, n.toDouble()) + b) * 1000;
+            const double expectedY =
+                centreY - (a.toDouble() * std::pow(u, n.toDouble()) + b) * 1000;
             if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
                 QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
-                                     .arg(offset).arg(dots[i].x()).arg(dots[i].y())
-                                     .arg(centreX + offset).arg(expectedY)));
+                                     .arg(offset)
+                                     .arg(dots[i].x())
+                                     .arg(dots[i].y())
+                                     .arg(centreX + offset)
+                                     .arg(expectedY)));
         }
     }
 
-    void interceptLabels_data()
-    {
+    void interceptLabels_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("b");
@@ -79,32 +86,61 @@ private slots:
         QTest::addColumn<QString>("xCaption");  // empty: ValueLbl2 hidden
         QTest::addColumn<float>("xLeft");
 
-        QTest::newRow("line x + 1") << "1" << "1" << "1" << "1" << float(centreY - 1000) << "-1"
-                                    << float(centreX - 1000);
-        QTest::newRow("parabola x^2") << "1" << "2" << "0" << "0" << float(centreY) << "0"
-                                      << float(centreX);
-        QTest::newRow("x^2 - 4, roots ±2") << "1" << "2" << "-4" << "-4" << float(centreY + 4000)
-                                           << "2" << float(centreX + 2000);
-        QTest::newRow("x^2 + 4, no root") << "1" << "2" << "4" << "4" << float(centreY - 4000)
-                                          << "" << 0.0f;
-        QTest::newRow("2x + 1") << "2" << "1" << "1" << "1" << float(centreY - 1000) << "-0.5"
-                                << float(centreX - 500);
-        QTest::newRow("x^3 + 8, odd root") << "1" << "3" << "8" << "8" << float(centreY - 8000)
-                                           << "-2" << float(centreX - 2000);
-        QTest::newRow("-x^2, no minus zero") << "-1" << "2" << "0" << "0" << float(centreY) << "0"
-                                             << float(centreX);
-        QTest::newRow("x^0.5 - 1") << "1" << "0.5" << "-1" << "-1" << float(centreY + 1000) << "1"
-                                   << float(centreX + 1000);
-        QTest::newRow("1/x + 2") << "1" << "-1" << "2" << "2" << float(centreY - 2000) << "-0.5"
-                                 << float(centreX - 500);
-        QTest::newRow("a = 0") << "0" << "1" << "1" << "1" << float(centreY - 1000) << "" << 0.0f;
-        QTest::newRow("n = 0") << "1" << "0" << "1" << "1" << float(centreY - 1000) << "" << 0.0f;
-        QTest::newRow("b 2.5 to even") << "1" << "1" << "2.5" << "2" << float(centreY - 2000)
-                                       << "-2" << float(centreX - 2000);
+        QTest::newRow("line x + 1")
+            << "1"
+            << "1"
+            << "1"
+            << "1" << float(centreY - 1000) << "-1" << float(centreX - 1000);
+        QTest::newRow("parabola x^2") << "1"
+                                      << "2"
+                                      << "0"
+                                      << "0" << float(centreY) << "0" << float(centreX);
+        QTest::newRow("x^2 - 4, roots ±2")
+            << "1"
+            << "2"
+            << "-4"
+            << "-4" << float(centreY + 4000) << "2" << float(centreX + 2000);
+        QTest::newRow("x^2 + 4, no root") << "1"
+                                          << "2"
+                                          << "4"
+                                          << "4" << float(centreY - 4000) << "" << 0.0f;
+        QTest::newRow("2x + 1") << "2"
+                                << "1"
+                                << "1"
+                                << "1" << float(centreY - 1000) << "-0.5" << float(centreX - 500);
+        QTest::newRow("x^3 + 8, odd root")
+            << "1"
+            << "3"
+            << "8"
+            << "8" << float(centreY - 8000) << "-2" << float(centreX - 2000);
+        QTest::newRow("-x^2, no minus zero") << "-1"
+                                             << "2"
+                                             << "0"
+                                             << "0" << float(centreY) << "0" << float(centreX);
+        QTest::newRow("x^0.5 - 1") << "1"
+                                   << "0.5"
+                                   << "-1"
+                                   << "-1" << float(centreY + 1000) << "1" << float(centreX + 1000);
+        QTest::newRow("1/x + 2") << "1"
+                                 << "-1"
+                                 << "2"
+                                 << "2" << float(centreY - 2000) << "-0.5" << float(centreX - 500);
+        QTest::newRow("a = 0") << "0"
+                               << "1"
+                               << "1"
+                               << "1" << float(centreY - 1000) << "" << 0.0f;
+        QTest::newRow("n = 0") << "1"
+                               << "0"
+                               << "1"
+                               << "1" << float(centreY - 1000) << "" << 0.0f;
+        QTest::newRow("b 2.5 to even")
+            << "1"
+            << "1"
+            << "2.5"
+            << "2" << float(centreY - 2000) << "-2" << float(centreX - 2000);
     }
 
-    void interceptLabels()
-    {
+    void interceptLabels() {
         QFETCH(QString, a);
         QFETCH(QString, n);
         QFETCH(QString, b);
@@ -132,8 +168,7 @@ private slots:
         QCOMPARE(xIntercept->top(), float(centreY));
     }
 
-    void theParabolaMeetsTheAxisAtItsRoots()
-    {
+    void theParabolaMeetsTheAxisAtItsRoots() {
         session->type(QStringLiteral("Zisuu2Txt"), QStringLiteral("2"));
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("-4"));
         session->press(QStringLiteral("ZisuuBtn"));
@@ -148,8 +183,7 @@ private slots:
         QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->left(), float(centreX + 2000));
     }
 
-    void theConstantTermIsSixteenBit_data()
-    {
+    void theConstantTermIsSixteenBit_data() {
         QTest::addColumn<QString>("bairitsuY");
         QTest::addColumn<bool>("drawn");
         QTest::addColumn<float>("top");
@@ -160,8 +194,7 @@ private slots:
         QTest::newRow("40 × 100 fits") << "10" << true << float(centreY - 4000);
     }
 
-    void theConstantTermIsSixteenBit()
-    {
+    void theConstantTermIsSixteenBit() {
         QFETCH(QString, bairitsuY);
         QFETCH(bool, drawn);
         QFETCH(float, top);
@@ -182,8 +215,7 @@ private slots:
         }
     }
 
-    void aConstantThatIsNotANumberDrawsNothing()
-    {
+    void aConstantThatIsNotANumberDrawsNothing() {
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("3"));
         session->press(QStringLiteral("ZisuuBtn"));
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("abc"));
@@ -197,8 +229,7 @@ private slots:
         QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
     }
 
-    void anExponentThatIsNotANumberDrawsNothing()
-    {
+    void anExponentThatIsNotANumberDrawsNothing() {
         session->type(QStringLiteral("Zisuu2Txt"), QStringLiteral("two"));
         session->press(QStringLiteral("ZisuuBtn"));
         QVERIFY(session->inkedPixels().empty());
@@ -206,8 +237,7 @@ private slots:
         QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
     }
 
-    void aLongTextDrawsWhatItsShortFormDraws_data()
-    {
+    void aLongTextDrawsWhatItsShortFormDraws_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("longText");
         QTest::addColumn<QString>("shortText");
@@ -215,20 +245,19 @@ private slots:
         // As long as a box takes: 32767 characters. Read again for every point,
         // such a text kept a press busy for about a minute. b is 1 and every n
         // here odd, so each curve that is drawn meets the x axis.
-        QTest::newRow("a, 0.5 and zeros") << "Zisuu1Txt" << QStringLiteral("0.5") + QString(32764, u'0')
-                                          << "0.5" << true;
-        QTest::newRow("a, zeros before 2") << "Zisuu1Txt" << QString(32766, u'0') + u'2' << "2"
-                                           << true;
+        QTest::newRow("a, 0.5 and zeros")
+            << "Zisuu1Txt" << QStringLiteral("0.5") + QString(32764, u'0') << "0.5" << true;
+        QTest::newRow("a, zeros before 2")
+            << "Zisuu1Txt" << QString(32766, u'0') + u'2' << "2" << true;
         QTest::newRow("a, not a number") << "Zisuu1Txt" << QString(32767, u'a') << "a" << false;
-        QTest::newRow("n, blanks before 3") << "Zisuu2Txt" << QString(32766, u' ') + u'3' << "3"
-                                            << true;
-        QTest::newRow("n, 5e0 and blanks") << "Zisuu2Txt" << QStringLiteral("5e0") + QString(32764, u' ')
-                                           << "5" << true;
+        QTest::newRow("n, blanks before 3")
+            << "Zisuu2Txt" << QString(32766, u' ') + u'3' << "3" << true;
+        QTest::newRow("n, 5e0 and blanks")
+            << "Zisuu2Txt" << QStringLiteral("5e0") + QString(32764, u' ') << "5" << true;
         QTest::newRow("n, not a number") << "Zisuu2Txt" << QString(32767, u'n') << "n" << false;
     }
 
-    void aLongTextDrawsWhatItsShortFormDraws()
-    {
+    void aLongTextDrawsWhatItsShortFormDraws() {
         QFETCH(QString, box);
         QFETCH(QString, longText);
         QFETCH(QString, shortText);

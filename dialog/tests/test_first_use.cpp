@@ -37,8 +37,7 @@ struct Typed {
 
 // Replaces a box's text with what an input method commits, as a Japanese
 // input method in its full-width mode delivers "２" or "－１．５".
-void commit(QLineEdit *box, const QString &text)
-{
+void commit(QLineEdit *box, const QString &text) {
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
     QInputMethodEvent event;
@@ -48,9 +47,9 @@ void commit(QLineEdit *box, const QString &text)
 
 // Presses the button after typing, then checks one value label: hidden when
 // `caption` is null, else shown with that caption at that place.
-Scenario labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>, const char *>> presses,
-                    const char *labelName, const char *caption, double left = 0, double top = 0)
-{
+Scenario
+labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>, const char *>> presses,
+           const char *labelName, const char *caption, double left = 0, double top = 0) {
     std::vector<std::pair<std::vector<Typed>, QString>> steps;
     for (const auto &[texts, button] : presses)
         steps.emplace_back(std::vector<Typed>(texts), QString::fromLatin1(button));
@@ -72,8 +71,9 @@ Scenario labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>
         QCOMPARE(label->top(), float(top));
         // As wide as the caption, as high as it was designed.
         const double needed = QFontMetricsF(label->font(), label).horizontalAdvance(expected);
-        QVERIFY2(label->width() >= needed, qPrintable(QStringLiteral("%1 px for %2 px of text")
-                                                          .arg(label->width()).arg(needed)));
+        QVERIFY2(
+            label->width() >= needed,
+            qPrintable(QStringLiteral("%1 px for %2 px of text").arg(label->width()).arg(needed)));
         QCOMPARE(label->height(), ui::twipsToPixelsRounded(375));
         QCOMPARE(label->x(), ui::twipsToPixelsRounded(left));
     };
@@ -82,8 +82,7 @@ Scenario labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>
 // A press after a press that showed the family's labels: the new one draws
 // nothing and shows neither label.
 Scenario drawsNothingAfter(std::initializer_list<Typed> first, std::initializer_list<Typed> second,
-                           const char *button)
-{
+                           const char *button) {
     const std::vector<Typed> before(first), after(second);
     const QString name = QString::fromLatin1(button);
     return [=](Session &session) {
@@ -104,8 +103,7 @@ Scenario drawsNothingAfter(std::initializer_list<Typed> first, std::initializer_
 }
 
 // A key on the focused button draws what a click draws.
-Scenario keyClicks(const char *button, Qt::Key key)
-{
+Scenario keyClicks(const char *button, Qt::Key key) {
     const QString name = QString::fromLatin1(button);
     return [=](Session &session) {
         auto *target = session.dialog().findChild<QPushButton *>(name);
@@ -128,8 +126,7 @@ Scenario keyClicks(const char *button, Qt::Key key)
 // The caption ends before the control beside it (or within its own width),
 // at its design size (the Gothic 15.75 points, or the window's font) where it
 // fits, or at the largest half point below it that fits.
-Scenario captionFits(const char *labelName, const char *besideName, bool gothic = true)
-{
+Scenario captionFits(const char *labelName, const char *besideName, bool gothic = true) {
     const QString name = QString::fromLatin1(labelName);
     const QString beside = besideName ? QString::fromLatin1(besideName) : QString();
     return [=](Session &session) {
@@ -149,8 +146,9 @@ Scenario captionFits(const char *labelName, const char *besideName, bool gothic 
             sized.setPointSizeF(points);
             return QFontMetricsF(sized, label).horizontalAdvance(caption);
         };
-        QVERIFY2(width(font.pointSizeF()) <= room,
-                 qPrintable(QStringLiteral("%1 px in %2 px").arg(width(font.pointSizeF())).arg(room)));
+        QVERIFY2(
+            width(font.pointSizeF()) <= room,
+            qPrintable(QStringLiteral("%1 px in %2 px").arg(width(font.pointSizeF())).arg(room)));
         const double design = gothic ? 15.75 : session.dialog().font().pointSizeF();
         QVERIFY(font.pointSizeF() <= design);
         if (font.pointSizeF() < design) {
@@ -171,8 +169,7 @@ Scenario captionFits(const char *labelName, const char *besideName, bool gothic 
 
 // A canvas wider than 65,535 twips (4,369 px at 96 dpi) draws its curve
 // across the whole width. The texts keep the curve inside 800 px of height.
-Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool bothSides)
-{
+Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool bothSides) {
     const std::vector<Typed> typed(texts);
     const QString name = QString::fromLatin1(button);
     return [=](Session &session) {
@@ -199,21 +196,25 @@ Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool
 
 // Both windows, and every control of the tool window, on the screen's
 // available area, at their design sizes.
-Scenario windowsOnScreen()
-{
+Scenario windowsOnScreen() {
     return [](Session &session) {
         const QRect area = session.dialog().screen()->availableGeometry();
         const std::pair<QWidget *, QSize> windows[] = {
-            {&session.form1(), QSize(ui::twipsToPixelsRounded(8895), ui::twipsToPixelsRounded(8265))},
-            {&session.dialog(), QSize(ui::twipsToPixelsRounded(5025), ui::twipsToPixelsRounded(7560))},
+            {&session.form1(),
+             QSize(ui::twipsToPixelsRounded(8895), ui::twipsToPixelsRounded(8265))},
+            {&session.dialog(),
+             QSize(ui::twipsToPixelsRounded(5025), ui::twipsToPixelsRounded(7560))},
         };
         for (const auto &[window, size] : windows) {
             QCOMPARE(window->size(), size);
             if (size.width() < area.width() && size.height() < area.height())
                 QVERIFY2(area.contains(window->frameGeometry()),
-                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5").arg(window->objectName())
-                                        .arg(window->frameGeometry().x()).arg(window->frameGeometry().y())
-                                        .arg(window->frameGeometry().width()).arg(window->frameGeometry().height())));
+                         qPrintable(QStringLiteral("%1 at %2,%3 %4x%5")
+                                        .arg(window->objectName())
+                                        .arg(window->frameGeometry().x())
+                                        .arg(window->frameGeometry().y())
+                                        .arg(window->frameGeometry().width())
+                                        .arg(window->frameGeometry().height())));
             else
                 QCOMPARE(window->frameGeometry().topLeft(), area.topLeft());
         }
@@ -226,8 +227,7 @@ Scenario windowsOnScreen()
 
 // A box with full-width text draws what it draws with the ASCII text, with
 // the same value labels.
-Scenario fullWidth(const char *box, const char *wide, const char *ascii, const char *button)
-{
+Scenario fullWidth(const char *box, const char *wide, const char *ascii, const char *button) {
     const QString boxName = QString::fromLatin1(box), buttonName = QString::fromLatin1(button);
     const QString wideText = QString::fromUtf8(wide), asciiText = QString::fromLatin1(ascii);
     return [=](Session &session) {
@@ -261,23 +261,27 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void newUser_data()
-    {
+    void newUser_data() {
         QTest::addColumn<Scenario>("scenario");
-        const auto row = [](const char *name, Scenario scenario) { QTest::newRow(name) << scenario; };
+        const auto row = [](const char *name, Scenario scenario) {
+            QTest::newRow(name) << scenario;
+        };
 
         // A value label whose place cannot be set is hidden.
         row("root ten million units left, after 1, 1, 1",
-            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu1Txt", "0.0000001"}}, "ZisuuBtn"}}, "ValueLbl2", nullptr));
+            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu1Txt", "0.0000001"}}, "ZisuuBtn"}}, "ValueLbl2",
+                       nullptr));
         row("its y-intercept still shown",
-            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu1Txt", "0.0000001"}}, "ZisuuBtn"}}, "ValueLbl", "1",
-                       centreX, centreY - 1000));
+            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu1Txt", "0.0000001"}}, "ZisuuBtn"}}, "ValueLbl",
+                       "1", centreX, centreY - 1000));
         row("log intercept ten million units right, after 1",
-            labelAfter({{{}, "LogBtn"}, {{{"LogTxt", "0.0000001"}}, "LogBtn"}}, "ValueLbl", nullptr));
+            labelAfter({{{}, "LogBtn"}, {{{"LogTxt", "0.0000001"}}, "LogBtn"}}, "ValueLbl",
+                       nullptr));
         row("log intercept of a zero coefficient",
             labelAfter({{{}, "LogBtn"}, {{{"LogTxt", "0"}}, "LogBtn"}}, "ValueLbl", nullptr));
         row("constant 40 at 1000 twips a unit",
-            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu3Txt", "40"}}, "ZisuuBtn"}}, "ValueLbl", nullptr));
+            labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu3Txt", "40"}}, "ZisuuBtn"}}, "ValueLbl",
+                       nullptr));
 
         // A value label is as wide as its caption.
         row("cube root of 2",
@@ -286,12 +290,11 @@ private slots:
         row("minus ten million at 0.01 %",
             labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.01"}}, "ZisuuBtn"}},
                        "ValueLbl2", "-10000000", centreX - 1e7 * 0.1, centreY));
-        row("a third",
-            labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333333333333",
-                       centreX + 1000.0 / 3, centreY));
+        row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333333333333",
+                                  centreX + 1000.0 / 3, centreY));
         row("constant -32768 at 0.1 %",
-            labelAfter({{{{"Zisuu3Txt", "-32768"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}}, "ValueLbl",
-                       "-32768", centreX, centreY + 32768));
+            labelAfter({{{{"Zisuu3Txt", "-32768"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},
+                       "ValueLbl", "-32768", centreX, centreY + 32768));
 
         // A press that draws nothing for want of a number shows no value.
         row("log abc after 2", drawsNothingAfter({{"LogTxt", "2"}}, {{"LogTxt", "abc"}}, "LogBtn"));
@@ -304,8 +307,8 @@ private slots:
         row("exponent empty after 1", drawsNothingAfter({}, {{"Zisuu2Txt", ""}}, "ZisuuBtn"));
 
         // Return and Enter click the focused button.
-        for (const char *button : {"ZisuuBtn", "SinBtn", "CosBtn", "TanBtn", "LogBtn", "EBtn",
-                                   "AtanBtn", "SqrBtn"}) {
+        for (const char *button :
+             {"ZisuuBtn", "SinBtn", "CosBtn", "TanBtn", "LogBtn", "EBtn", "AtanBtn", "SqrBtn"}) {
             QTest::newRow(qPrintable(QStringLiteral("Return on %1").arg(button)))
                 << keyClicks(button, Qt::Key_Return);
             QTest::newRow(qPrintable(QStringLiteral("Enter on %1").arg(button)))
@@ -350,8 +353,7 @@ private slots:
         row("BairitsuYTxt ＋２００", fullWidth("BairitsuYTxt", "＋２００", "200", "CosBtn"));
     }
 
-    void newUser()
-    {
+    void newUser() {
         QFETCH(Scenario, scenario);
         scenario(*session);
     }

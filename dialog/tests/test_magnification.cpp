@@ -15,37 +15,54 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void scaleFactors_data()
-    {
+    void scaleFactors_data() {
         QTest::addColumn<QString>("xText");
         QTest::addColumn<QString>("yText");
         QTest::addColumn<double>("bairitsuX");
         QTest::addColumn<int>("bairitsuY");
 
         // Before each row the factors are 777.0 and 77 (from 77.7 and 7.7).
-        QTest::newRow("defaults") << "100" << "100" << 1000.0 << 1000;
-        QTest::newRow("sign ignored") << "-50" << "-50" << 500.0 << 500;
-        QTest::newRow("x keeps its fraction") << "12.34" << "12.34" << 123.4 << 123;
-        QTest::newRow("2.5 to even") << "100" << "0.25" << 1000.0 << 2;
-        QTest::newRow("7.5 to even") << "100" << "0.75" << 1000.0 << 8;
-        QTest::newRow("largest y") << "100" << "3276.7" << 1000.0 << 32767;
-        QTest::newRow("y out of range") << "100" << "3276.8" << 1000.0 << 77;
-        QTest::newRow("y negative out of range") << "100" << "-3276.9" << 1000.0 << 77;
-        QTest::newRow("y not a number") << "200" << "abc" << 2000.0 << 77;
-        QTest::newRow("y empty") << "200" << "" << 2000.0 << 77;
-        QTest::newRow("x not a number") << "abc" << "100" << 777.0 << 77;
-        QTest::newRow("x too large") << "1e308" << "100" << 777.0 << 77;
-        QTest::newRow("x huge") << "1e30" << "100" << 1e31 << 1000;
-        QTest::newRow("x beyond a double") << "1e400" << "100" << 777.0 << 77;
-        QTest::newRow("x NaN") << "NaN" << "100" << 777.0 << 77;
-        QTest::newRow("y huge") << "100" << "1e30" << 1000.0 << 77;
-        QTest::newRow("y beyond a double") << "100" << "1e400" << 1000.0 << 77;
-        QTest::newRow("y NaN") << "200" << "NaN" << 2000.0 << 77;
-        QTest::newRow("blanks around") << " 100 " << " 50 " << 1000.0 << 500;
+        QTest::newRow("defaults") << "100"
+                                  << "100" << 1000.0 << 1000;
+        QTest::newRow("sign ignored") << "-50"
+                                      << "-50" << 500.0 << 500;
+        QTest::newRow("x keeps its fraction") << "12.34"
+                                              << "12.34" << 123.4 << 123;
+        QTest::newRow("2.5 to even") << "100"
+                                     << "0.25" << 1000.0 << 2;
+        QTest::newRow("7.5 to even") << "100"
+                                     << "0.75" << 1000.0 << 8;
+        QTest::newRow("largest y") << "100"
+                                   << "3276.7" << 1000.0 << 32767;
+        QTest::newRow("y out of range") << "100"
+                                        << "3276.8" << 1000.0 << 77;
+        QTest::newRow("y negative out of range") << "100"
+                                                 << "-3276.9" << 1000.0 << 77;
+        QTest::newRow("y not a number") << "200"
+                                        << "abc" << 2000.0 << 77;
+        QTest::newRow("y empty") << "200"
+                                 << "" << 2000.0 << 77;
+        QTest::newRow("x not a number") << "abc"
+                                        << "100" << 777.0 << 77;
+        QTest::newRow("x too large") << "1e308"
+                                     << "100" << 777.0 << 77;
+        QTest::newRow("x huge") << "1e30"
+                                << "100" << 1e31 << 1000;
+        QTest::newRow("x beyond a double") << "1e400"
+                                           << "100" << 777.0 << 77;
+        QTest::newRow("x NaN") << "NaN"
+                               << "100" << 777.0 << 77;
+        QTest::newRow("y huge") << "100"
+                                << "1e30" << 1000.0 << 77;
+        QTest::newRow("y beyond a double") << "100"
+                                           << "1e400" << 1000.0 << 77;
+        QTest::newRow("y NaN") << "200"
+                               << "NaN" << 2000.0 << 77;
+        QTest::newRow("blanks around") << " 100 "
+                                       << " 50 " << 1000.0 << 500;
     }
 
-    void scaleFactors()
-    {
+    void scaleFactors() {
         QFETCH(QString, xText);
         QFETCH(QString, yText);
         QFETCH(double, bairitsuX);
@@ -68,8 +85,7 @@ private slots:
         QVERIFY(!session->dots().empty());
     }
 
-    void aNonNumericXOnTheFirstPressLeavesItEmpty()
-    {
+    void aNonNumericXOnTheFirstPressLeavesItEmpty() {
         session->type(QStringLiteral("BairitsuXTxt"), QStringLiteral("abc"));
         session->press(QStringLiteral("SinBtn"));
         QVERIFY(!session->dialog().state().BairitsuX.has_value());
@@ -78,8 +94,7 @@ private slots:
         QVERIFY(session->inkedPixels().empty());
     }
 
-    void aZeroXFailsEveryPoint()
-    {
+    void aZeroXFailsEveryPoint() {
         session->type(QStringLiteral("BairitsuXTxt"), QStringLiteral("0"));
         for (const char *button : {"SinBtn", "ZisuuBtn", "LogBtn", "EBtn"}) {
             session->press(QString::fromLatin1(button));
@@ -87,8 +102,7 @@ private slots:
         }
     }
 
-    void aZeroYFlattensTheCurveOntoTheAxis()
-    {
+    void aZeroYFlattensTheCurveOntoTheAxis() {
         session->type(QStringLiteral("BairitsuYTxt"), QStringLiteral("0"));
         session->press(QStringLiteral("EBtn"));
         const std::vector<QPointF> dots = session->dots();
@@ -100,8 +114,7 @@ private slots:
             QCOMPARE(pixel.y(), axisRow);
     }
 
-    void theMagnificationScalesTheCurve()
-    {
+    void theMagnificationScalesTheCurve() {
         session->type(QStringLiteral("BairitsuXTxt"), QStringLiteral("50"));
         session->type(QStringLiteral("BairitsuYTxt"), QStringLiteral("200"));
         session->press(QStringLiteral("SinBtn"));

@@ -12,16 +12,15 @@
 #include <map>
 #include <set>
 
-using pelnor::testing::Session;
 using pelnor::testing::pixelOf;
 using pelnor::testing::runCentres;
+using pelnor::testing::Session;
 
 namespace {
 
 constexpr double centreX = 4447.5, centreY = 4132.5;  // the origin at the design size
 
-const std::map<QString, std::function<double(double)>> &functions()
-{
+const std::map<QString, std::function<double(double)>> &functions() {
     static const std::map<QString, std::function<double(double)>> table = {
         {"sin", [](double t) { return std::sin(t); }},
         {"cos", [](double t) { return std::cos(t); }},
@@ -34,16 +33,14 @@ const std::map<QString, std::function<double(double)>> &functions()
     return table;
 }
 
-bool near(double actual, double expected)
-{
+bool near(double actual, double expected) {
     return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
 }
 
 class PaintCounter : public QObject {
 public:
     int paints = 0;
-    bool eventFilter(QObject *, QEvent *event) override
-    {
+    bool eventFilter(QObject *, QEvent *event) override {
         paints += event->type() == QEvent::Paint;
         return false;
     }
@@ -57,31 +54,65 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void dotsFollowTheFunction_data()
-    {
+    void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("function");
         QTest::addColumn<int>("firstOffset");
 
-        QTest::newRow("sin") << "SinBtn" << "SinTxt" << "1" << "sin" << -4448;
-        QTest::newRow("sin 2x") << "SinBtn" << "SinTxt" << "2" << "sin" << -4448;
-        QTest::newRow("cos") << "CosBtn" << "CosTxt" << "1" << "cos" << -4448;
-        QTest::newRow("cos -x") << "CosBtn" << "CosTxt" << "-1" << "cos" << -4448;
-        QTest::newRow("tan") << "TanBtn" << "TanTxt" << "1" << "tan" << -4448;
-        QTest::newRow("atan 3x") << "AtanBtn" << "AtanTxt" << "3" << "atan" << -4448;
-        QTest::newRow("exp") << "EBtn" << "ETxt" << "1" << "exp" << -4448;
-        QTest::newRow("exp 0.5x") << "EBtn" << "ETxt" << "0.5" << "exp" << -4448;
+        QTest::newRow("sin") << "SinBtn"
+                             << "SinTxt"
+                             << "1"
+                             << "sin" << -4448;
+        QTest::newRow("sin 2x") << "SinBtn"
+                                << "SinTxt"
+                                << "2"
+                                << "sin" << -4448;
+        QTest::newRow("cos") << "CosBtn"
+                             << "CosTxt"
+                             << "1"
+                             << "cos" << -4448;
+        QTest::newRow("cos -x") << "CosBtn"
+                                << "CosTxt"
+                                << "-1"
+                                << "cos" << -4448;
+        QTest::newRow("tan") << "TanBtn"
+                             << "TanTxt"
+                             << "1"
+                             << "tan" << -4448;
+        QTest::newRow("atan 3x") << "AtanBtn"
+                                 << "AtanTxt"
+                                 << "3"
+                                 << "atan" << -4448;
+        QTest::newRow("exp") << "EBtn"
+                             << "ETxt"
+                             << "1"
+                             << "exp" << -4448;
+        QTest::newRow("exp 0.5x") << "EBtn"
+                                  << "ETxt"
+                                  << "0.5"
+                                  << "exp" << -4448;
         // Offset 0 fails (log 0) and draws nothing.
-        QTest::newRow("log") << "LogBtn" << "LogTxt" << "1" << "log" << 1;
-        QTest::newRow("log 2x") << "LogBtn" << "LogTxt" << "2" << "log" << 1;
-        QTest::newRow("sqrt") << "SqrBtn" << "SqrTxt" << "1" << "sqrt" << 0;
-        QTest::newRow("sqrt 0.25x") << "SqrBtn" << "SqrTxt" << "0.25" << "sqrt" << 0;
+        QTest::newRow("log") << "LogBtn"
+                             << "LogTxt"
+                             << "1"
+                             << "log" << 1;
+        QTest::newRow("log 2x") << "LogBtn"
+                                << "LogTxt"
+                                << "2"
+                                << "log" << 1;
+        QTest::newRow("sqrt") << "SqrBtn"
+                              << "SqrTxt"
+                              << "1"
+                              << "sqrt" << 0;
+        QTest::newRow("sqrt 0.25x") << "SqrBtn"
+                                    << "SqrTxt"
+                                    << "0.25"
+                                    << "sqrt" << 0;
     }
 
-    void dotsFollowTheFunction()
-    {
+    void dotsFollowTheFunction() {
         QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, coefficient);
@@ -99,26 +130,27 @@ private slots:
             const double expectedY = centreY - f(offset * k / 1000.0) * 1000.0;
             if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
                 QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
-                                     .arg(offset).arg(dots[i].x()).arg(dots[i].y())
-                                     .arg(centreX + offset).arg(expectedY)));
+                                     .arg(offset)
+                                     .arg(dots[i].x())
+                                     .arg(dots[i].y())
+                                     .arg(centreX + offset)
+                                     .arg(expectedY)));
         }
     }
 
-    void sinePeaksAndPeriod_data()
-    {
+    void sinePeaksAndPeriod_data() {
         QTest::addColumn<QString>("coefficient");
-        QTest::addColumn<std::vector<double>>("peaks");    // offsets in twips
+        QTest::addColumn<std::vector<double>>("peaks");  // offsets in twips
         QTest::addColumn<std::vector<double>>("troughs");
         const double quarter = 1000 * M_PI / 2;
-        QTest::newRow("period 2π × 1000") << "1" << std::vector<double>{quarter}
-                                          << std::vector<double>{-quarter};
+        QTest::newRow("period 2π × 1000")
+            << "1" << std::vector<double>{quarter} << std::vector<double>{-quarter};
         QTest::newRow("doubled coefficient halves it")
             << "2" << std::vector<double>{-3 * quarter / 2, quarter / 2, 5 * quarter / 2}
             << std::vector<double>{-5 * quarter / 2, -quarter / 2, 3 * quarter / 2};
     }
 
-    void sinePeaksAndPeriod()
-    {
+    void sinePeaksAndPeriod() {
         QFETCH(QString, coefficient);
         QFETCH(std::vector<double>, peaks);
         QFETCH(std::vector<double>, troughs);
@@ -134,7 +166,8 @@ private slots:
             if (pixel.y() == bottom)
                 atBottom.push_back(pixel.x());
         }
-        const auto compareRuns = [](const std::vector<int> &xs, const std::vector<double> &offsets) {
+        const auto compareRuns = [](const std::vector<int> &xs,
+                                    const std::vector<double> &offsets) {
             const std::vector<double> centres = runCentres(xs);
             if (centres.size() != offsets.size())
                 return false;
@@ -147,8 +180,7 @@ private slots:
         QVERIFY(compareRuns(atBottom, troughs));
     }
 
-    void cosineOfMinusXDrawsTheSamePicture()
-    {
+    void cosineOfMinusXDrawsTheSamePicture() {
         session->press(QStringLiteral("CosBtn"));
         const QImage plus = session->form1().picture().copy();
         session->type(QStringLiteral("CosTxt"), QStringLiteral("-1"));
@@ -157,8 +189,7 @@ private slots:
         QCOMPARE(session->form1().picture(), plus);
     }
 
-    void theCurveGrowsFromLeftToRight()
-    {
+    void theCurveGrowsFromLeftToRight() {
         PaintCounter counter;
         session->form1().installEventFilter(&counter);
         session->press(QStringLiteral("SinBtn"));
@@ -170,22 +201,25 @@ private slots:
         QVERIFY2(counter.paints >= 10, qPrintable(QString::number(counter.paints)));
     }
 
-    void logarithmInterceptLabel_data()
-    {
+    void logarithmInterceptLabel_data() {
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<float>("left");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("1") << "1" << "1" << float(centreX + 1000) << true;
-        QTest::newRow("2") << "2" << "0.5" << float(centreX + 500) << true;
-        QTest::newRow("3") << "3" << "0.333333333333333" << float(centreX + 1000.0 / 3) << true;
+        QTest::newRow("1") << "1"
+                           << "1" << float(centreX + 1000) << true;
+        QTest::newRow("2") << "2"
+                           << "0.5" << float(centreX + 500) << true;
+        QTest::newRow("3") << "3"
+                           << "0.333333333333333" << float(centreX + 1000.0 / 3) << true;
         // Every point fails and draws nothing; the label is mirrored left of the y axis.
-        QTest::newRow("-1") << "-1" << "-1" << float(centreX - 1000) << false;
-        QTest::newRow("-2") << "-2" << "-0.5" << float(centreX - 500) << false;
+        QTest::newRow("-1") << "-1"
+                            << "-1" << float(centreX - 1000) << false;
+        QTest::newRow("-2") << "-2"
+                            << "-0.5" << float(centreX - 500) << false;
     }
 
-    void logarithmInterceptLabel()
-    {
+    void logarithmInterceptLabel() {
         QFETCH(QString, coefficient);
         QFETCH(QString, caption);
         QFETCH(float, left);
@@ -210,8 +244,7 @@ private slots:
         }
     }
 
-    void squareRootOfANegativeCoefficientDrawsTheOriginOnly()
-    {
+    void squareRootOfANegativeCoefficientDrawsTheOriginOnly() {
         session->type(QStringLiteral("SqrTxt"), QStringLiteral("-1"));
         session->press(QStringLiteral("SqrBtn"));
         QCOMPARE(session->dots(), (std::vector<QPointF>{{centreX, centreY}}));
@@ -219,16 +252,14 @@ private slots:
                  (std::vector<QPoint>{{pixelOf(centreX), pixelOf(centreY)}}));
     }
 
-    void exponentialInterceptLabel_data()
-    {
+    void exponentialInterceptLabel_data() {
         QTest::addColumn<QString>("bairitsuY");
         QTest::addColumn<float>("top");
         QTest::newRow("100 %") << "100" << float(centreY - 1000);
         QTest::newRow("50 %") << "50" << float(centreY - 500);
     }
 
-    void exponentialInterceptLabel()
-    {
+    void exponentialInterceptLabel() {
         QFETCH(QString, bairitsuY);
         QFETCH(float, top);
         session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
@@ -242,19 +273,20 @@ private slots:
         QCOMPARE(dots.at(4448), QPointF(centreX, top));  // offset 0: the curve passes the label
     }
 
-    void aCoefficientThatIsNotANumberDrawsNothing_data()
-    {
+    void aCoefficientThatIsNotANumberDrawsNothing_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
-        for (const auto &[button, box] : {std::pair{"SinBtn", "SinTxt"}, {"CosBtn", "CosTxt"},
-                                          {"TanBtn", "TanTxt"}, {"AtanBtn", "AtanTxt"},
-                                          {"LogBtn", "LogTxt"}, {"SqrBtn", "SqrTxt"},
+        for (const auto &[button, box] : {std::pair{"SinBtn", "SinTxt"},
+                                          {"CosBtn", "CosTxt"},
+                                          {"TanBtn", "TanTxt"},
+                                          {"AtanBtn", "AtanTxt"},
+                                          {"LogBtn", "LogTxt"},
+                                          {"SqrBtn", "SqrTxt"},
                                           {"EBtn", "ETxt"}})
             QTest::newRow(button) << button << box;
     }
 
-    void aCoefficientThatIsNotANumberDrawsNothing()
-    {
+    void aCoefficientThatIsNotANumberDrawsNothing() {
         QFETCH(QString, button);
         QFETCH(QString, box);
         session->press(button);
@@ -267,8 +299,7 @@ private slots:
         }
     }
 
-    void aLongTextDrawsWhatItsShortFormDraws_data()
-    {
+    void aLongTextDrawsWhatItsShortFormDraws_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("longText");
@@ -276,27 +307,28 @@ private slots:
         QTest::addColumn<bool>("drawn");
         // As long as a box takes: 32767 characters. Read again for every point,
         // such a text kept a press busy for about a minute.
-        QTest::newRow("sin, blanks before 2") << "SinBtn" << "SinTxt" << QString(32766, u' ') + u'2'
-                                              << "2" << true;
-        QTest::newRow("log, 0.5 and zeros") << "LogBtn" << "LogTxt"
-                                            << QStringLiteral("0.5") + QString(32764, u'0') << "0.5"
-                                            << true;
-        QTest::newRow("cos, zeros before 3") << "CosBtn" << "CosTxt" << QString(32766, u'0') + u'3'
-                                             << "3" << true;
-        QTest::newRow("atan, 1e-1 and blanks") << "AtanBtn" << "AtanTxt"
-                                               << QStringLiteral("1e-1") + QString(32763, u' ')
-                                               << "0.1" << true;
-        QTest::newRow("tan, not a number") << "TanBtn" << "TanTxt" << QString(32767, u'a') << "a"
-                                           << false;
-        QTest::newRow("exp, a number and more") << "EBtn" << "ETxt"
-                                                << QStringLiteral("2 ") + QString(32765, u'x')
-                                                << "2 x" << false;
-        QTest::newRow("sqrt, not a number") << "SqrBtn" << "SqrTxt" << QString(32767, u'.') << "."
-                                            << false;
+        QTest::newRow("sin, blanks before 2")
+            << "SinBtn"
+            << "SinTxt" << QString(32766, u' ') + u'2' << "2" << true;
+        QTest::newRow("log, 0.5 and zeros")
+            << "LogBtn"
+            << "LogTxt" << QStringLiteral("0.5") + QString(32764, u'0') << "0.5" << true;
+        QTest::newRow("cos, zeros before 3")
+            << "CosBtn"
+            << "CosTxt" << QString(32766, u'0') + u'3' << "3" << true;
+        QTest::newRow("atan, 1e-1 and blanks")
+            << "AtanBtn"
+            << "AtanTxt" << QStringLiteral("1e-1") + QString(32763, u' ') << "0.1" << true;
+        QTest::newRow("tan, not a number") << "TanBtn"
+                                           << "TanTxt" << QString(32767, u'a') << "a" << false;
+        QTest::newRow("exp, a number and more")
+            << "EBtn"
+            << "ETxt" << QStringLiteral("2 ") + QString(32765, u'x') << "2 x" << false;
+        QTest::newRow("sqrt, not a number") << "SqrBtn"
+                                            << "SqrTxt" << QString(32767, u'.') << "." << false;
     }
 
-    void aLongTextDrawsWhatItsShortFormDraws()
-    {
+    void aLongTextDrawsWhatItsShortFormDraws() {
         QFETCH(QString, button);
         QFETCH(QString, box);
         QFETCH(QString, longText);
@@ -313,8 +345,7 @@ private slots:
         QCOMPARE(session->dots(), expected);
     }
 
-    void valuesBeyondSinglePrecisionAreNotPlotted()
-    {
+    void valuesBeyondSinglePrecisionAreNotPlotted() {
         // e^(1000 u) × 1000 leaves the single-precision range after u = 0.081.
         session->type(QStringLiteral("ETxt"), QStringLiteral("1000"));
         session->press(QStringLiteral("EBtn"));
@@ -326,14 +357,12 @@ private slots:
         QVERIFY(session->label(QStringLiteral("ValueLbl"))->isVisible());
     }
 
-    void tangentRunsOutOfTheWindowNearItsAsymptotes()
-    {
+    void tangentRunsOutOfTheWindowNearItsAsymptotes() {
         session->press(QStringLiteral("TanBtn"));
         const std::vector<QPointF> dots = session->dots();
         QCOMPARE(dots.size(), std::size_t(8897));
-        const auto outside = std::count_if(dots.begin(), dots.end(), [](const QPointF &p) {
-            return p.y() < 0 || p.y() > 8265;
-        });
+        const auto outside = std::count_if(
+            dots.begin(), dots.end(), [](const QPointF &p) { return p.y() < 0 || p.y() > 8265; });
         QVERIFY(outside > 0);
         QVERIFY(std::size_t(outside) < dots.size() / 4);
         // What is inked is the dots inside the window, each on its own pixel,
@@ -342,7 +371,8 @@ private slots:
         std::set<std::pair<int, int>> expected, inked;
         for (const QPointF &dot : dots) {
             const QPoint pixel(pixelOf(dot.x()), pixelOf(dot.y()));
-            if (pixel.x() >= 0 && pixel.x() < size.width() && pixel.y() >= 0 && pixel.y() < size.height())
+            if (pixel.x() >= 0 && pixel.x() < size.width() && pixel.y() >= 0 &&
+                pixel.y() < size.height())
                 expected.emplace(pixel.x(), pixel.y());
         }
         for (const QPoint &pixel : session->inkedPixels())

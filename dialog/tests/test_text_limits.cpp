@@ -23,16 +23,15 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void no_text_box_has_a_length_limit()
-    {
+    void no_text_box_has_a_length_limit() {
         const auto edits = session->dialog().findChildren<QLineEdit *>();
         QVERIFY(edits.size() >= 10);
         for (const QLineEdit *edit : edits)
-            QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(), qPrintable(edit->objectName()));
+            QVERIFY2(edit->maxLength() == std::numeric_limits<int>::max(),
+                     qPrintable(edit->objectName()));
     }
 
-    void a_long_paste_stays_whole()
-    {
+    void a_long_paste_stays_whole() {
         QLineEdit *box = session->box("SinTxt");
         const QString text = QStringLiteral("1") + QString(99999, u' ');
         QGuiApplication::clipboard()->setText(text);
@@ -45,8 +44,7 @@ private slots:
 
     // A button keeps the tool window's face inside a frame, and a formula
     // label keeps the Gothic face it was given.
-    void controls_inside_frames_keep_their_faces_data()
-    {
+    void controls_inside_frames_keep_their_faces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("gothic");
         QTest::newRow("SinBtn") << "SinBtn" << false;
@@ -56,8 +54,7 @@ private slots:
         QTest::newRow("Label5") << "Label5" << true;
     }
 
-    void controls_inside_frames_keep_their_faces()
-    {
+    void controls_inside_frames_keep_their_faces() {
         QFETCH(QString, name);
         QFETCH(bool, gothic);
         const auto *control = session->dialog().findChild<QWidget *>(name);

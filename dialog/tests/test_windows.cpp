@@ -19,14 +19,12 @@ using pelnor::testing::Session;
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height)
-{
+QRect twipsRect(int left, int top, int width, int height) {
     return QRect(ui::twipsToPixelsRounded(left), ui::twipsToPixelsRounded(top),
                  ui::twipsToPixelsRounded(width), ui::twipsToPixelsRounded(height));
 }
 
-QString captionOf(const QWidget *control)
-{
+QString captionOf(const QWidget *control) {
     if (auto *label = qobject_cast<const QLabel *>(control))
         return label->text();
     if (auto *box = qobject_cast<const QLineEdit *>(control))
@@ -46,8 +44,7 @@ private slots:
     void init() { session = std::make_unique<Session>(); }
     void cleanup() { session.reset(); }
 
-    void canvasWindow()
-    {
+    void canvasWindow() {
         pelnor::Form1 &form = session->form1();
         QCOMPARE(form.windowTitle(), QStringLiteral("Pelnor"));
         QVERIFY(form.isWindow());
@@ -68,8 +65,7 @@ private slots:
         QVERIFY(colours.size() > 2);
     }
 
-    void toolWindow()
-    {
+    void toolWindow() {
         pelnor::Dialog &dialog = session->dialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("グラフの描画"));
         QVERIFY(dialog.isWindow());
@@ -83,7 +79,8 @@ private slots:
         QCOMPARE(dialog.size(), design.size());
         QVERIFY(area.contains(dialog.frameGeometry()));
         QCOMPARE(dialog.geometry().y(), design.y());
-        if (design.right() + dialog.frameGeometry().right() - dialog.geometry().right() <= area.right())
+        if (design.right() + dialog.frameGeometry().right() - dialog.geometry().right() <=
+            area.right())
             QCOMPARE(dialog.geometry().x(), design.x());
         else
             QCOMPARE(dialog.frameGeometry().right(), area.right());
@@ -94,8 +91,7 @@ private slots:
         QVERIFY(session->form1().isVisible());
     }
 
-    void controls_data()
-    {
+    void controls_data() {
         QTest::addColumn<QString>("container");
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("caption");
@@ -107,7 +103,8 @@ private slots:
             QTest::newRow(name) << QString::fromUtf8(container) << QString::fromUtf8(kind)
                                 << QString::fromUtf8(caption) << twipsRect(l, t, w, h) << gothic;
         };
-        row("Label1", "Dialog", "QLabel", "関数の係数を入力してください　(整数または実数)", 240, 720, 4095, 375, false);
+        row("Label1", "Dialog", "QLabel", "関数の係数を入力してください　(整数または実数)", 240,
+            720, 4095, 375, false);
         row("Frame3", "Dialog", "QGroupBox", "次数関数", 120, 1200, 4815, 855, false);
         row("Label14", "Frame3", "QLabel", "y =", 240, 240, 1215, 495, true);
         row("Zisuu1Txt", "Frame3", "QLineEdit", "1", 840, 240, 615, 375, false);
@@ -155,15 +152,15 @@ private slots:
         row("Label12", "Frame2", "QLabel", "%", 3720, 480, 495, 255, false);
     }
 
-    void controls()
-    {
+    void controls() {
         QFETCH(QString, container);
         QFETCH(QString, kind);
         QFETCH(QString, caption);
         QFETCH(QRect, place);
         QFETCH(bool, gothic);
 
-        auto *control = session->dialog().findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
+        auto *control =
+            session->dialog().findChild<QWidget *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(control);
         QCOMPARE(control->parentWidget()->objectName(), container);
         QCOMPARE(QString::fromLatin1(control->metaObject()->className()), kind);
@@ -173,11 +170,11 @@ private slots:
         // fit at that size (see the first-use table).
         const QFont face = ui::japaneseGothicFont(15.75);
         const double points = control->font().pointSizeF();
-        QCOMPARE(control->font().family() == face.family() && points > 9 && points <= 15.75, gothic);
+        QCOMPARE(control->font().family() == face.family() && points > 9 && points <= 15.75,
+                 gothic);
     }
 
-    void framesShowTheirCaptionInTheirTopEdge_data()
-    {
+    void framesShowTheirCaptionInTheirTopEdge_data() {
         QTest::addColumn<int>("firstRowTop");  // twips
         QTest::newRow("Frame3") << 240;
         QTest::newRow("Frame1") << 240;
@@ -185,10 +182,10 @@ private slots:
         QTest::newRow("Frame2") << 360;
     }
 
-    void framesShowTheirCaptionInTheirTopEdge()
-    {
+    void framesShowTheirCaptionInTheirTopEdge() {
         QFETCH(int, firstRowTop);
-        auto *frame = session->dialog().findChild<QGroupBox *>(QString::fromLatin1(QTest::currentDataTag()));
+        auto *frame =
+            session->dialog().findChild<QGroupBox *>(QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(frame);
         const QImage image = frame->grab().toImage();
         const int background = qGray(image.pixel(image.width() - 4, 0));
@@ -208,21 +205,24 @@ private slots:
                     captionTop = std::min(captionTop, y);
                     captionBottom = std::max(captionBottom, y);
                 }
-        QVERIFY2(captionTop < edge && edge < captionBottom,
-                 qPrintable(QString("caption %1..%2, edge %3").arg(captionTop).arg(captionBottom).arg(edge)));
+        QVERIFY2(
+            captionTop < edge && edge < captionBottom,
+            qPrintable(
+                QString("caption %1..%2, edge %3").arg(captionTop).arg(captionBottom).arg(edge)));
     }
 
-    void exponentsAreSmallerThanTheirBase_data()
-    {
+    void exponentsAreSmallerThanTheirBase_data() {
         QTest::addColumn<QString>("exponent");
         QTest::addColumn<QString>("base");
-        QTest::newRow("x^n") << "Zisuu2Txt" << "Zisuu1Txt";
-        QTest::newRow("e^x") << "ETxt" << "SqrTxt";
-        QTest::newRow("Tan^-1") << "Label19" << "AtanTxt";
+        QTest::newRow("x^n") << "Zisuu2Txt"
+                             << "Zisuu1Txt";
+        QTest::newRow("e^x") << "ETxt"
+                             << "SqrTxt";
+        QTest::newRow("Tan^-1") << "Label19"
+                                << "AtanTxt";
     }
 
-    void exponentsAreSmallerThanTheirBase()
-    {
+    void exponentsAreSmallerThanTheirBase() {
         QFETCH(QString, exponent);
         QFETCH(QString, base);
         auto *small = session->dialog().findChild<QWidget *>(exponent);
@@ -232,8 +232,7 @@ private slots:
         QVERIFY(small->geometry().bottom() < small->y() + normal->height() - 1);
     }
 
-    void canvasLabelsUseTheGothicFace()
-    {
+    void canvasLabelsUseTheGothicFace() {
         const QFont face = ui::japaneseGothicFont(15.75);
         for (const char *name : {"ZeroValue", "ValueLbl2", "ValueLbl", "YLbl", "XLbl"}) {
             pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
@@ -244,22 +243,23 @@ private slots:
                 face.family().contains(QStringLiteral("ゴシック")));
     }
 
-    void focusStartsInSinTxtAndFollowsTheTabColumn()
-    {
+    void focusStartsInSinTxtAndFollowsTheTabColumn() {
         pelnor::Dialog &dialog = session->dialog();
         QCOMPARE(dialog.focusWidget(), session->box(QStringLiteral("SinTxt")));
 
-        const QStringList expected = {
-            "SinTxt", "SinBtn", "CosTxt", "CosBtn", "TanBtn", "TanTxt", "BairitsuYTxt",
-            "BairitsuXTxt", "ZisuuBtn", "Zisuu1Txt", "Zisuu2Txt", "LogBtn", "LogTxt", "ETxt",
-            "EBtn", "AtanTxt", "AtanBtn", "SqrBtn", "SqrTxt", "Zisuu3Txt"};
+        const QStringList expected = {"SinTxt",   "SinBtn",    "CosTxt",       "CosBtn",
+                                      "TanBtn",   "TanTxt",    "BairitsuYTxt", "BairitsuXTxt",
+                                      "ZisuuBtn", "Zisuu1Txt", "Zisuu2Txt",    "LogBtn",
+                                      "LogTxt",   "ETxt",      "EBtn",         "AtanTxt",
+                                      "AtanBtn",  "SqrBtn",    "SqrTxt",       "Zisuu3Txt"};
         QStringList order;
         QWidget *widget = session->box(QStringLiteral("SinTxt"));
         do {
             if (widget->focusPolicy() & Qt::TabFocus)
                 order << widget->objectName();
             widget = widget->nextInFocusChain();
-        } while (widget != session->box(QStringLiteral("SinTxt")) && order.size() <= expected.size());
+        } while (widget != session->box(QStringLiteral("SinTxt")) &&
+                 order.size() <= expected.size());
         QCOMPARE(order, expected);
 
         // And the keyboard really moves along it.
@@ -270,8 +270,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), session->box(QStringLiteral("BairitsuYTxt")));
     }
 
-    void image1ShowsAPictureOfItsOwn()
-    {
+    void image1ShowsAPictureOfItsOwn() {
         auto *image = session->dialog().findChild<QLabel *>(QStringLiteral("Image1"));
         QVERIFY(image);
         QCOMPARE(image->geometry(), twipsRect(2640, 120, 2280, 345));
@@ -284,23 +283,20 @@ private slots:
         QVERIFY(colours.size() > 10);
     }
 
-    void nothingIsPlottedAtStartUp()
-    {
+    void nothingIsPlottedAtStartUp() {
         QVERIFY(session->inkedPixels().empty());
         QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
         QVERIFY(!session->label(QStringLiteral("ValueLbl2"))->isVisible());
         QCOMPARE(session->form1().Line1->y1, 4132.5);
     }
 
-    void closingEitherWindowClosesBoth_data()
-    {
+    void closingEitherWindowClosesBoth_data() {
         QTest::addColumn<bool>("closeCanvas");
         QTest::newRow("Form1") << true;
         QTest::newRow("Dialog") << false;
     }
 
-    void closingEitherWindowClosesBoth()
-    {
+    void closingEitherWindowClosesBoth() {
         QFETCH(bool, closeCanvas);
         QWidget &closed = closeCanvas ? static_cast<QWidget &>(session->form1())
                                       : static_cast<QWidget &>(session->dialog());

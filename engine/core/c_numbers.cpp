@@ -17,7 +17,9 @@ namespace {
 using CLocale = _locale_t;
 CLocale make_c_locale() { return _create_locale(LC_ALL, "C"); }
 void free_c_locale(CLocale locale) { _free_locale(locale); }
-double strtod_in(const char *text, char **end, CLocale locale) { return _strtod_l(text, end, locale); }
+double strtod_in(const char *text, char **end, CLocale locale) {
+    return _strtod_l(text, end, locale);
+}
 unsigned long strtoul_in(const char *text, char **end, int radix, CLocale locale) {
     return _strtoul_l(text, end, radix, locale);
 }

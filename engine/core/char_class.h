@@ -55,9 +55,13 @@ constexpr bool is_opchar(char c) { return has_class(c, kOpChar); }
 constexpr bool is_digit(char c) { return c >= '0' && c <= '9'; }
 constexpr bool is_hex_digit(char c) { return has_class(c, kHex); }
 constexpr bool is_ascii_letter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-constexpr char ascii_upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
+constexpr char ascii_upper(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
 
-static_assert(is_delim('}') && !is_delim('.') && !is_delim('['), "tokens end only at DELIM characters");
-static_assert(!is_space('\0') && !has_class('\xA0', 0xFF), "NUL and the upper half are in no class");
+static_assert(is_delim('}') && !is_delim('.') && !is_delim('['),
+              "tokens end only at DELIM characters");
+static_assert(!is_space('\0') && !has_class('\xA0', 0xFF),
+              "NUL and the upper half are in no class");
 
 }  // namespace qv

@@ -25,11 +25,11 @@ enum class Op : uint8_t {
     kMultiply,
     kDivide,
     kPower,
-    kBinary,  // any other operator, by code
-    kFold,    // v[dst] := fold(v[a], v[b]), the brace form's function
-    kMove,    // v[dst] := v[a]
-    kPrefix,  // v[dst] := v[a] with the prefixes in code
-    kCheck,   // the finiteness test of a level that computed nothing
+    kBinary,    // any other operator, by code
+    kFold,      // v[dst] := fold(v[a], v[b]), the brace form's function
+    kMove,      // v[dst] := v[a]
+    kPrefix,    // v[dst] := v[a] with the prefixes in code
+    kCheck,     // the finiteness test of a level that computed nothing
     kRegister,  // v[dst] := register code; CALC_ERR_MEMORY without an array
     kCall,      // v[dst] := handler(&v[a]), the arguments in place
     kListCall,  // the same for a register-list row
@@ -73,8 +73,8 @@ struct CompiledProgram {
     // three kinds, the numbers stay as the reading left them.
     std::vector<double> values;
     bool notes_range_errors = false;  // a call may note a range error: most handlers cannot
-    uint32_t end_offset = 0;  // on success: where the reading stopped
-    int32_t end_depth = 0;    // on success: the open parentheses left
+    uint32_t end_offset = 0;          // on success: where the reading stopped
+    int32_t end_depth = 0;            // on success: the open parentheses left
 };
 
 // Whether handler never notes a range error, whatever its arguments: a call

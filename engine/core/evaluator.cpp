@@ -73,8 +73,7 @@ private:
 
 // Runs one reading on the request's position and depth; the value it reads
 // is left in request->value, as every subexpression leaves it there.
-template <typename Read>
-int32_t with_reader(CalcRequest *request, Read read) {
+template <typename Read> int32_t with_reader(CalcRequest *request, Read read) {
     Evaluation evaluation(request);
     LevelReader<Evaluation> reader(evaluation, request->cursor, &request->depth);
     double value = 0.0;
@@ -87,23 +86,29 @@ int32_t with_reader(CalcRequest *request, Read read) {
 }  // namespace
 
 int32_t evaluate(CalcRequest *request) {
-    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) { return reader.level(value); });
+    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) {
+        return reader.level(value);
+    });
 }
 
 int32_t call_keyword(CalcRequest *request, const char *token) {
     const Keyword *row = find_keyword(token);
     if (!row)
         return kNoKeyword;
-    return with_reader(request,
-                       [row](LevelReader<Evaluation> &reader, double *value) { return reader.keyword(row, value); });
+    return with_reader(request, [row](LevelReader<Evaluation> &reader, double *value) {
+        return reader.keyword(row, value);
+    });
 }
 
 int32_t fold_list(CalcRequest *request) {
-    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) { return reader.fold(value); });
+    return with_reader(
+        request, [](LevelReader<Evaluation> &reader, double *value) { return reader.fold(value); });
 }
 
 int32_t read_operand(CalcRequest *request) {
-    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) { return reader.operand(value); });
+    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) {
+        return reader.operand(value);
+    });
 }
 
 }  // namespace qv

@@ -13,9 +13,9 @@ struct FoldEntry {
 
 // ORDER: + - * / % ^ & | ~
 constexpr FoldEntry kFolds[] = {
-    {'+', op_add},       {'-', op_subtract},        {'*', op_multiply},
-    {'/', op_divide},    {'%', op_remainder},       {'^', op_power_checked},
-    {'&', op_bit_and},   {'|', op_bit_or},          {'~', op_bit_xor},
+    {'+', op_add},     {'-', op_subtract},  {'*', op_multiply},
+    {'/', op_divide},  {'%', op_remainder}, {'^', op_power_checked},
+    {'&', op_bit_and}, {'|', op_bit_or},    {'~', op_bit_xor},
 };
 static_assert(std::size(kFolds) == 9, "nine fold operators");
 

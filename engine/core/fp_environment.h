@@ -81,8 +81,8 @@ inline bool in_engine_environment() {
 
 #else
 
-// Elsewhere through <cfenv>: rounding (and with glibc the traps) is checked, and the whole environment
-// is set to the default one when it differs.
+// Elsewhere through <cfenv>: rounding (and with glibc the traps) is checked, and the whole
+// environment is set to the default one when it differs.
 using CallerEnvironment = std::fenv_t;
 
 inline bool in_engine_environment() {

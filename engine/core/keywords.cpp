@@ -258,19 +258,21 @@ const Keyword *const buckets[26] = {
     bucket_n,  // n
     bucket_o,  // o
     bucket_p,  // p
-    nullptr,  // q
+    nullptr,   // q
     bucket_r,  // r
     bucket_s,  // s
     bucket_t,  // t
     bucket_u,  // u
     bucket_v,  // v
-    nullptr,  // w
+    nullptr,   // w
     bucket_x,  // x
     bucket_y,  // y
     bucket_z,  // z
 };
 
-constexpr char ascii_lower(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+constexpr char ascii_lower(char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool same_name(const char *token, const char *name) {
     for (; *token && *name; ++token, ++name)

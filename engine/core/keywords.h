@@ -9,10 +9,10 @@
 namespace qv {
 
 struct Keyword {
-    const char *name;  // lower-case ASCII; null in the record that ends a bucket
-    int32_t argc;      // 0 constant, 1..5 fixed arity, -1 register-list function
-    double value;      // argc 0 only
-    Handler handler;   // argc 1..5
+    const char *name;          // lower-case ASCII; null in the record that ends a bucket
+    int32_t argc;              // 0 constant, 1..5 fixed arity, -1 register-list function
+    double value;              // argc 0 only
+    Handler handler;           // argc 1..5
     ListHandler list_handler;  // argc -1
 };
 

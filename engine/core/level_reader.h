@@ -53,8 +53,7 @@ inline double with_prefix(double value, uint8_t prefix) {
     return value;
 }
 
-template <class Backend>
-class LevelReader {
+template <class Backend> class LevelReader {
 public:
     using Operand = typename Backend::Operand;
 

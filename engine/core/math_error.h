@@ -43,8 +43,7 @@ inline bool range_error_since_start([[maybe_unused]] long double result) {
 // Runs one call into the math library and notes a range error it reports.
 // Plain arithmetic never goes through here: only the routines that the
 // library itself computes.
-template <typename Call>
-inline auto library_call(Call &&call) {
+template <typename Call> inline auto library_call(Call &&call) {
     start_range_check();
     auto result = call();
     if (range_error_since_start(result))

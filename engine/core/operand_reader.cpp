@@ -153,11 +153,20 @@ int radix_of(const char *token) {
         return kNoRadix;
     int radix = kNoRadix;
     switch (ascii_upper(token[length - 1])) {
-    case 'B': radix = 2; break;
-    case 'O': radix = 8; break;
-    case 'D': radix = 10; break;
-    case 'H': radix = 16; break;
-    default: return kNoRadix;
+    case 'B':
+        radix = 2;
+        break;
+    case 'O':
+        radix = 8;
+        break;
+    case 'D':
+        radix = 10;
+        break;
+    case 'H':
+        radix = 16;
+        break;
+    default:
+        return kNoRadix;
     }
     return all_digits_for(token, length - 1, radix) ? radix : kNoRadix;
 }

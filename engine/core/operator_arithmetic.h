@@ -75,7 +75,9 @@ inline int32_t op_power_checked(double *left, double right) {
     return code != CALC_OK ? code : range_error ? CALC_ERR_OVERFLOW : CALC_OK;
 }
 
-inline int32_t op_multiply(double *left, double right) { return detail::assign(left, right * *left); }
+inline int32_t op_multiply(double *left, double right) {
+    return detail::assign(left, right * *left);
+}
 
 inline int32_t op_divide(double *left, double right) {
     return right == 0.0 ? CALC_ERR_DIV_ZERO : detail::assign(left, *left / right);
@@ -86,7 +88,9 @@ inline int32_t op_remainder(double *left, double right) {
 }
 
 inline int32_t op_add(double *left, double right) { return detail::assign(left, right + *left); }
-inline int32_t op_subtract(double *left, double right) { return detail::assign(left, *left - right); }
+inline int32_t op_subtract(double *left, double right) {
+    return detail::assign(left, *left - right);
+}
 
 inline int32_t op_shift_left(double *left, double right) {
     return detail::assign(left, detail::from_bits(to_uint32(*left) << (to_uint32(right) % 32)));
@@ -98,10 +102,16 @@ inline int32_t op_shift_right(double *left, double right) {
 
 inline int32_t op_less(double *left, double right) { return detail::truth(left, *left < right); }
 inline int32_t op_greater(double *left, double right) { return detail::truth(left, *left > right); }
-inline int32_t op_less_equal(double *left, double right) { return detail::truth(left, *left <= right); }
-inline int32_t op_greater_equal(double *left, double right) { return detail::truth(left, *left >= right); }
+inline int32_t op_less_equal(double *left, double right) {
+    return detail::truth(left, *left <= right);
+}
+inline int32_t op_greater_equal(double *left, double right) {
+    return detail::truth(left, *left >= right);
+}
 inline int32_t op_equal(double *left, double right) { return detail::truth(left, *left == right); }
-inline int32_t op_not_equal(double *left, double right) { return detail::truth(left, *left != right); }
+inline int32_t op_not_equal(double *left, double right) {
+    return detail::truth(left, *left != right);
+}
 
 inline int32_t op_bit_and(double *left, double right) {
     return detail::assign(left, detail::from_bits(to_uint32(right) & to_uint32(*left)));
@@ -119,24 +129,42 @@ inline int32_t op_bit_xor(double *left, double right) {
 // to take: "1!2" is a syntax error when its level reaches it.
 [[gnu::always_inline]] inline int32_t apply_operator(char code, double *left, double right) {
     switch (code) {
-    case kPower: return op_power(left, right);
-    case kRemainder: return op_remainder(left, right);
-    case kMultiply: return op_multiply(left, right);
-    case kDivide: return op_divide(left, right);
-    case kAdd: return op_add(left, right);
-    case kSubtract: return op_subtract(left, right);
-    case kShiftLeft: return op_shift_left(left, right);
-    case kShiftRight: return op_shift_right(left, right);
-    case kLess: return op_less(left, right);
-    case kGreater: return op_greater(left, right);
-    case kLessEqual: return op_less_equal(left, right);
-    case kGreaterEqual: return op_greater_equal(left, right);
-    case kEqual: return op_equal(left, right);
-    case kNotEqual: return op_not_equal(left, right);
-    case kBitAnd: return op_bit_and(left, right);
-    case kBitXor: return op_bit_xor(left, right);
-    case kBitOr: return op_bit_or(left, right);
-    default: return CALC_ERR_SYNTAX;
+    case kPower:
+        return op_power(left, right);
+    case kRemainder:
+        return op_remainder(left, right);
+    case kMultiply:
+        return op_multiply(left, right);
+    case kDivide:
+        return op_divide(left, right);
+    case kAdd:
+        return op_add(left, right);
+    case kSubtract:
+        return op_subtract(left, right);
+    case kShiftLeft:
+        return op_shift_left(left, right);
+    case kShiftRight:
+        return op_shift_right(left, right);
+    case kLess:
+        return op_less(left, right);
+    case kGreater:
+        return op_greater(left, right);
+    case kLessEqual:
+        return op_less_equal(left, right);
+    case kGreaterEqual:
+        return op_greater_equal(left, right);
+    case kEqual:
+        return op_equal(left, right);
+    case kNotEqual:
+        return op_not_equal(left, right);
+    case kBitAnd:
+        return op_bit_and(left, right);
+    case kBitXor:
+        return op_bit_xor(left, right);
+    case kBitOr:
+        return op_bit_or(left, right);
+    default:
+        return CALC_ERR_SYNTAX;
     }
 }
 

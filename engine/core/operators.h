@@ -46,14 +46,14 @@ struct OperatorEntry {
 // ORDER MATTERS: the first entry that matches wins, so every two-character
 // spelling stands before the one-character spellings it starts with.
 inline constexpr OperatorEntry kOperatorTable[] = {
-    {"<=", 2, kLessEqual},   {">=", 2, kGreaterEqual}, {"=<", 2, kLessEqual},
-    {"=>", 2, kGreaterEqual}, {"<<", 2, kShiftLeft},   {">>", 2, kShiftRight},
-    {"!=", 2, kNotEqual},    {"<>", 2, kNotEqual},     {"><", 2, kNotEqual},
-    {"=", 1, kEqual},        {"!", 1, kNot},           {"<", 1, kLess},
-    {">", 1, kGreater},      {"+", 1, kAdd},           {"-", 1, kSubtract},
-    {"*", 1, kMultiply},     {"/", 1, kDivide},        {"^", 1, kPower},
-    {"%", 1, kRemainder},    {"&", 1, kBitAnd},        {"|", 1, kBitOr},
-    {"~", 1, kBitXor},       {nullptr, 0, kAdd},
+    {"<=", 2, kLessEqual},    {">=", 2, kGreaterEqual}, {"=<", 2, kLessEqual},
+    {"=>", 2, kGreaterEqual}, {"<<", 2, kShiftLeft},    {">>", 2, kShiftRight},
+    {"!=", 2, kNotEqual},     {"<>", 2, kNotEqual},     {"><", 2, kNotEqual},
+    {"=", 1, kEqual},         {"!", 1, kNot},           {"<", 1, kLess},
+    {">", 1, kGreater},       {"+", 1, kAdd},           {"-", 1, kSubtract},
+    {"*", 1, kMultiply},      {"/", 1, kDivide},        {"^", 1, kPower},
+    {"%", 1, kRemainder},     {"&", 1, kBitAnd},        {"|", 1, kBitOr},
+    {"~", 1, kBitXor},        {nullptr, 0, kAdd},
 };
 
 namespace detail {

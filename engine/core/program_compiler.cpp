@@ -27,7 +27,8 @@ constexpr uint16_t kFirstScratch = 2;
 
 // Every token takes at least one character, so a text the cache keeps cannot
 // run out of slot numbers.
-static_assert(kFirstScratch + 2 * kMaxCachedTextLength < kNumberTag, "scratch slots fit below the tag");
+static_assert(kFirstScratch + 2 * kMaxCachedTextLength < kNumberTag,
+              "scratch slots fit below the tag");
 static_assert(kMaxCachedTextLength < kNumberTag, "numbers fit below the tag");
 
 struct Slot {
@@ -39,19 +40,26 @@ struct Slot {
 // trigonometry and never reach library_call: they cannot note a range error,
 // so their calls need no look at the pending error.
 constexpr Handler kQuietHandlers[] = {
-    fn_sin, fn_cos, fn_tan, fn_atan, fn_atan2, fn_exp, fn_ln, fn_log, fn_sqrt, fn_abs, fn_sgn, fn_hypot,
+    fn_sin, fn_cos, fn_tan,  fn_atan, fn_atan2, fn_exp,
+    fn_ln,  fn_log, fn_sqrt, fn_abs,  fn_sgn,   fn_hypot,
 };
 
 bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
 
 constexpr Op instruction_for(char code) {
     switch (code) {
-    case kAdd: return Op::kAdd;
-    case kSubtract: return Op::kSubtract;
-    case kMultiply: return Op::kMultiply;
-    case kDivide: return Op::kDivide;
-    case kPower: return Op::kPower;
-    default: return Op::kBinary;
+    case kAdd:
+        return Op::kAdd;
+    case kSubtract:
+        return Op::kSubtract;
+    case kMultiply:
+        return Op::kMultiply;
+    case kDivide:
+        return Op::kDivide;
+    case kPower:
+        return Op::kPower;
+    default:
+        return Op::kBinary;
     }
 }
 
@@ -132,8 +140,8 @@ public:
         // f(x), f(2): the copy of the one argument, and its test, become part
         // of the call.
         Instruction *last = last_instruction();
-        if (row->argc == 1 && count == 1 && last && last->op == Op::kMove && last->dst == args[0].index &&
-            last->depth == *depth_) {
+        if (row->argc == 1 && count == 1 && last && last->op == Op::kMove &&
+            last->dst == args[0].index && last->depth == *depth_) {
             in.settle |= kTakeArgument | (last->settle & kSettleFinite ? kTestArgument : 0);
             in.b = last->a;
             out_->code.pop_back();
@@ -214,8 +222,8 @@ public:
 
     void end(Slot result) {
         Instruction *last = last_instruction();
-        if (last && is_scratch(result.index) && last->dst == result.index && last->op != Op::kCheck &&
-            last->op != Op::kFail && last->op != Op::kEnd) {
+        if (last && is_scratch(result.index) && last->dst == result.index &&
+            last->op != Op::kCheck && last->op != Op::kFail && last->op != Op::kEnd) {
             last->settle |= kFinish;
             return;
         }

@@ -15,8 +15,8 @@ namespace qv {
 namespace run_detail {
 
 template <typename Function>
-[[gnu::always_inline]] inline int32_t binary(Function function, const double *v, const Instruction &in,
-                                             double *value) {
+[[gnu::always_inline]] inline int32_t binary(Function function, const double *v,
+                                             const Instruction &in, double *value) {
     *value = v[in.a];
     return function(value, v[in.b]);
 }
@@ -51,10 +51,18 @@ template <typename Function>
     for (;; ++in) {
         double value;
         switch (in->op) {
-        case Op::kAdd: code = binary(op_add, v, *in, &value); break;
-        case Op::kSubtract: code = binary(op_subtract, v, *in, &value); break;
-        case Op::kMultiply: code = binary(op_multiply, v, *in, &value); break;
-        case Op::kDivide: code = binary(op_divide, v, *in, &value); break;
+        case Op::kAdd:
+            code = binary(op_add, v, *in, &value);
+            break;
+        case Op::kSubtract:
+            code = binary(op_subtract, v, *in, &value);
+            break;
+        case Op::kMultiply:
+            code = binary(op_multiply, v, *in, &value);
+            break;
+        case Op::kDivide:
+            code = binary(op_divide, v, *in, &value);
+            break;
         case Op::kPower: {
             bool range_error;
             value = v[in->a];
@@ -64,8 +72,9 @@ template <typename Function>
         }
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
-            code = binary([op](double *left, double right) { return apply_operator(op, left, right); }, v, *in,
-                          &value);
+            code =
+                binary([op](double *left, double right) { return apply_operator(op, left, right); },
+                       v, *in, &value);
             break;
         }
         case Op::kFold: {
@@ -75,8 +84,12 @@ template <typename Function>
             value = accumulator;
             break;
         }
-        case Op::kMove: value = v[in->a]; break;
-        case Op::kPrefix: value = with_prefix(v[in->a], in->code); break;
+        case Op::kMove:
+            value = v[in->a];
+            break;
+        case Op::kPrefix:
+            value = with_prefix(v[in->a], in->code);
+            break;
         case Op::kCheck:
             if ((code = finite_or_overflow(v[in->a])))
                 goto failed;

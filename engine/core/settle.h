@@ -13,7 +13,9 @@ namespace qv {
 
 // What settle gives when no math-library routine ran since the pending error
 // was last cleared (a level without '^', a value read as it stands).
-inline int32_t finite_or_overflow(double value) { return std::isfinite(value) ? CALC_OK : CALC_ERR_OVERFLOW; }
+inline int32_t finite_or_overflow(double value) {
+    return std::isfinite(value) ? CALC_OK : CALC_ERR_OVERFLOW;
+}
 
 inline int32_t settle(double value) {
     if (int32_t code = pending_math_error())

@@ -31,7 +31,7 @@ constexpr std::size_t kMargin = 32;
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
-    uint64_t last_use = 0;  // 0: holds nothing
+    uint64_t last_use = 0;    // 0: holds nothing
     std::vector<char> bytes;  // the text, its NUL, and the margins
     CompiledProgram program;
 
@@ -166,7 +166,8 @@ bool holds(const Entry &entry, const char *text, std::size_t length) {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QV_CHECKED_READS 1
 #elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) || __has_feature(memory_sanitizer)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
 #define QV_CHECKED_READS 1
 #endif
 #endif
@@ -176,11 +177,12 @@ bool same_text(const char *text, const char *stored, std::size_t length) {
     const char *block = text - misalignment;
     const char *mirror = stored - misalignment;
     std::size_t left = length + 1 + misalignment;  // bytes from block to the NUL, both included
-    unsigned skipped = (1u << misalignment) - 1;  // the bytes before the text
+    unsigned skipped = (1u << misalignment) - 1;   // the bytes before the text
     for (;;) {
         const __m128i mine = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
         const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mirror));
-        unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mine, theirs))) & 0xFFFFu & ~skipped;
+        unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mine, theirs))) &
+                          0xFFFFu & ~skipped;
         if (left <= 16)
             return (differ & ((1u << left) - 1)) == 0;
         if (differ)

@@ -41,7 +41,7 @@ struct ThreadState {
     // Set by a math-library range error; read and cleared by the evaluator
     // around each reduction and each function call.
     int32_t pending_math_error = CALC_OK;
-    void *cache = nullptr;  // the thread's text cache, freed with the state
+    void *cache = nullptr;            // the thread's text cache, freed with the state
     ThreadState *previous = nullptr;  // every live state, for process detach
     ThreadState *next = nullptr;
 };

@@ -65,7 +65,9 @@ long double fn_acos(double *args, int32_t *status) {
 long double fn_atan(double *args, int32_t *status) { return ok(status, fpu_atan(args[0])); }
 
 // The first argument is the ordinate.
-long double fn_atan2(double *args, int32_t *status) { return ok(status, fpu_atan2(args[0], args[1])); }
+long double fn_atan2(double *args, int32_t *status) {
+    return ok(status, fpu_atan2(args[0], args[1]));
+}
 
 long double fn_sinh(double *args, int32_t *status) {
     double x = args[0];
@@ -215,8 +217,12 @@ long double fn_fmod(double *args, int32_t *status) {
 }
 
 // Equal arguments give the second.
-long double fn_max(double *args, int32_t *status) { return ok(status, args[0] > args[1] ? args[0] : args[1]); }
-long double fn_min(double *args, int32_t *status) { return ok(status, args[0] < args[1] ? args[0] : args[1]); }
+long double fn_max(double *args, int32_t *status) {
+    return ok(status, args[0] > args[1] ? args[0] : args[1]);
+}
+long double fn_min(double *args, int32_t *status) {
+    return ok(status, args[0] < args[1] ? args[0] : args[1]);
+}
 
 long double fn_scale(double *args, int32_t *status) {
     double x = args[0];
@@ -237,9 +243,13 @@ long double fn_splexp(double *args, int32_t *status) {
     return ok(status, exponent);
 }
 
-long double fn_deg(double *args, int32_t *status) { return ok(status, args[0] * kDegreesPerRadian); }
+long double fn_deg(double *args, int32_t *status) {
+    return ok(status, args[0] * kDegreesPerRadian);
+}
 long double fn_grad(double *args, int32_t *status) { return ok(status, args[0] * kGradsPerRadian); }
-long double fn_radd(double *args, int32_t *status) { return ok(status, args[0] * kRadiansPerDegree); }
+long double fn_radd(double *args, int32_t *status) {
+    return ok(status, args[0] * kRadiansPerDegree);
+}
 long double fn_radg(double *args, int32_t *status) { return ok(status, args[0] * kRadiansPerGrad); }
 
 // bessel1(n, x) and bessel2(n, x): the order is the integer part of n.

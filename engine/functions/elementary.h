@@ -1,4 +1,5 @@
-// Elementary functions: trigonometric, hyperbolic, exponential and logarithmic, roots, rounding, angle units, binary scaling, Bessel.
+// Elementary functions: trigonometric, hyperbolic, exponential and logarithmic, roots, rounding,
+// angle units, binary scaling, Bessel.
 #pragma once
 
 #include <cstdint>

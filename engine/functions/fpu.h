@@ -56,10 +56,14 @@ inline long double x87_sqrt(long double x) {
 // Elsewhere the same formulas run on long double; errno is not consulted
 // after these calls, so they cannot report a range error either.
 inline long double x87_atan2(long double y, long double x) { return std::atan2(y, x); }
-inline long double x87_scaled_log2(long double x, long double factor) { return factor * std::log2(x); }
+inline long double x87_scaled_log2(long double x, long double factor) {
+    return factor * std::log2(x);
+}
 inline long double x87_round(long double x) { return std::nearbyint(x); }
 inline long double x87_exp2m1(long double f) { return std::exp2(f) - 1.0L; }
-inline long double x87_scale(long double x, long double n) { return std::ldexp(x, static_cast<int>(n)); }
+inline long double x87_scale(long double x, long double n) {
+    return std::ldexp(x, static_cast<int>(n));
+}
 inline long double x87_sqrt(long double x) { return std::sqrt(x); }
 
 #endif

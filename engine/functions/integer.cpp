@@ -54,8 +54,7 @@ uint32_t channel_of(uint32_t word, int i) { return (word >> (8 * i)) & 0xFFu; }
 
 // Applies op to each pair of channels of the two arguments; op's result must
 // already lie within 0..255, so channels never carry into each other.
-template <typename Op>
-long double channel_wise(const double *args, Op op) {
+template <typename Op> long double channel_wise(const double *args, Op op) {
     uint32_t x = to_uint32(args[0]);
     uint32_t y = to_uint32(args[1]);
     uint32_t result = 0;

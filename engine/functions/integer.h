@@ -1,4 +1,5 @@
-// Integer functions: factorials and counts, divisors, 32-bit bit tests, double-word channel arithmetic.
+// Integer functions: factorials and counts, divisors, 32-bit bit tests, double-word channel
+// arithmetic.
 #pragma once
 
 #include <cstdint>

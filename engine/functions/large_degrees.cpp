@@ -64,8 +64,8 @@ long double log1p_minus(long double d, long double one_plus_d) {
 
 // The coefficients 1/12, -1/360, ... of Stirling's series for ln gamma.
 constexpr long double kStirling[] = {
-    1.0L / 12,    -1.0L / 360,         1.0L / 1260, -1.0L / 1680,
-    1.0L / 1188,  -691.0L / 360360,    1.0L / 156,  -3617.0L / 122400,
+    1.0L / 12,   -1.0L / 360,      1.0L / 1260, -1.0L / 1680,
+    1.0L / 1188, -691.0L / 360360, 1.0L / 156,  -3617.0L / 122400,
 };
 // From here on the eight terms are exact to well below extended precision.
 constexpr long double kStirlingFrom = 16.0L;
@@ -107,7 +107,9 @@ constexpr int kFractionSteps = 4000;
 constexpr long double kFractionEnd = 1e-18L;
 constexpr long double kFractionTiny = 1e-300L;
 
-long double away_from_zero(long double v) { return std::fabs(v) < kFractionTiny ? kFractionTiny : v; }
+long double away_from_zero(long double v) {
+    return std::fabs(v) < kFractionTiny ? kFractionTiny : v;
+}
 
 // The continued fraction of I_x(p, q) (Lentz's method); it converges fast
 // for x < (p + 1) / (p + q + 2).
@@ -115,8 +117,8 @@ long double beta_fraction(long double p, long double q, long double x, long doub
     long double c = 1.0L;
     // 1 - (p + q) x / (p + 1); near x = 1 it is written with y = 1 - x, in
     // which it does not cancel when p is large.
-    long double first = x < 0.5L ? 1.0L - (p + q) * x / (p + 1.0L)
-                                 : ((1.0L - q) + (p + q) * y) / (p + 1.0L);
+    long double first =
+        x < 0.5L ? 1.0L - (p + q) * x / (p + 1.0L) : ((1.0L - q) + (p + q) * y) / (p + 1.0L);
     long double d = 1.0L / away_from_zero(first);
     long double h = d;
     for (int m = 1; m <= kFractionSteps; ++m) {
@@ -151,12 +153,16 @@ Tails beta_tails(long double p, long double q, long double x, long double y, lon
 
 // The 8-point Gauss-Legendre rule on [-1, 1], by its positive nodes.
 constexpr long double kNodes[] = {
-    0.1834346424956498049394761L, 0.5255324099163289858177390L,
-    0.7966664774136267395915539L, 0.9602898564975362316835609L,
+    0.1834346424956498049394761L,
+    0.5255324099163289858177390L,
+    0.7966664774136267395915539L,
+    0.9602898564975362316835609L,
 };
 constexpr long double kWeights[] = {
-    0.3626837833783619829651504L, 0.3137066458778872873379622L,
-    0.2223810344533744705443560L, 0.1012285362903762591525314L,
+    0.3626837833783619829651504L,
+    0.3137066458778872873379622L,
+    0.2223810344533744705443560L,
+    0.1012285362903762591525314L,
 };
 constexpr int kPanels = 8;
 // Near the centre the tail is integrated over 11 standard units; further out,
@@ -282,8 +288,8 @@ Tails f_tails_large(int64_t m, int64_t n, long double f) {
     long double c = p + q;
     long double d_per_unit = fpu_sqrt(q / (p * c));
     long double e_per_unit = fpu_sqrt(p / (q * c));
-    long double constant =
-        kLogInverseSqrtTwoPi + stirling_remainder(c) - stirling_remainder(p) - stirling_remainder(q);
+    long double constant = kLogInverseSqrtTwoPi + stirling_remainder(c) - stirling_remainder(p) -
+                           stirling_remainder(q);
     auto log_density = [=](long double s) {
         long double ds = s * d_per_unit;
         long double es = -s * e_per_unit;

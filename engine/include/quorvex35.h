@@ -39,13 +39,13 @@ extern "C" {
 /* The layout of this record (fields in this order, natural alignment) is part
  * of the interface. */
 typedef struct CalcRequest {
-    const char *text;     /* in: the expression */
-    const char **cursor;  /* working: set by the engine, meaningless after the call */
-    int32_t depth;        /* working: open parentheses */
-    double *memory;       /* in/out: registers A..Z (26 doubles), may be null */
-    double x;             /* in: the variable x */
-    double y;             /* in: the variable y */
-    double value;         /* out: the result */
+    const char *text;    /* in: the expression */
+    const char **cursor; /* working: set by the engine, meaningless after the call */
+    int32_t depth;       /* working: open parentheses */
+    double *memory;      /* in/out: registers A..Z (26 doubles), may be null */
+    double x;            /* in: the variable x */
+    double y;            /* in: the variable y */
+    double value;        /* out: the result */
 } CalcRequest;
 
 enum CalcResult {
@@ -78,13 +78,13 @@ QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, d
 #endif
 
 #define QV_PTR_ (sizeof(void *))
-#define QV_LAYOUT_OK_                                                                          \
-    (offsetof(CalcRequest, text) == 0 && offsetof(CalcRequest, cursor) == QV_PTR_ &&          \
-     offsetof(CalcRequest, depth) == 2 * QV_PTR_ &&                                            \
-     offsetof(CalcRequest, memory) == (QV_PTR_ == 8 ? 24u : 12u) &&                            \
-     offsetof(CalcRequest, x) == (QV_PTR_ == 8 ? 32u : 16u) &&                                 \
-     offsetof(CalcRequest, y) == (QV_PTR_ == 8 ? 40u : 24u) &&                                 \
-     offsetof(CalcRequest, value) == (QV_PTR_ == 8 ? 48u : 32u) &&                             \
+#define QV_LAYOUT_OK_                                                                              \
+    (offsetof(CalcRequest, text) == 0 && offsetof(CalcRequest, cursor) == QV_PTR_ &&               \
+     offsetof(CalcRequest, depth) == 2 * QV_PTR_ &&                                                \
+     offsetof(CalcRequest, memory) == (QV_PTR_ == 8 ? 24u : 12u) &&                                \
+     offsetof(CalcRequest, x) == (QV_PTR_ == 8 ? 32u : 16u) &&                                     \
+     offsetof(CalcRequest, y) == (QV_PTR_ == 8 ? 40u : 24u) &&                                     \
+     offsetof(CalcRequest, value) == (QV_PTR_ == 8 ? 48u : 32u) &&                                 \
      sizeof(CalcRequest) == (QV_PTR_ == 8 ? 56u : 40u))
 #if defined(__cplusplus)
 static_assert(QV_LAYOUT_OK_, "CalcRequest layout is part of the interface");

@@ -23,7 +23,8 @@ inline void expect_case(const Case &row, double x = 0.0, double y = 0.0, double 
     if (outcome.code != row.code)
         return;
     if (row.code != CALC_OK)
-        EXPECT_TRUE(same_bits(outcome.value, 0.0)) << "text: " << row.text << " left " << outcome.value;
+        EXPECT_TRUE(same_bits(outcome.value, 0.0))
+            << "text: " << row.text << " left " << outcome.value;
     else if (row.tolerance == 0.0)
         EXPECT_EQ(outcome.value, row.value) << "text: " << row.text;
     else

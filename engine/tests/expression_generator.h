@@ -39,7 +39,8 @@ inline bool names_a_slow_function(const std::string &text) {
 class ExpressionGenerator {
 public:
     explicit ExpressionGenerator(uint64_t seed) : random_(seed) {
-        for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26; ++bucket)
+        for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
+             ++bucket)
             for (const Keyword *row = *bucket; row && row->name; ++row)
                 names_.push_back({row->name, row->argc});
         for (const OperatorEntry *entry = kOperatorTable; entry->spelling; ++entry)
@@ -58,10 +59,15 @@ public:
     // One to four byte edits of text: insert, delete, replace, or copy a piece.
     std::string mutation(std::string text) {
         for (int edits = pick(1, 4); edits > 0; --edits) {
-            const size_t at = text.empty() ? 0 : static_cast<size_t>(pick(0, static_cast<int>(text.size())));
+            const size_t at =
+                text.empty() ? 0 : static_cast<size_t>(pick(0, static_cast<int>(text.size())));
             switch (pick(0, 4)) {
-            case 0: text.insert(at, 1, language_byte()); break;
-            case 1: text.insert(at, 1, any_byte()); break;
+            case 0:
+                text.insert(at, 1, language_byte());
+                break;
+            case 1:
+                text.insert(at, 1, any_byte());
+                break;
             case 2:
                 if (at < text.size())
                     text.erase(at, static_cast<size_t>(pick(1, 3)));
@@ -101,7 +107,8 @@ private:
     char any_byte() { return static_cast<char>(pick(1, 255)); }
 
     char language_byte() {
-        static constexpr char kAlphabet[] = "0123456789.eEbBoOdDhH+-*/%^&|~!<>=(){},[]xXyYaAzZsinpqw \t\n";
+        static constexpr char kAlphabet[] =
+            "0123456789.eEbBoOdDhH+-*/%^&|~!<>=(){},[]xXyYaAzZsinpqw \t\n";
         return kAlphabet[pick(0, static_cast<int>(sizeof kAlphabet) - 2)];
     }
 
@@ -116,7 +123,8 @@ private:
         for (char c : word) {
             if (chance(1, 25))
                 text->push_back(' ');
-            text->push_back(chance(1, 6) && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            text->push_back(chance(1, 6) && c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A')
+                                                                 : c);
         }
     }
 
@@ -130,34 +138,61 @@ private:
 
     std::string number() {
         switch (pick(0, 11)) {
-        case 0: return digits(pick(1, 3), "0123456789");
-        case 1: return digits(pick(1, 4), "0123456789") + "." + digits(pick(0, 4), "0123456789");
-        case 2: return std::string(".").append(digits(pick(0, 3), "0123456789"));
+        case 0:
+            return digits(pick(1, 3), "0123456789");
+        case 1:
+            return digits(pick(1, 4), "0123456789") + "." + digits(pick(0, 4), "0123456789");
+        case 2:
+            return std::string(".").append(digits(pick(0, 3), "0123456789"));
         case 3: {
-            static constexpr const char *kExponents[] = {"0", "1", "3", "12", "300", "308", "309", "324", "325", "400"};
+            static constexpr const char *kExponents[] = {"0",   "1",   "3",   "12",  "300",
+                                                         "308", "309", "324", "325", "400"};
             std::string mantissa = digits(pick(1, 2), "0123456789");
-            if (chance(1, 2)) mantissa.append(".").append(digits(pick(0, 2), "0123456789"));
+            if (chance(1, 2))
+                mantissa.append(".").append(digits(pick(0, 2), "0123456789"));
             std::string sign = chance(1, 8) ? "" : chance(1, 2) ? "+" : "-";
             std::string gap = chance(1, 6) ? " " : "";
-            return mantissa + (chance(1, 2) ? "e" : "E") + gap + sign + gap + kExponents[pick(0, 9)];
+            return mantissa + (chance(1, 2) ? "e" : "E") + gap + sign + gap +
+                   kExponents[pick(0, 9)];
         }
-        case 4: return digits(pick(1, 12), chance(1, 16) ? "012" : "01") + (chance(1, 2) ? "b" : "B");
-        case 5: return digits(pick(1, 6), chance(1, 16) ? "0789" : "01234567") + (chance(1, 2) ? "o" : "O");
-        case 6: return digits(pick(1, 11), "0123456789") + (chance(1, 2) ? "d" : "D");
-        case 7: return digits(1, "0123456789") + digits(pick(0, 9), chance(1, 16) ? "0123456789ABCDEFG" : "0123456789ABCDEFabcdef") + (chance(1, 2) ? "h" : "H");
-        case 8: return digits(chance(1, 2) ? 33 : 34, "0123456789");
-        case 9: return chance(1, 2) ? "2E+308" : "1e-320";
-        case 10: return digits(pick(1, 2), "0123456789") + (chance(1, 2) ? "e" : "E") + digits(pick(1, 2), "0123456789x");
-        default: return std::to_string(pick(0, 100000));
+        case 4:
+            return digits(pick(1, 12), chance(1, 16) ? "012" : "01") + (chance(1, 2) ? "b" : "B");
+        case 5:
+            return digits(pick(1, 6), chance(1, 16) ? "0789" : "01234567") +
+                   (chance(1, 2) ? "o" : "O");
+        case 6:
+            return digits(pick(1, 11), "0123456789") + (chance(1, 2) ? "d" : "D");
+        case 7:
+            return digits(1, "0123456789") +
+                   digits(pick(0, 9),
+                          chance(1, 16) ? "0123456789ABCDEFG" : "0123456789ABCDEFabcdef") +
+                   (chance(1, 2) ? "h" : "H");
+        case 8:
+            return digits(chance(1, 2) ? 33 : 34, "0123456789");
+        case 9:
+            return chance(1, 2) ? "2E+308" : "1e-320";
+        case 10:
+            return digits(pick(1, 2), "0123456789") + (chance(1, 2) ? "e" : "E") +
+                   digits(pick(1, 2), "0123456789x");
+        default:
+            return std::to_string(pick(0, 100000));
         }
     }
 
     void register_reference(std::string *text) {
         switch (pick(0, 7)) {
-        case 0: *text += "[A]"; break;
-        case 1: *text += "[z]"; break;
-        case 2: *text += chance(1, 2) ? "[AB]" : "[1]"; break;
-        case 3: *text += chance(1, 2) ? "A]" : "[B"; break;
+        case 0:
+            *text += "[A]";
+            break;
+        case 1:
+            *text += "[z]";
+            break;
+        case 2:
+            *text += chance(1, 2) ? "[AB]" : "[1]";
+            break;
+        case 3:
+            *text += chance(1, 2) ? "A]" : "[B";
+            break;
         default: {
             char letter = static_cast<char>((chance(1, 2) ? 'A' : 'a') + pick(0, 25));
             *text += "[";
@@ -215,11 +250,18 @@ private:
     void primary(std::string *text, int depth) {
         int deepest = depth >= kMaxDepth || --budget_ <= 0 ? 3 : 9;
         switch (pick(0, deepest)) {
-        case 0: *text += number(); break;
-        case 1: word(text, chance(1, 2) ? "x" : "y"); break;
-        case 2: register_reference(text); break;
+        case 0:
+            *text += number();
+            break;
+        case 1:
+            word(text, chance(1, 2) ? "x" : "y");
+            break;
+        case 2:
+            register_reference(text);
+            break;
         case 3: {
-            const Name &name = names_[static_cast<size_t>(pick(0, static_cast<int>(names_.size()) - 1))];
+            const Name &name =
+                names_[static_cast<size_t>(pick(0, static_cast<int>(names_.size()) - 1))];
             if (name.argc == 0)
                 word(text, name.name);
             else if (deepest > 3)
@@ -231,7 +273,8 @@ private:
         case 4:
         case 5:
         case 6: {
-            const Name &name = names_[static_cast<size_t>(pick(0, static_cast<int>(names_.size()) - 1))];
+            const Name &name =
+                names_[static_cast<size_t>(pick(0, static_cast<int>(names_.size()) - 1))];
             call(text, name, depth);
             break;
         }
@@ -242,7 +285,9 @@ private:
             if (!chance(1, 25))
                 *text += ")";
             break;
-        default: fold(text, depth); break;
+        default:
+            fold(text, depth);
+            break;
         }
     }
 
@@ -253,10 +298,12 @@ private:
     }
 
     void binary_operator(std::string *text) {
-        const char *spelling = operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
+        const char *spelling =
+            operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
         // A '!' between two operands is always an error: rarely, then.
         while (spelling[0] == '!' && spelling[1] == '\0' && !chance(1, 10))
-            spelling = operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
+            spelling =
+                operators_[static_cast<size_t>(pick(0, static_cast<int>(operators_.size()) - 1))];
         for (const char *c = spelling; *c; ++c) {
             if (c != spelling && chance(1, 10))
                 *text += ' ';
@@ -267,7 +314,9 @@ private:
     void expression_into(std::string *text, int depth) {
         if (chance(1, 20))
             return;  // an empty level
-        int operands = chance(1, 40) ? pick(28, 32) : budget_ <= 0 ? 1 : pick(1, depth == 0 ? 5 : 3);
+        int operands = chance(1, 40)  ? pick(28, 32)
+                       : budget_ <= 0 ? 1
+                                      : pick(1, depth == 0 ? 5 : 3);
         for (int i = 0; i < operands; ++i) {
             if (i > 0) {
                 blank(text);
@@ -284,11 +333,22 @@ private:
     // Now and then something a generator of valid texts would never write.
     void garble(std::string *text) {
         switch (pick(0, 4)) {
-        case 0: text->insert(static_cast<size_t>(pick(0, static_cast<int>(text->size()))), 1, any_byte()); break;
-        case 1: *text = std::string(static_cast<size_t>(pick(200, 300)), '(') + *text; break;
-        case 2: *text += std::string(static_cast<size_t>(pick(1, 3)), chance(1, 2) ? ')' : '}'); break;
-        case 3: *text = "{+," + *text; break;
-        default: *text += ','; break;
+        case 0:
+            text->insert(static_cast<size_t>(pick(0, static_cast<int>(text->size()))), 1,
+                         any_byte());
+            break;
+        case 1:
+            *text = std::string(static_cast<size_t>(pick(200, 300)), '(') + *text;
+            break;
+        case 2:
+            *text += std::string(static_cast<size_t>(pick(1, 3)), chance(1, 2) ? ')' : '}');
+            break;
+        case 3:
+            *text = "{+," + *text;
+            break;
+        default:
+            *text += ',';
+            break;
         }
     }
 };

@@ -32,14 +32,9 @@ struct HostEnvironment {
 // 53, 00 = 24), rounding in 10-11 (00 nearest, 01 down, 10 up, 11 toward
 // zero). MXCSR: flags in 0-5, DAZ 6, masks 7-12, rounding 13-14, FTZ 15.
 inline constexpr HostEnvironment kHostEnvironments[] = {
-    {"traps", 0x0340, 0x0000},
-    {"upward", 0x0B7F, 0x5F80},
-    {"downward", 0x077F, 0x3F80},
-    {"toward_zero", 0x0F7F, 0x7F80},
-    {"flush", 0x037F, 0x9FC0},
-    {"x87_53", 0x027F, 0x1F80},
-    {"x87_24", 0x007F, 0x1F80},
-    {"hostile", 0x0C40, 0xE040},
+    {"traps", 0x0340, 0x0000},       {"upward", 0x0B7F, 0x5F80},  {"downward", 0x077F, 0x3F80},
+    {"toward_zero", 0x0F7F, 0x7F80}, {"flush", 0x037F, 0x9FC0},   {"x87_53", 0x027F, 0x1F80},
+    {"x87_24", 0x007F, 0x1F80},      {"hostile", 0x0C40, 0xE040},
 };
 
 inline const HostEnvironment *chosen_host_environment() {

@@ -16,15 +16,13 @@
 namespace qv::test {
 
 #if defined(_WIN32)
-template <typename Work>
-DWORD WINAPI run_work(LPVOID context) {
+template <typename Work> DWORD WINAPI run_work(LPVOID context) {
     (*static_cast<Work *>(context))();
     return 0;
 }
 #endif
 
-template <typename Work>
-void run_on_other_thread(Work work) {
+template <typename Work> void run_on_other_thread(Work work) {
 #if defined(_WIN32)
     HANDLE thread = CreateThread(nullptr, 0, run_work<Work>, &work, 0, nullptr);
     ASSERT_NE(thread, nullptr);
@@ -37,13 +35,11 @@ void run_on_other_thread(Work work) {
 
 // work(i) on threads i = 0 .. count-1, all released at the same moment once
 // every one of them has started, so that their calls overlap.
-template <typename Work>
-void run_on_threads(int count, Work work) {
+template <typename Work> void run_on_threads(int count, Work work) {
     std::atomic<int> waiting{count};
     auto body = [&](int index) {
         waiting.fetch_sub(1);
-        while (waiting.load() > 0) {
-        }
+        while (waiting.load() > 0) {}
         work(index);
     };
 #if defined(_WIN32)

@@ -53,7 +53,8 @@ struct Outcome {
 
     bool operator==(const Outcome &other) const {
         return code == other.code && value_bits == other.value_bits && end == other.end &&
-               depth == other.depth && std::memcmp(registers, other.registers, sizeof registers) == 0 &&
+               depth == other.depth &&
+               std::memcmp(registers, other.registers, sizeof registers) == 0 &&
                std::memcmp(draws, other.draws, sizeof draws) == 0;
     }
 };
@@ -111,12 +112,13 @@ std::string escaped(const std::string &text) {
 
 std::string describe(const Outcome &o) {
     std::ostringstream out;
-    out << "code " << o.code << " value 0x" << std::hex << o.value_bits << std::dec << " end " << o.end
-        << " depth " << o.depth << " draws " << static_cast<double>(o.draws[0]) << ","
+    out << "code " << o.code << " value 0x" << std::hex << o.value_bits << std::dec << " end "
+        << o.end << " depth " << o.depth << " draws " << static_cast<double>(o.draws[0]) << ","
         << static_cast<double>(o.draws[1]);
     for (int i = 0; i < kRegisters; ++i)
         if (o.registers[i] != 0)
-            out << " " << static_cast<char>('A' + i) << "=0x" << std::hex << o.registers[i] << std::dec;
+            out << " " << static_cast<char>('A' + i) << "=0x" << std::hex << o.registers[i]
+                << std::dec;
     return out.str();
 }
 
@@ -129,25 +131,49 @@ std::string compare(const std::string &text, const Inputs &in) {
         if (reference == cached)
             return {};
         if (attempt == 2)
-            return "text " + escaped(text) + " x=" + std::to_string(in.x) + " y=" + std::to_string(in.y) +
-                   (in.with_registers ? " with registers" : " no registers") + "\n  read afresh: " +
-                   describe(reference) + "\n  compiled:     " + describe(cached);
+            return "text " + escaped(text) + " x=" + std::to_string(in.x) +
+                   " y=" + std::to_string(in.y) +
+                   (in.with_registers ? " with registers" : " no registers") +
+                   "\n  read afresh: " + describe(reference) +
+                   "\n  compiled:     " + describe(cached);
     }
 }
 
 // Values where the arithmetic has its edges, and some that are anything at all.
 double interesting_value(test::ExpressionGenerator &g) {
     static constexpr double kEdges[] = {
-        0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 3.0, -3.0, 10.0, 1e-300, 5e-324, 1e300, 1.7976931348623157e308,
-        std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
-        std::numeric_limits<double>::quiet_NaN(), 4294967295.0, 4294967296.0, -9223372036854775808.0,
-        9223372036854775808.0, 3.141592653589793, 0.1,
+        0.0,
+        -0.0,
+        1.0,
+        -1.0,
+        0.5,
+        2.0,
+        3.0,
+        -3.0,
+        10.0,
+        1e-300,
+        5e-324,
+        1e300,
+        1.7976931348623157e308,
+        std::numeric_limits<double>::infinity(),
+        -std::numeric_limits<double>::infinity(),
+        std::numeric_limits<double>::quiet_NaN(),
+        4294967295.0,
+        4294967296.0,
+        -9223372036854775808.0,
+        9223372036854775808.0,
+        3.141592653589793,
+        0.1,
     };
     switch (g.pick(0, 3)) {
-    case 0: return kEdges[g.pick(0, static_cast<int>(std::size(kEdges)) - 1)];
-    case 1: return g.pick(-9, 9);
-    case 2: return std::uniform_real_distribution<double>(-100.0, 100.0)(g.random());
-    default: return std::bit_cast<double>(static_cast<uint64_t>(g.random()()));
+    case 0:
+        return kEdges[g.pick(0, static_cast<int>(std::size(kEdges)) - 1)];
+    case 1:
+        return g.pick(-9, 9);
+    case 2:
+        return std::uniform_real_distribution<double>(-100.0, 100.0)(g.random());
+    default:
+        return std::bit_cast<double>(static_cast<uint64_t>(g.random()()));
     }
 }
 
@@ -202,7 +228,8 @@ std::vector<std::string> table_texts() {
                 char e = code[++c];
                 if (e == 'x') {
                     int value = 0;
-                    while (c + 1 < code.size() && std::isxdigit(static_cast<unsigned char>(code[c + 1])))
+                    while (c + 1 < code.size() &&
+                           std::isxdigit(static_cast<unsigned char>(code[c + 1])))
                         value = value * 16 + std::stoi(std::string(1, code[++c]), nullptr, 16);
                     text += static_cast<char>(value);
                 } else {
@@ -223,21 +250,69 @@ std::vector<std::string> table_texts() {
 // operands, prefixes on every kind of operand, registers that lequ rewrites
 // before they are read, and draws that must happen in order.
 const char *const kRegressions[] = {
-    "1/0+sqrt(-1)",      "sqrt(-1)+)",        "(1/0)+sqrt(-1)",     "2^2!+1",        "0^0!+1",
-    "1!+2",              "-(-1)",             "-{+,-1}",            "-{+,}",         "-()",
-    "!()",               "-!{*,2,3}",         "{+,1,2",             "{+,",           "{+,)",
-    "({+,)",             "(1,2)",             "max(1,",             "lequ(2)+[C]",   "[C]+lequ(2)",
-    "[A]+1/0",           "sin(0)+[A]",        "rnd(1)+rnd(2)*rnd(3)", "0&rnd(1)",    "randomize(5)+rnd(100)",
-    "rnd(1)+randomize(7)+rnd(1)", "1|2&4|8~3", "1<2<3=1",          "x^y^2",         "-x^2",
-    "{^,10,400}>1",      "2E+308>1",          "(2E+308)>1",         "{*,maxval,maxval}<>0", "1E+400*ln(0)",
-    "ln(0)*1E+400",      "2^0.5^x y",         "mean(3)+sum(2)/sd(3)", "mean(0)",     "utctime(1)*0",
-    "1,2",               "2}",                "(1))",               "  ",            "",
+    "1/0+sqrt(-1)",
+    "sqrt(-1)+)",
+    "(1/0)+sqrt(-1)",
+    "2^2!+1",
+    "0^0!+1",
+    "1!+2",
+    "-(-1)",
+    "-{+,-1}",
+    "-{+,}",
+    "-()",
+    "!()",
+    "-!{*,2,3}",
+    "{+,1,2",
+    "{+,",
+    "{+,)",
+    "({+,)",
+    "(1,2)",
+    "max(1,",
+    "lequ(2)+[C]",
+    "[C]+lequ(2)",
+    "[A]+1/0",
+    "sin(0)+[A]",
+    "rnd(1)+rnd(2)*rnd(3)",
+    "0&rnd(1)",
+    "randomize(5)+rnd(100)",
+    "rnd(1)+randomize(7)+rnd(1)",
+    "1|2&4|8~3",
+    "1<2<3=1",
+    "x^y^2",
+    "-x^2",
+    "{^,10,400}>1",
+    "2E+308>1",
+    "(2E+308)>1",
+    "{*,maxval,maxval}<>0",
+    "1E+400*ln(0)",
+    "ln(0)*1E+400",
+    "2^0.5^x y",
+    "mean(3)+sum(2)/sd(3)",
+    "mean(0)",
+    "utctime(1)*0",
+    "1,2",
+    "2}",
+    "(1))",
+    "  ",
+    "",
     "x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+x+y+1",
     // Tests that ride on the instruction computing their value must fail at
     // the depth the level's end leaves; calls take their one argument.
-    "cos(-[Z])",         "sin(-x)",           "sin([A])",           "abs((x))+)",    "-sqrt(x)",
-    "sin(x)*(y)",        "{+,x}+1",           "atan2(x,[B])",       "max(x,2E+308)", "sin(2E+308)",
-    "(x)^(y)",           "x^2^y+sin(x^y)",    "{^,x,y}^x",          "-{*,x,y}",      "lequ(1)+sin([A])",
+    "cos(-[Z])",
+    "sin(-x)",
+    "sin([A])",
+    "abs((x))+)",
+    "-sqrt(x)",
+    "sin(x)*(y)",
+    "{+,x}+1",
+    "atan2(x,[B])",
+    "max(x,2E+308)",
+    "sin(2E+308)",
+    "(x)^(y)",
+    "x^2^y+sin(x^y)",
+    "{^,x,y}^x",
+    "-{*,x,y}",
+    "lequ(1)+sin([A])",
 };
 
 void expect_same(const std::string &text, test::ExpressionGenerator &g, int rounds) {
@@ -306,9 +381,11 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
     uint64_t executions = 0, failures = 0;
     uint64_t by_code[12] = {};  // how often each code came out, 0 and -1 to -11
     for (uint64_t i = 0; i < iterations && failures < 10; ++i) {
-        std::string text = seeds.empty() || g.chance(3, 4)
-                               ? g.expression()
-                               : g.mutation(seeds[static_cast<size_t>(g.pick(0, static_cast<int>(seeds.size()) - 1))]);
+        std::string text =
+            seeds.empty() || g.chance(3, 4)
+                ? g.expression()
+                : g.mutation(
+                      seeds[static_cast<size_t>(g.pick(0, static_cast<int>(seeds.size()) - 1))]);
         if (text.size() > kMaxCachedTextLength)
             continue;  // read afresh on both paths: OnlyTextsUpToTheLimitAreKept covers them
         for (int pass = 0; pass < 2; ++pass) {
@@ -382,7 +459,8 @@ TEST(TextCache, OnlyTextsUpToTheLimitAreKept) {
         size_t length;
         bool kept;
     };
-    const Row rows[] = {{kMaxCachedTextLength, true}, {kMaxCachedTextLength + 1, false}, {100000, false}};
+    const Row rows[] = {
+        {kMaxCachedTextLength, true}, {kMaxCachedTextLength + 1, false}, {100000, false}};
     for (const Row &row : rows) {
         std::string text = sum_of_length(row.length);
         ASSERT_EQ(text.size(), row.length);
@@ -452,8 +530,8 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
         const char *codes;  // the codes in the order the reduction applies them
     };
     const Row rows[] = {
-        {"1+2*3^2", "^*+"}, {"1|2&4", "&|"},   {"1~3&1", "&~"},   {"3>2=1", "25"},
-        {"1+1<<1", "+7"},   {"2^2!+1", "^9"},  {"8/2/2", "//"},   {"1|2|3", "||"},
+        {"1+2*3^2", "^*+"}, {"1|2&4", "&|"},  {"1~3&1", "&~"}, {"3>2=1", "25"},
+        {"1+1<<1", "+7"},   {"2^2!+1", "^9"}, {"8/2/2", "//"}, {"1|2|3", "||"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(applied_codes(compile_program(row.text)), row.codes) << "text: " << row.text;
@@ -466,12 +544,28 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
 // range error: each such handler, over arguments at every edge, leaves the
 // pending error as it found it, and at least the common ones are such.
 TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
-    const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
-                            1.7976931348623157e308, -1.7976931348623157e308, 710.0, -745.5, 1e10,
-                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.5,
+                            2.0,
+                            1e-300,
+                            -1e-300,
+                            5e-324,
+                            1e300,
+                            -1e300,
+                            1.7976931348623157e308,
+                            -1.7976931348623157e308,
+                            710.0,
+                            -745.5,
+                            1e10,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
     int quiet = 0;
-    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26; ++bucket) {
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
+         ++bucket) {
         for (const Keyword *row = *bucket; row && row->name; ++row) {
             if (row->argc <= 0 || !notes_no_range_error(row->handler))
                 continue;
@@ -482,7 +576,8 @@ TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
                     int32_t status = CALC_OK;
                     clear_math_error();
                     row->handler(args, &status);
-                    EXPECT_EQ(pending_math_error(), CALC_OK) << row->name << "(" << a << ", " << b << ")";
+                    EXPECT_EQ(pending_math_error(), CALC_OK)
+                        << row->name << "(" << a << ", " << b << ")";
                 }
             }
         }
@@ -497,21 +592,21 @@ TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
 TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {
     struct Row {
         const char *text;
-        int checks;       // kCheck instructions
-        int settled;      // instructions with a test fused in
+        int checks;   // kCheck instructions
+        int settled;  // instructions with a test fused in
         bool notes_range_errors;
     };
     const Row rows[] = {
-        {"2*x+1", 0, 1, false},     // one test, on the level's last operator
-        {"7", 0, 0, false},         // a finite number needs none
-        {"2E+308", 1, 0, false},    // an infinite one fails where it is read
+        {"2*x+1", 0, 1, false},   // one test, on the level's last operator
+        {"7", 0, 0, false},       // a finite number needs none
+        {"2E+308", 1, 0, false},  // an infinite one fails where it is read
         {"x", 1, 0, false},
-        {"sin(x)", 0, 2, false},    // x tested as the call takes it, then the call's value
-        {"sinh(x)", 0, 2, true},    // the library's sinh may report a range error: the lock
-        {"(((x)))", 1, 0, false},   // once tested, a value stays tested
-        {"-x", 0, 1, false},        // the prefix computes it: the test goes with it
-        {"x^3", 0, 1, false},       // '^' keeps its range errors to its level's settle: no lock
-        {"{*,x,2}", 1, 1, false},   // each element is a level; the fold itself tests nothing
+        {"sin(x)", 0, 2, false},   // x tested as the call takes it, then the call's value
+        {"sinh(x)", 0, 2, true},   // the library's sinh may report a range error: the lock
+        {"(((x)))", 1, 0, false},  // once tested, a value stays tested
+        {"-x", 0, 1, false},       // the prefix computes it: the test goes with it
+        {"x^3", 0, 1, false},      // '^' keeps its range errors to its level's settle: no lock
+        {"{*,x,2}", 1, 1, false},  // each element is a level; the fold itself tests nothing
     };
     for (const Row &row : rows) {
         CompiledProgram program = compile_program(row.text);

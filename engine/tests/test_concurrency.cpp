@@ -106,15 +106,16 @@ TEST(Concurrency, EightThreadsGetTheSerialResults) {
                 Outcome got = evaluate_with_registers(texts[want.text], want.x);
                 if (got.code != want.outcome.code || !same_bits(got.value, want.outcome.value)) {
                     if (mismatches[thread]++ == 0)
-                        first_mismatch[thread] = texts[want.text].substr(0, 40) + " at x=" +
-                                                 std::to_string(want.x) + ": code " +
+                        first_mismatch[thread] = texts[want.text].substr(0, 40) +
+                                                 " at x=" + std::to_string(want.x) + ": code " +
                                                  std::to_string(got.code);
                 }
             }
         }
     });
     for (int thread = 0; thread < kThreads; ++thread)
-        EXPECT_EQ(mismatches[thread], 0) << "thread " << thread << ", first: " << first_mismatch[thread];
+        EXPECT_EQ(mismatches[thread], 0)
+            << "thread " << thread << ", first: " << first_mismatch[thread];
 }
 
 // The flat entry, which fills its own request, under the same load: each

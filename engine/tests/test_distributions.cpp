@@ -7,8 +7,8 @@
 #include <limits>
 #include <string>
 
-#include "distributions.h"
 #include "case_table.h"
+#include "distributions.h"
 #include "eval.h"
 #include "handler.h"
 #include "handler_call.h"

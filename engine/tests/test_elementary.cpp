@@ -30,68 +30,101 @@ constexpr double kUlp = 1e-15;  // relative to values near 1
 
 TEST(Elementary, Trigonometric) {
     const Case rows[] = {
-        {"sin(0)", CALC_OK, 0},             {"sin(pi)", CALC_OK, 1.2246467991473532e-16},
-        {"sin(pi/2)", CALC_OK, 1},          {"cos(pi)", CALC_OK, -1},
-        {"tan(pi/4)", CALC_OK, 1, kUlp},    {"sin(1E+22)", CALC_OK, -0.8522008497671888},
-        {"asin(1)", CALC_OK, kPi / 2},      {"asin(1.0000001)", CALC_ERR_CALL},
-        {"asin(-1.5)", CALC_ERR_CALL},      {"acos(-1)", CALC_OK, kPi},
-        {"acos(2)", CALC_ERR_CALL},         {"atan(1)*4", CALC_OK, kPi},
-        {"atan2(1,0)", CALC_OK, kPi / 2},   {"atan2(0,-1)", CALC_OK, kPi},
-        {"atan2(0,0)", CALC_OK, 0},         {"atan2(-1,-1)", CALC_OK, -3 * kPi / 4},
-        {"deg(pi)", CALC_OK, 180},          {"grad(pi)", CALC_OK, 200},
-        {"radd(180)", CALC_OK, kPi},        {"radg(200)", CALC_OK, kPi, 1e-15},
+        {"sin(0)", CALC_OK, 0},           {"sin(pi)", CALC_OK, 1.2246467991473532e-16},
+        {"sin(pi/2)", CALC_OK, 1},        {"cos(pi)", CALC_OK, -1},
+        {"tan(pi/4)", CALC_OK, 1, kUlp},  {"sin(1E+22)", CALC_OK, -0.8522008497671888},
+        {"asin(1)", CALC_OK, kPi / 2},    {"asin(1.0000001)", CALC_ERR_CALL},
+        {"asin(-1.5)", CALC_ERR_CALL},    {"acos(-1)", CALC_OK, kPi},
+        {"acos(2)", CALC_ERR_CALL},       {"atan(1)*4", CALC_OK, kPi},
+        {"atan2(1,0)", CALC_OK, kPi / 2}, {"atan2(0,-1)", CALC_OK, kPi},
+        {"atan2(0,0)", CALC_OK, 0},       {"atan2(-1,-1)", CALC_OK, -3 * kPi / 4},
+        {"deg(pi)", CALC_OK, 180},        {"grad(pi)", CALC_OK, 200},
+        {"radd(180)", CALC_OK, kPi},      {"radg(200)", CALC_OK, kPi, 1e-15},
     };
     expect_cases(rows);
 }
 
 TEST(Elementary, HyperbolicAndInverse) {
     const Case rows[] = {
-        {"sinh(1)", CALC_OK, 1.1752011936438014, kUlp}, {"cosh(0)", CALC_OK, 1},
-        {"tanh(1E+3)", CALC_OK, 1},          {"sinh(1000)", CALC_ERR_OVERFLOW},
-        {"cosh(-1000)", CALC_ERR_OVERFLOW},  {"asinh(1)", CALC_OK, 0.881373587019543, kUlp},
-        {"asinh(-1)+asinh(1)", CALC_OK, 0},  {"asinh(0)", CALC_OK, 0},
-        {"asinh(1E+300)", CALC_OK, 691.4686750787736, 1e-12}, {"acosh(1)", CALC_OK, 0},
-        {"acosh(0.5)", CALC_ERR_CALL},       {"acosh(2)", CALC_OK, 1.3169578969248166, kUlp},
-        {"atanh(0)", CALC_OK, 0},            {"atanh(0.5)", CALC_OK, 0.5493061443340549, kUlp},
-        {"atanh(1)", CALC_ERR_CALL},         {"atanh(-1)", CALC_ERR_CALL},
+        {"sinh(1)", CALC_OK, 1.1752011936438014, kUlp},
+        {"cosh(0)", CALC_OK, 1},
+        {"tanh(1E+3)", CALC_OK, 1},
+        {"sinh(1000)", CALC_ERR_OVERFLOW},
+        {"cosh(-1000)", CALC_ERR_OVERFLOW},
+        {"asinh(1)", CALC_OK, 0.881373587019543, kUlp},
+        {"asinh(-1)+asinh(1)", CALC_OK, 0},
+        {"asinh(0)", CALC_OK, 0},
+        {"asinh(1E+300)", CALC_OK, 691.4686750787736, 1e-12},
+        {"acosh(1)", CALC_OK, 0},
+        {"acosh(0.5)", CALC_ERR_CALL},
+        {"acosh(2)", CALC_OK, 1.3169578969248166, kUlp},
+        {"atanh(0)", CALC_OK, 0},
+        {"atanh(0.5)", CALC_OK, 0.5493061443340549, kUlp},
+        {"atanh(1)", CALC_ERR_CALL},
+        {"atanh(-1)", CALC_ERR_CALL},
     };
     expect_cases(rows);
 }
 
 TEST(Elementary, ExponentialAndLogarithms) {
     const Case rows[] = {
-        {"exp(0)", CALC_OK, 1},             {"exp(1)", CALC_OK, 2.718281828459045},
-        {"exp(-1)", CALC_OK, 0.36787944117144233}, {"exp(709)", CALC_OK, 8.218407461554972e307, 1e293},
-        {"exp(1000)", CALC_ERR_OVERFLOW},   {"exp(-1000)", CALC_OK, 0},
-        {"exp(-745.2)", CALC_OK, 0},        {"exp(maxval)", CALC_ERR_OVERFLOW},
-        {"exp(-maxval)", CALC_OK, 0},       {"ln(e)", CALC_OK, 1},
-        {"ln(0)", CALC_ERR_CALL},           {"ln(-1)", CALC_ERR_CALL},
-        {"log(1000)", CALC_OK, 3},          {"log(-1)", CALC_ERR_CALL},
-        {"log(1E-300)", CALC_OK, -300},     {"logxy(2,8)", CALC_OK, 3},
-        {"logxy(1,8)", CALC_ERR_CALL},      {"logxy(0,8)", CALC_ERR_CALL},
-        {"logxy(2,0)", CALC_ERR_CALL},      {"logxy(-2,8)", CALC_ERR_CALL},
+        {"exp(0)", CALC_OK, 1},
+        {"exp(1)", CALC_OK, 2.718281828459045},
+        {"exp(-1)", CALC_OK, 0.36787944117144233},
+        {"exp(709)", CALC_OK, 8.218407461554972e307, 1e293},
+        {"exp(1000)", CALC_ERR_OVERFLOW},
+        {"exp(-1000)", CALC_OK, 0},
+        {"exp(-745.2)", CALC_OK, 0},
+        {"exp(maxval)", CALC_ERR_OVERFLOW},
+        {"exp(-maxval)", CALC_OK, 0},
+        {"ln(e)", CALC_OK, 1},
+        {"ln(0)", CALC_ERR_CALL},
+        {"ln(-1)", CALC_ERR_CALL},
+        {"log(1000)", CALC_OK, 3},
+        {"log(-1)", CALC_ERR_CALL},
+        {"log(1E-300)", CALC_OK, -300},
+        {"logxy(2,8)", CALC_OK, 3},
+        {"logxy(1,8)", CALC_ERR_CALL},
+        {"logxy(0,8)", CALC_ERR_CALL},
+        {"logxy(2,0)", CALC_ERR_CALL},
+        {"logxy(-2,8)", CALC_ERR_CALL},
     };
     expect_cases(rows);
 }
 
 TEST(Elementary, PowersAndRoots) {
     const Case rows[] = {
-        {"sqrt(0)", CALC_OK, 0},           {"sqrt(2)", CALC_OK, 1.4142135623730951},
-        {"sqrt(-0.0001)", CALC_ERR_CALL},  {"pow(0,0)", CALC_ERR_CALL},
-        {"pow(0,-1)", CALC_ERR_CALL},      {"pow(-8,1/3)", CALC_ERR_CALL},
-        {"pow(-2,3)", CALC_OK, -8},        {"pow(0,2)", CALC_OK, 0},
-        {"pow(10,400)", CALC_ERR_OVERFLOW}, {"pow(10,-400)", CALC_ERR_OVERFLOW},
-        {"root(-8,3)", CALC_OK, -2, 1e-15}, {"root(-16,4)", CALC_ERR_CALL},
-        {"root(0,-2)", CALC_ERR_CALL},     {"root(16,0)", CALC_ERR_CALL},
-        {"root(16,2)", CALC_OK, 4},        {"root(-32,2.5)", CALC_OK, -4, 1e-15},
-        {"root(0,2)", CALC_OK, 0},         {"root(10,-1)", CALC_OK, 0.1},
-        {"hypot(3,4)", CALC_OK, 5},        {"hypot(0,-5)", CALC_OK, 5},
-        {"hypot(-5,0)", CALC_OK, 5},       {"hypot(1E+200,1E+200)", CALC_OK, 1.4142135623730951e200, 1e185},
-        {"hypot(0,0)", CALC_OK, 0},        {"hypot(maxval,maxval)", CALC_ERR_OVERFLOW},
-        {"root(1E-300,0.1)", CALC_ERR_OVERFLOW}, {"root(-1E-300,0.1)", CALC_ERR_OVERFLOW},
-        {"root(1E+300,0.1)", CALC_ERR_OVERFLOW}, {"root(1E-300,-0.1)", CALC_ERR_OVERFLOW},
+        {"sqrt(0)", CALC_OK, 0},
+        {"sqrt(2)", CALC_OK, 1.4142135623730951},
+        {"sqrt(-0.0001)", CALC_ERR_CALL},
+        {"pow(0,0)", CALC_ERR_CALL},
+        {"pow(0,-1)", CALC_ERR_CALL},
+        {"pow(-8,1/3)", CALC_ERR_CALL},
+        {"pow(-2,3)", CALC_OK, -8},
+        {"pow(0,2)", CALC_OK, 0},
+        {"pow(10,400)", CALC_ERR_OVERFLOW},
+        {"pow(10,-400)", CALC_ERR_OVERFLOW},
+        {"root(-8,3)", CALC_OK, -2, 1e-15},
+        {"root(-16,4)", CALC_ERR_CALL},
+        {"root(0,-2)", CALC_ERR_CALL},
+        {"root(16,0)", CALC_ERR_CALL},
+        {"root(16,2)", CALC_OK, 4},
+        {"root(-32,2.5)", CALC_OK, -4, 1e-15},
+        {"root(0,2)", CALC_OK, 0},
+        {"root(10,-1)", CALC_OK, 0.1},
+        {"hypot(3,4)", CALC_OK, 5},
+        {"hypot(0,-5)", CALC_OK, 5},
+        {"hypot(-5,0)", CALC_OK, 5},
+        {"hypot(1E+200,1E+200)", CALC_OK, 1.4142135623730951e200, 1e185},
+        {"hypot(0,0)", CALC_OK, 0},
+        {"hypot(maxval,maxval)", CALC_ERR_OVERFLOW},
+        {"root(1E-300,0.1)", CALC_ERR_OVERFLOW},
+        {"root(-1E-300,0.1)", CALC_ERR_OVERFLOW},
+        {"root(1E+300,0.1)", CALC_ERR_OVERFLOW},
+        {"root(1E-300,-0.1)", CALC_ERR_OVERFLOW},
         // The sign of a zero shows in the angle of atan2: -0.0 keeps it through root(x, 1).
-        {"atan2(root(-0.0,1),-1)", CALC_OK, -kPi}, {"atan2(root(0,1),-1)", CALC_OK, kPi},
+        {"atan2(root(-0.0,1),-1)", CALC_OK, -kPi},
+        {"atan2(root(0,1),-1)", CALC_OK, kPi},
         {"atan2(root(-0.0,3),-1)", CALC_OK, kPi},
     };
     expect_cases(rows);
@@ -99,22 +132,33 @@ TEST(Elementary, PowersAndRoots) {
 
 TEST(Elementary, RoundingSignAndParts) {
     const Case rows[] = {
-        {"abs(-2.5)", CALC_OK, 2.5},  {"sgn(-3)", CALC_OK, -1},     {"sgn(4)", CALC_OK, 1},
-        {"sgn(-0.0)", CALC_OK, 0},    {"int(-2.5)", CALC_OK, -2},   {"fract(-2.5)", CALC_OK, -0.5},
-        {"floor(-2.5)", CALC_OK, -3}, {"ceil(-2.5)", CALC_OK, -2},  {"int(1E+300)", CALC_OK, 1e300},
-        {"fmod(7,0)", CALC_ERR_DIV_ZERO}, {"fmod(-7,3)", CALC_OK, -1}, {"fmod(7.5,2)", CALC_OK, 1.5},
-        {"max(2,2)", CALC_OK, 2},     {"min(2,2)", CALC_OK, 2},     {"max(1,3)", CALC_OK, 3},
-        {"min(1,3)", CALC_OK, 1},     {"max(-1,-3)", CALC_OK, -1},
+        {"abs(-2.5)", CALC_OK, 2.5},     {"sgn(-3)", CALC_OK, -1},
+        {"sgn(4)", CALC_OK, 1},          {"sgn(-0.0)", CALC_OK, 0},
+        {"int(-2.5)", CALC_OK, -2},      {"fract(-2.5)", CALC_OK, -0.5},
+        {"floor(-2.5)", CALC_OK, -3},    {"ceil(-2.5)", CALC_OK, -2},
+        {"int(1E+300)", CALC_OK, 1e300}, {"fmod(7,0)", CALC_ERR_DIV_ZERO},
+        {"fmod(-7,3)", CALC_OK, -1},     {"fmod(7.5,2)", CALC_OK, 1.5},
+        {"max(2,2)", CALC_OK, 2},        {"min(2,2)", CALC_OK, 2},
+        {"max(1,3)", CALC_OK, 3},        {"min(1,3)", CALC_OK, 1},
+        {"max(-1,-3)", CALC_OK, -1},
     };
     expect_cases(rows);
 }
 
 TEST(Elementary, BinaryScaling) {
     const Case rows[] = {
-        {"scale(3,2.9)", CALC_OK, 12},   {"scale(1,-1)", CALC_OK, 0.5},   {"scale(1,-2000)", CALC_ERR_OVERFLOW},
-        {"scale(1,2000)", CALC_ERR_OVERFLOW}, {"scale(1,4294967297)", CALC_OK, 2}, {"scale(0,5000)", CALC_OK, 0},
-        {"splmnt(8)", CALC_OK, 0.5},     {"splexp(8)", CALC_OK, 4},       {"splmnt(0)", CALC_OK, 0},
-        {"splexp(0)", CALC_OK, 0},       {"splmnt(-3)", CALC_OK, -0.75},  {"splexp(-3)", CALC_OK, 2},
+        {"scale(3,2.9)", CALC_OK, 12},
+        {"scale(1,-1)", CALC_OK, 0.5},
+        {"scale(1,-2000)", CALC_ERR_OVERFLOW},
+        {"scale(1,2000)", CALC_ERR_OVERFLOW},
+        {"scale(1,4294967297)", CALC_OK, 2},
+        {"scale(0,5000)", CALC_OK, 0},
+        {"splmnt(8)", CALC_OK, 0.5},
+        {"splexp(8)", CALC_OK, 4},
+        {"splmnt(0)", CALC_OK, 0},
+        {"splexp(0)", CALC_OK, 0},
+        {"splmnt(-3)", CALC_OK, -0.75},
+        {"splexp(-3)", CALC_OK, 2},
         {"splmnt(dminval)*scale(1,splexp(dminval))", CALC_OK, 5e-324},
     };
     expect_cases(rows);
@@ -122,10 +166,14 @@ TEST(Elementary, BinaryScaling) {
 
 TEST(Elementary, Bessel) {
     const Case rows[] = {
-        {"bessel1(0,0)", CALC_OK, 1},   {"bessel1(1,0)", CALC_OK, 0},
-        {"bessel1(0,1)", CALC_OK, 0.7651976865579666, kUlp}, {"bessel1(2.9,1)", CALC_OK, 0.11490348493190049, kUlp},
-        {"bessel2(0,0)", CALC_ERR_CALL}, {"bessel2(0,-1)", CALC_ERR_CALL},
-        {"bessel2(0,1)", CALC_OK, 0.08825696421567697, kUlp}, {"bessel2(1,1E-310)", CALC_ERR_OVERFLOW},
+        {"bessel1(0,0)", CALC_OK, 1},
+        {"bessel1(1,0)", CALC_OK, 0},
+        {"bessel1(0,1)", CALC_OK, 0.7651976865579666, kUlp},
+        {"bessel1(2.9,1)", CALC_OK, 0.11490348493190049, kUlp},
+        {"bessel2(0,0)", CALC_ERR_CALL},
+        {"bessel2(0,-1)", CALC_ERR_CALL},
+        {"bessel2(0,1)", CALC_OK, 0.08825696421567697, kUlp},
+        {"bessel2(1,1E-310)", CALC_ERR_OVERFLOW},
     };
     expect_cases(rows);
 }
@@ -149,7 +197,8 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                     bool j_range_error = range_error_since_start(j);
                     if (bessel1_underflows(n, x)) {
                         ++underflows;
-                        EXPECT_TRUE(j == 0 && j_range_error) << "jn(" << n << ", " << x << ") = " << j;
+                        EXPECT_TRUE(j == 0 && j_range_error)
+                            << "jn(" << n << ", " << x << ") = " << j;
                     }
                     clear_math_error();
                     int32_t status = 0;
@@ -166,7 +215,8 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                         EXPECT_TRUE(std::isinf(y)) << "yn(" << n << ", " << x << ") = " << y;
                         EXPECT_TRUE(std::isinf(static_cast<double>(fn_bessel2(args, &status))));
                     } else {
-                        EXPECT_EQ(static_cast<double>(fn_bessel2(args, &status)), y) << n << ", " << x;
+                        EXPECT_EQ(static_cast<double>(fn_bessel2(args, &status)), y)
+                            << n << ", " << x;
                     }
                 }
             }
@@ -207,14 +257,14 @@ TEST(ElementaryHandlers, ReportStatusAndReturnZeroOnDomainErrors) {
         int32_t status;
     };
     const Row rows[] = {
-        {"sqrt", fn_sqrt, -1, 0, CALC_ERR_CALL},   {"ln", fn_ln, 0, 0, CALC_ERR_CALL},
-        {"log", fn_log, -1, 0, CALC_ERR_CALL},     {"asin", fn_asin, 2, 0, CALC_ERR_CALL},
-        {"acos", fn_acos, -2, 0, CALC_ERR_CALL},   {"acosh", fn_acosh, 0, 0, CALC_ERR_CALL},
-        {"atanh", fn_atanh, 1, 0, CALC_ERR_CALL},  {"logxy", fn_logxy, 1, 8, CALC_ERR_CALL},
-        {"root", fn_root, 16, 0, CALC_ERR_CALL},   {"pow", fn_pow, 0, 0, CALC_ERR_CALL},
+        {"sqrt", fn_sqrt, -1, 0, CALC_ERR_CALL},    {"ln", fn_ln, 0, 0, CALC_ERR_CALL},
+        {"log", fn_log, -1, 0, CALC_ERR_CALL},      {"asin", fn_asin, 2, 0, CALC_ERR_CALL},
+        {"acos", fn_acos, -2, 0, CALC_ERR_CALL},    {"acosh", fn_acosh, 0, 0, CALC_ERR_CALL},
+        {"atanh", fn_atanh, 1, 0, CALC_ERR_CALL},   {"logxy", fn_logxy, 1, 8, CALC_ERR_CALL},
+        {"root", fn_root, 16, 0, CALC_ERR_CALL},    {"pow", fn_pow, 0, 0, CALC_ERR_CALL},
         {"fmod", fn_fmod, 7, 0, CALC_ERR_DIV_ZERO}, {"bessel2", fn_bessel2, 0, 0, CALC_ERR_CALL},
-        {"sqrt", fn_sqrt, 4, 0, CALC_OK},          {"fmod", fn_fmod, 7, 3, CALC_OK},
-        {"exp", fn_exp, 1000, 0, CALC_OK},         {"hypot", fn_hypot, 3, 4, CALC_OK},
+        {"sqrt", fn_sqrt, 4, 0, CALC_OK},           {"fmod", fn_fmod, 7, 3, CALC_OK},
+        {"exp", fn_exp, 1000, 0, CALC_OK},          {"hypot", fn_hypot, 3, 4, CALC_OK},
     };
     for (const Row &row : rows) {
         double args[2] = {row.a, row.b};

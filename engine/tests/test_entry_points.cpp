@@ -40,7 +40,8 @@ TEST(EntryPoints, FlatFormPassesEverythingThrough) {
 }
 
 TEST(EntryPoints, FailureLeavesZeroEverywhere) {
-    const char *failing[] = {"1/0", "2+3)", "(2+3", "sqrt(-4)", "10^400", "1,2", "maxval*2", "{+,1"};
+    const char *failing[] = {"1/0",    "2+3)", "(2+3",     "sqrt(-4)",
+                             "10^400", "1,2",  "maxval*2", "{+,1"};
     for (const char *text : failing) {
         double result = 42.0;
         EXPECT_NE(bQuorvex(text, nullptr, 0.0, 0.0, &result), CALC_OK) << "text: " << text;
@@ -55,8 +56,9 @@ TEST(EntryPoints, FailureLeavesZeroEverywhere) {
 
 TEST(EntryPoints, CompletionRules) {
     const Case rows[] = {
-        {"(1", CALC_ERR_PAREN},   {"1)", CALC_ERR_PAREN},  {"(1))", CALC_ERR_PAREN}, {"1,2", CALC_ERR_SYNTAX},
-        {"2}", CALC_ERR_SYNTAX},  {"(1,", CALC_ERR_PAREN}, {"(2}", CALC_ERR_PAREN},  {"   ", CALC_OK, 0},
+        {"(1", CALC_ERR_PAREN},   {"1)", CALC_ERR_PAREN},  {"(1))", CALC_ERR_PAREN},
+        {"1,2", CALC_ERR_SYNTAX}, {"2}", CALC_ERR_SYNTAX}, {"(1,", CALC_ERR_PAREN},
+        {"(2}", CALC_ERR_PAREN},  {"   ", CALC_OK, 0},
     };
     expect_cases(rows);
 }

@@ -37,8 +37,9 @@ std::vector<Row> rows() {
     while (long_text.size() < 5000)
         long_text += "+cos(x)*0";
     const std::vector<std::string> texts = {
-        "sin(x)*cos(x)", "2^(-400*x)", "sinh(x*300)", "{+,x,gamma(x+2),1}", "lgamma(x+3)/x",
-        "x/(x-1)", "fact(x+3)-1", "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)", long_text,
+        "sin(x)*cos(x)", "2^(-400*x)", "sinh(x*300)", "{+,x,gamma(x+2),1}",
+        "lgamma(x+3)/x", "x/(x-1)",    "fact(x+3)-1", "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)",
+        long_text,
     };
     std::vector<Row> result;
     for (const std::string &text : texts)

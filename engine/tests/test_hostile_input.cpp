@@ -24,8 +24,22 @@ TEST(HostileInput, HugeTextsEndWithACode) {
         {"open parentheses", std::string(kMillion, '('), CALC_ERR_PAREN},
         {"close parentheses", std::string(kMillion, ')'), CALC_ERR_PAREN},
         {"open braces", std::string(kMillion, '{'), CALC_ERR_SYNTAX},
-        {"brace lists", [] { std::string t; while (t.size() < kMillion) t += "{+,"; return t; }(), CALC_ERR_PAREN},
-        {"calls", [] { std::string t; while (t.size() < kMillion) t += "sin("; return t; }(), CALC_ERR_PAREN},
+        {"brace lists",
+         [] {
+             std::string t;
+             while (t.size() < kMillion)
+                 t += "{+,";
+             return t;
+         }(),
+         CALC_ERR_PAREN},
+        {"calls",
+         [] {
+             std::string t;
+             while (t.size() < kMillion)
+                 t += "sin(";
+             return t;
+         }(),
+         CALC_ERR_PAREN},
         {"blanks", std::string(kMillion, ' '), CALC_OK},
         {"blanks inside a number", "1" + std::string(kMillion, ' ') + "2", CALC_OK},
         {"digits", std::string(kMillion, '7'), CALC_ERR_TOO_LONG},
@@ -33,7 +47,13 @@ TEST(HostileInput, HugeTextsEndWithACode) {
         {"operators", std::string(kMillion, '+'), CALC_ERR_TOO_MANY},
         {"commas", std::string(kMillion, ','), CALC_ERR_SYNTAX},
         {"upper half", std::string(kMillion, '\xFF'), CALC_ERR_TOO_LONG},
-        {"sum of ones", [] { std::string t = "1"; while (t.size() < kMillion) t += "+1"; return t; }(),
+        {"sum of ones",
+         [] {
+             std::string t = "1";
+             while (t.size() < kMillion)
+                 t += "+1";
+             return t;
+         }(),
          CALC_ERR_TOO_MANY},
         {"exponent signs", "1E" + std::string(kMillion, '+'), CALC_ERR_TOO_LONG},
         {"exponent digits", "1E+" + std::string(kMillion, '0'), CALC_ERR_TOO_LONG},

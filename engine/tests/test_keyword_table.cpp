@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "eval.h"
-#include "other_thread.h"
 #include "keywords.h"
+#include "other_thread.h"
 
 namespace qv {
 namespace {
@@ -29,9 +29,9 @@ struct ExpectedKeyword {
 // so that no decimal conversion stands between the table and the check.
 const ExpectedKeyword kExpected[] = {
     {"angstrom", 0, 0x3DDB7CDFD9D7BDBB},  // 1e-10
-    {"are", 0, 0x4059000000000000},  // 100.0
-    {"acre", 0, 0x40AF9DB851EB851F},  // 4046.86
-    {"atto", 0, 0x3C32725DD1D243AC},  // 1e-18
+    {"are", 0, 0x4059000000000000},       // 100.0
+    {"acre", 0, 0x40AF9DB851EB851F},      // 4046.86
+    {"atto", 0, 0x3C32725DD1D243AC},      // 1e-18
     {"asin", 1},
     {"acos", 1},
     {"atan", 1},
@@ -45,14 +45,14 @@ const ExpectedKeyword kExpected[] = {
     {"bessel2", 2},
     {"cubicinch", 0, 0x3EF12EE0EFEDAEDD},  // 1.63871e-05
     {"cubicfoot", 0, 0x3F9CFF1447B5A137},  // 0.0283168
-    {"centi", 0, 0x3F847AE147AE147B},  // 0.01
-    {"carat", 0, 0x3F2A36E2EB1C432D},  // 0.0002
+    {"centi", 0, 0x3F847AE147AE147B},      // 0.01
+    {"carat", 0, 0x3F2A36E2EB1C432D},      // 0.0002
     {"ceil", 1},
     {"cos", 1},
     {"cosh", 1},
     {"cmb", 2},
-    {"deka", 0, 0x4024000000000000},  // 10.0
-    {"deci", 0, 0x3FB999999999999A},  // 0.1
+    {"deka", 0, 0x4024000000000000},     // 10.0
+    {"deci", 0, 0x3FB999999999999A},     // 0.1
     {"dminval", 0, 0x0000000000000001},  // 5e-324
     {"divdw", 2},
     {"dnl", 1},
@@ -65,9 +65,9 @@ const ExpectedKeyword kExpected[] = {
     {"dfu", 3},
     {"deg", 1},
     {"exa", 0, 0x43ABC16D674EC800},  // 1e+18
-    {"e", 0, 0x4005BF0A8B145769},  // 2.718281828459045
+    {"e", 0, 0x4005BF0A8B145769},    // 2.718281828459045
     {"exp", 1},
-    {"foot", 0, 0x3FD381D7DBF487FD},  // 0.3048
+    {"foot", 0, 0x3FD381D7DBF487FD},   // 0.3048
     {"femto", 0, 0x3CD203AF9EE75616},  // 1e-15
     {"floor", 1},
     {"fact", 1},
@@ -84,7 +84,7 @@ const ExpectedKeyword kExpected[] = {
     {"inch", 0, 0x3F9A027525460AA6},  // 0.0254
     {"int", 1},
     {"juliandate", 5},
-    {"kilo", 0, 0x408F400000000000},  // 1000.0
+    {"kilo", 0, 0x408F400000000000},   // 1000.0
     {"liter", 0, 0x3F50624DD2F1A9FC},  // 0.001
     {"litre", 0, 0x3F50624DD2F1A9FC},  // 0.001
     {"logxy", 2},
@@ -96,8 +96,8 @@ const ExpectedKeyword kExpected[] = {
     {"lequ", -1},
     {"maxval", 0, 0, true},
     {"minval", 0, 0, true},
-    {"mile", 0, 0x409925604189374C},  // 1609.344
-    {"mega", 0, 0x412E848000000000},  // 1000000.0
+    {"mile", 0, 0x409925604189374C},   // 1609.344
+    {"mega", 0, 0x412E848000000000},   // 1000000.0
     {"milli", 0, 0x3F50624DD2F1A9FC},  // 0.001
     {"micro", 0, 0x3EB0C6F7A0B5ED8D},  // 1e-06
     {"max", 2},
@@ -108,12 +108,12 @@ const ExpectedKeyword kExpected[] = {
     {"mkdw", 4},
     {"nano", 0, 0x3E112E0BE826D695},  // 1e-09
     {"not", 1},
-    {"ounce", 0, 0x3F9D07A6BD6E8AF8},  // 0.0283495
-    {"pi", 0, 0x400921FB54442D18},  // 3.141592653589793
+    {"ounce", 0, 0x3F9D07A6BD6E8AF8},   // 0.0283495
+    {"pi", 0, 0x400921FB54442D18},      // 3.141592653589793
     {"parsec", 0, 0x435B6804C1193400},  // 3.0856776e+16
-    {"pound", 0, 0x3FDD07A84AB75E51},  // 0.45359237
-    {"peta", 0, 0x430C6BF526340000},  // 1000000000000000.0
-    {"pico", 0, 0x3D719799812DEA11},  // 1e-12
+    {"pound", 0, 0x3FDD07A84AB75E51},   // 0.45359237
+    {"peta", 0, 0x430C6BF526340000},    // 1000000000000000.0
+    {"pico", 0, 0x3D719799812DEA11},    // 1e-12
     {"perm", 2},
     {"pow", 2},
     {"randomize", 1},
@@ -121,7 +121,7 @@ const ExpectedKeyword kExpected[] = {
     {"radd", 1},
     {"radg", 1},
     {"root", 2},
-    {"seamile", 0, 0x409CF00000000000},  // 1852.0
+    {"seamile", 0, 0x409CF00000000000},     // 1852.0
     {"squaremile", 0, 0x4143C29300000000},  // 2589990.0
     {"splmnt", 1},
     {"splexp", 1},
@@ -134,18 +134,18 @@ const ExpectedKeyword kExpected[] = {
     {"sum", -1},
     {"sd", -1},
     {"tera", 0, 0x426D1A94A2000000},  // 1000000000000.0
-    {"ton", 0, 0x408F400000000000},  // 1000.0
+    {"ton", 0, 0x408F400000000000},   // 1000.0
     {"tan", 1},
     {"tanh", 1},
     {"usgallon", 0, 0x400E488F861A60D4},  // 3.78543
     {"ukgallon", 0, 0x40122F102363B257},  // 4.54596
-    {"ukton", 0, 0x408FC06011B88F28},  // 1016.0469088
-    {"uston", 0, 0x408C597A58F7121B},  // 907.18474
+    {"ukton", 0, 0x408FC06011B88F28},     // 1016.0469088
+    {"uston", 0, 0x408C597A58F7121B},     // 907.18474
     {"utctime", 1},
     {"variance", -1},
     {"x", 0, 0, true},
     {"y", 0, 0, true},
-    {"yard", 0, 0x3FED42C3C9EECBFB},  // 0.9144
+    {"yard", 0, 0x3FED42C3C9EECBFB},   // 0.9144
     {"yotta", 0, 0x44EA784379D99DB4},  // 1e+24
     {"yocto", 0, 0x3AF357C299A88EA7},  // 1e-24
     {"zetta", 0, 0x444B1AE4D6E2EF50},  // 1e+21
@@ -236,9 +236,9 @@ TEST(KeywordTable, LookupFoldsAsciiCaseAndMatchesWholeNames) {
         const char *found;  // null: no keyword
     };
     const Row rows[] = {
-        {"pi", "pi"},       {"PI", "pi"},       {"Pi", "pi"},     {"KILO", "kilo"},
+        {"pi", "pi"},       {"PI", "pi"},       {"Pi", "pi"},       {"KILO", "kilo"},
         {"X", "x"},         {"Atan2", "atan2"}, {"sinus", nullptr}, {"pie", nullptr},
-        {"kilos", nullptr}, {"si", nullptr},    {"q", nullptr},   {"w", nullptr},
+        {"kilos", nullptr}, {"si", nullptr},    {"q", nullptr},     {"w", nullptr},
         {"_pi", nullptr},   {"1e", nullptr},    {"", nullptr},
     };
     for (const Row &row : rows) {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "case_table.h"
-#include "eval.h"
 #include "distributions.h"
+#include "eval.h"
 #include "handler.h"
 #include "handler_call.h"
 #include "large_degrees.h"

@@ -19,14 +19,16 @@ using test::expect_cases;
 class DecimalCommaLocale : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (const char *name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
+        for (const char *name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "ru_RU.UTF-8"}) {
             if (std::setlocale(LC_ALL, name)) {
                 active_ = name;
                 break;
             }
         }
         if (active_.empty())
-            GTEST_SKIP() << "no decimal-comma locale is installed (generate de_DE.UTF-8 to run this test)";
+            GTEST_SKIP()
+                << "no decimal-comma locale is installed (generate de_DE.UTF-8 to run this test)";
         // Proves the locale really changes what the C library reads.
         char *end = nullptr;
         std::strtod("1.5", &end);
@@ -39,10 +41,18 @@ protected:
 
 TEST_F(DecimalCommaLocale, ExpressionsReadTheirNumbersWithAPoint) {
     const Case rows[] = {
-        {"1.5", CALC_OK, 1.5},       {"0.1+0.2", CALC_OK, 0.1 + 0.2}, {".5", CALC_OK, 0.5},
-        {"1.5E+3", CALC_OK, 1500},   {"2.5e-1", CALC_OK, 0.25},       {"1,5", CALC_ERR_SYNTAX},
-        {"0FFh", CALC_OK, 255},      {"1E+309", CALC_ERR_EXPONENT},   {"2E+308", CALC_ERR_OVERFLOW},
-        {"1e-324", CALC_OK, 0},      {"1.", CALC_OK, 1},              {"max(1.5,2,5)", CALC_ERR_ARGS},
+        {"1.5", CALC_OK, 1.5},
+        {"0.1+0.2", CALC_OK, 0.1 + 0.2},
+        {".5", CALC_OK, 0.5},
+        {"1.5E+3", CALC_OK, 1500},
+        {"2.5e-1", CALC_OK, 0.25},
+        {"1,5", CALC_ERR_SYNTAX},
+        {"0FFh", CALC_OK, 255},
+        {"1E+309", CALC_ERR_EXPONENT},
+        {"2E+308", CALC_ERR_OVERFLOW},
+        {"1e-324", CALC_OK, 0},
+        {"1.", CALC_OK, 1},
+        {"max(1.5,2,5)", CALC_ERR_ARGS},
     };
     expect_cases(rows);
 }

@@ -104,7 +104,7 @@ TEST(Statistics, NoRegisterArrayIsACallError) {
 
 // Solving in place: rows of n coefficients and a right-hand side.
 class LinearEquations : public ::testing::Test {
-  protected:
+protected:
     Registers r{};
     // Fills every register with a marker so that stray writes show.
     void SetUp() override {
@@ -145,7 +145,7 @@ void expect_solves(const Registers &system, const Registers &solved, int n) {
 }
 
 TEST_F(LinearEquations, ThreeAndFourUnknownsSatisfyTheirEquations) {
-    set_system({4, -2, 1, 11,  //
+    set_system({4, -2, 1, 11,    //
                 -2, 4, -2, -16,  //
                 1, -2, 4, 17});  // x = 1, y = -2, z = 3
     Registers system = r;
@@ -156,10 +156,10 @@ TEST_F(LinearEquations, ThreeAndFourUnknownsSatisfyTheirEquations) {
     EXPECT_NEAR(r[11], 3, 1e-14);
 
     SetUp();
-    set_system({10, 1, 2, 3, 1,  //
-                1, 12, -1, 2, 2,  //
-                2, -1, 9, 1, 3,  //
-                3, 2, 1, 11, 4});
+    set_system({10, 1,  2,  3,  1,  //
+                1,  12, -1, 2,  2,  //
+                2,  -1, 9,  1,  3,  //
+                3,  2,  1,  11, 4});
     system = r;
     ASSERT_EQ(solve(4.7).value, 1.0L);  // 4.7 counts as 4
     expect_solves(system, r, 4);

@@ -25,13 +25,15 @@ public:
 
     ui::Surface &picture() {
         auto *surface = form_->findChild<ui::Surface *>("Picture1");
-        if (!surface) qFatal("no Picture1");
+        if (!surface)
+            qFatal("no Picture1");
         return *surface;
     }
 
     QPushButton &button(const char *name) {
         auto *found = form_->findChild<QPushButton *>(name);
-        if (!found) qFatal("no button %s", name);
+        if (!found)
+            qFatal("no button %s", name);
         return *found;
     }
 
@@ -54,7 +56,8 @@ inline bool inkNear(const QImage &image, QPointF at, int radius) {
     const int cy = static_cast<int>(std::floor(at.y()));
     for (int y = cy - radius; y <= cy + radius; ++y)
         for (int x = cx - radius; x <= cx + radius; ++x)
-            if (image.valid(x, y) && isInk(image.pixel(x, y))) return true;
+            if (image.valid(x, y) && isInk(image.pixel(x, y)))
+                return true;
     return false;
 }
 
@@ -62,7 +65,8 @@ inline bool inkNear(const QImage &image, QPointF at, int radius) {
 inline bool inkIn(const QImage &image, const QRect &area) {
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (image.valid(x, y) && isInk(image.pixel(x, y))) return true;
+            if (image.valid(x, y) && isInk(image.pixel(x, y)))
+                return true;
     return false;
 }
 

@@ -66,7 +66,8 @@ Scenario captionFits(const char *button) {
         const double design = shown.form().font().pointSizeF();
         QVERIFY(width(points) <= room);
         QVERIFY(points <= design);
-        if (points < design) QVERIFY(width(points + 0.5) > room);
+        if (points < design)
+            QVERIFY(width(points + 0.5) > room);
 
         // Without the focus, whose frame would count as ink.
         shown.picture().setFocus();
@@ -106,9 +107,12 @@ Scenario windowOnScreen() {
         const QRect area = shown.form().screen()->availableGeometry();
         QVERIFY2(area.contains(shown.form().frameGeometry()),
                  qPrintable(QStringLiteral("%1,%2 %3x%4 on %5x%6")
-                                .arg(shown.form().frameGeometry().x()).arg(shown.form().frameGeometry().y())
-                                .arg(shown.form().frameGeometry().width()).arg(shown.form().frameGeometry().height())
-                                .arg(area.width()).arg(area.height())));
+                                .arg(shown.form().frameGeometry().x())
+                                .arg(shown.form().frameGeometry().y())
+                                .arg(shown.form().frameGeometry().width())
+                                .arg(shown.form().frameGeometry().height())
+                                .arg(area.width())
+                                .arg(area.height())));
         for (QPushButton *button : shown.form().findChildren<QPushButton *>())
             QVERIFY(area.contains(QRect(button->mapToGlobal(QPoint(0, 0)), button->size())));
     };
@@ -121,8 +125,8 @@ class TestFirstUse : public QObject {
 private slots:
     void newUser_data() {
         QTest::addColumn<Scenario>("scenario");
-        const char *buttons[] = {"Command5", "Command4", "Command3", "Command2",
-                                 "Command1", "Command6", "Command7", "Command9",
+        const char *buttons[] = {"Command5",  "Command4",  "Command3", "Command2",
+                                 "Command1",  "Command6",  "Command7", "Command9",
                                  "Command10", "Command11", "Command12"};
         for (const char *button : buttons) {
             QTest::newRow(qPrintable(QStringLiteral("Return on %1").arg(button)))

@@ -35,8 +35,8 @@ void TestForm1::window() {
     ShownForm shown;
     QCOMPARE(shown.form().objectName(), QStringLiteral("Form1"));
     QCOMPARE(shown.form().windowTitle(), QStringLiteral("いろいろなグラフ"));
-    QCOMPARE(shown.form().size(), QSize(ui::twipsToPixelsRounded(10740),
-                                        ui::twipsToPixelsRounded(7290)));
+    QCOMPARE(shown.form().size(),
+             QSize(ui::twipsToPixelsRounded(10740), ui::twipsToPixelsRounded(7290)));
     const QIcon icon = shown.form().windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -49,18 +49,30 @@ void TestForm1::buttons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
-    QTest::newRow("Command5") << "Command5" << "x" << 120;
-    QTest::newRow("Command4") << "Command4" << "x^2" << 720;
-    QTest::newRow("Command3") << "Command3" << "x^3" << 1320;
-    QTest::newRow("Command2") << "Command2" << "sin" << 1920;
-    QTest::newRow("Command1") << "Command1" << "cos" << 2520;
-    QTest::newRow("Command6") << "Command6" << "tan" << 3120;
-    QTest::newRow("Command7") << "Command7" << "log" << 3720;
-    QTest::newRow("Command8") << "Command8" << "Rnd" << 4320;
-    QTest::newRow("Command9") << "Command9" << "アークtan" << 4920;
-    QTest::newRow("Command10") << "Command10" << "e^x" << 5520;
-    QTest::newRow("Command11") << "Command11" << "sgn" << 6120;
-    QTest::newRow("Command12") << "Command12" << "√" << 6720;
+    QTest::newRow("Command5") << "Command5"
+                              << "x" << 120;
+    QTest::newRow("Command4") << "Command4"
+                              << "x^2" << 720;
+    QTest::newRow("Command3") << "Command3"
+                              << "x^3" << 1320;
+    QTest::newRow("Command2") << "Command2"
+                              << "sin" << 1920;
+    QTest::newRow("Command1") << "Command1"
+                              << "cos" << 2520;
+    QTest::newRow("Command6") << "Command6"
+                              << "tan" << 3120;
+    QTest::newRow("Command7") << "Command7"
+                              << "log" << 3720;
+    QTest::newRow("Command8") << "Command8"
+                              << "Rnd" << 4320;
+    QTest::newRow("Command9") << "Command9"
+                              << "アークtan" << 4920;
+    QTest::newRow("Command10") << "Command10"
+                               << "e^x" << 5520;
+    QTest::newRow("Command11") << "Command11"
+                               << "sgn" << 6120;
+    QTest::newRow("Command12") << "Command12"
+                               << "√" << 6720;
 }
 
 void TestForm1::buttons() {
@@ -79,8 +91,8 @@ void TestForm1::buttonsStandInOneColumnInScreenOrder() {
     ShownForm shown;
     const QList<QPushButton *> all = shown.form().findChildren<QPushButton *>();
     QCOMPARE(all.size(), 12);
-    const char *order[] = {"Command5", "Command4", "Command3", "Command2",
-                           "Command1", "Command6", "Command7", "Command8",
+    const char *order[] = {"Command5", "Command4",  "Command3",  "Command2",
+                           "Command1", "Command6",  "Command7",  "Command8",
                            "Command9", "Command10", "Command11", "Command12"};
     int previousBottom = -1;
     for (const char *name : order) {
@@ -103,7 +115,8 @@ void TestForm1::pictureBoxHasASunkenBorderAroundItsDrawingArea() {
     // The border itself is drawn: its top-left edge is darker than the drawing area.
     const QImage window = shown.form().grab().toImage();
     const QPoint corner = border->geometry().topLeft() + QPoint(0, border->height() / 2);
-    QVERIFY(qGray(window.pixel(corner)) < qGray(window.pixel(picture.mapTo(&shown.form(), QPoint(5, 5)))));
+    QVERIFY(qGray(window.pixel(corner)) <
+            qGray(window.pixel(picture.mapTo(&shown.form(), QPoint(5, 5)))));
 }
 
 void TestForm1::focusStartsOnCommand1AndTabFollowsTheTabPositions() {
@@ -112,9 +125,9 @@ void TestForm1::focusStartsOnCommand1AndTabFollowsTheTabPositions() {
     QVERIFY(QTest::qWaitForWindowActive(&shown.form()));
     QCOMPARE(QApplication::focusWidget(), &shown.button("Command1"));
 
-    const char *chain[] = {"Picture1", "Command2", "Command3",  "Command4",
-                           "Command5", "Command6", "Command7",  "Command8",
-                           "Command9", "Command10", "Command11", "Command12", "Command1"};
+    const char *chain[] = {"Picture1",  "Command2",  "Command3", "Command4", "Command5",
+                           "Command6",  "Command7",  "Command8", "Command9", "Command10",
+                           "Command11", "Command12", "Command1"};
     for (const char *name : chain) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QVERIFY(QApplication::focusWidget());

@@ -22,7 +22,8 @@ std::vector<Op> pressRecorded(ShownForm &shown, const char *button) {
 std::vector<Op> ofKind(const std::vector<Op> &ops, Op::Kind kind) {
     std::vector<Op> found;
     for (const Op &op : ops)
-        if (op.kind == kind) found.push_back(op);
+        if (op.kind == kind)
+            found.push_back(op);
     return found;
 }
 
@@ -31,8 +32,10 @@ std::vector<QPointF> curvePoints(const std::vector<Op> &ops) {
     std::vector<QPointF> points;
     bool started = false;
     for (const Op &op : ops) {
-        if (op.kind == Op::PSet) started = true;
-        if (started) points.push_back(op.kind == Op::PSet ? op.from : op.to);
+        if (op.kind == Op::PSet)
+            started = true;
+        if (started)
+            points.push_back(op.kind == Op::PSet ? op.from : op.to);
     }
     return points;
 }
@@ -43,9 +46,9 @@ bool isSingle(double value) { return static_cast<double>(static_cast<float>(valu
 
 void allButtons() {
     QTest::addColumn<QString>("button");
-    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-                             "Command7", "Command8", "Command9", "Command10", "Command11",
-                             "Command12"})
+    for (const char *name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+          "Command8", "Command9", "Command10", "Command11", "Command12"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -74,7 +77,8 @@ void TestPresetDrawing::drawingOrder() {
     QVERIFY(ops.size() > 6);
     QCOMPARE(ops.front().kind, Op::Cls);
     size_t i = 1;
-    while (i < ops.size() && ops[i].kind == Op::Print) ++i;
+    while (i < ops.size() && ops[i].kind == Op::Print)
+        ++i;
     QVERIFY(i > 1);
     QCOMPARE(ops.at(i).kind, Op::Line);
     QCOMPARE(ops.at(i + 1).kind, Op::Line);
@@ -96,8 +100,8 @@ void TestPresetDrawing::labels_data() {
     QTest::addColumn<QList<QPointF>>("positions");
 
     const QStringList trig = {"y", "x", ">", "＾", "0", "π", "２π", "-π", "-２π"};
-    const QList<QPointF> trig1 = {{0, 1},    {6.5, 0.01}, {6.75, -0.05}, {-0.1, 1},  {0.2, -0.01},
-                                  {3, -0.01}, {6, 0.01},  {-3, -0.01},   {-6, 0.01}};
+    const QList<QPointF> trig1 = {{0, 1},     {6.5, 0.01}, {6.75, -0.05}, {-0.1, 1}, {0.2, -0.01},
+                                  {3, -0.01}, {6, 0.01},   {-3, -0.01},   {-6, 0.01}};
     const QStringList poly = {"y", "x", "0"};
     const QList<QPointF> polyAt = {{0, 20}, {30, 0}, {0, 0}};
 
@@ -106,14 +110,14 @@ void TestPresetDrawing::labels_data() {
     for (const char *name : {"Command2", "Command1", "Command9", "Command10", "Command12"})
         QTest::newRow(name) << name << trig << trig1;
     QTest::newRow("tan") << "Command6" << trig
-                         << QList<QPointF>{{0, 5},     {6.5, 0.01}, {6.75, -0.05},
-                                           {-0.1, 5},  {0.2, 0},    {3, -0.01},
-                                           {6, 0.01},  {-3, -0.01}, {-6, 0.01}};
+                         << QList<QPointF>{{0, 5},    {6.5, 0.01}, {6.75, -0.05},
+                                           {-0.1, 5}, {0.2, 0},    {3, -0.01},
+                                           {6, 0.01}, {-3, -0.01}, {-6, 0.01}};
     QTest::newRow("sgn") << "Command11"
                          << QStringList{"y", "x", ">", "＾", "0", "π", "２π", "1", "-1"}
-                         << QList<QPointF>{{0, 0.9},   {6.5, 0.01}, {6.75, -0.05},
-                                           {-0.1, 1},  {0.2, -0.01}, {3, -0.01},
-                                           {6, 0.01},  {0, 0.5},     {0, -0.5}};
+                         << QList<QPointF>{{0, 0.9},  {6.5, 0.01},  {6.75, -0.05},
+                                           {-0.1, 1}, {0.2, -0.01}, {3, -0.01},
+                                           {6, 0.01}, {0, 0.5},     {0, -0.5}};
 }
 
 void TestPresetDrawing::labels() {
@@ -121,13 +125,16 @@ void TestPresetDrawing::labels() {
     QFETCH(QStringList, texts);
     QFETCH(QList<QPointF>, positions);
     ShownForm shown;
-    const std::vector<Op> prints = ofKind(pressRecorded(shown, button.toLatin1().constData()), Op::Print);
+    const std::vector<Op> prints =
+        ofKind(pressRecorded(shown, button.toLatin1().constData()), Op::Print);
     QCOMPARE(prints.size(), size_t(texts.size()));
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Op &op = prints[i];
         QCOMPARE(op.text, texts[i]);
-        QVERIFY2(near(op.from.x(), positions[i].x()) && near(op.from.y(), positions[i].y()),
-                 qPrintable(QString("%1 printed at (%2, %3)").arg(op.text).arg(op.from.x()).arg(op.from.y())));
+        QVERIFY2(
+            near(op.from.x(), positions[i].x()) && near(op.from.y(), positions[i].y()),
+            qPrintable(
+                QString("%1 printed at (%2, %3)").arg(op.text).arg(op.from.x()).arg(op.from.y())));
         QVERIFY(isSingle(op.from.x()) && isSingle(op.from.y()));
     }
 }
@@ -139,7 +146,8 @@ void TestPresetDrawing::axes_data() {
     // The random frame keeps the polynomial frame's axes, which run past its edges.
     for (const char *name : {"Command5", "Command4", "Command3", "Command7", "Command8"})
         QTest::newRow(name) << name << QLineF(-32, 0, 32, 0) << QLineF(0, -20, 0, 20);
-    for (const char *name : {"Command2", "Command1", "Command9", "Command10", "Command11", "Command12"})
+    for (const char *name :
+         {"Command2", "Command1", "Command9", "Command10", "Command11", "Command12"})
         QTest::newRow(name) << name << QLineF(-7, 0, 7, 0) << QLineF(0, -1, 0, 1);
     QTest::newRow("tan") << "Command6" << QLineF(-7, 0, 7, 0) << QLineF(0, -5, 0, 5);
 }
@@ -149,7 +157,8 @@ void TestPresetDrawing::axes() {
     QFETCH(QLineF, xAxis);
     QFETCH(QLineF, yAxis);
     ShownForm shown;
-    const std::vector<Op> lines = ofKind(pressRecorded(shown, button.toLatin1().constData()), Op::Line);
+    const std::vector<Op> lines =
+        ofKind(pressRecorded(shown, button.toLatin1().constData()), Op::Line);
     QVERIFY(lines.size() >= 2);
     QCOMPARE(QLineF(lines[0].from, lines[0].to), xAxis);
     QCOMPARE(QLineF(lines[1].from, lines[1].to), yAxis);
@@ -178,8 +187,8 @@ void TestPresetDrawing::curve_data() {
     QTest::newRow("e^x") << "Command10" << 1401 << QPointF(-7, std::exp(-7.0) / 2) << 7.0
                          << QPointF(0.69, std::exp(0.69) / 2);
     QTest::newRow("sgn") << "Command11" << 1401 << QPointF(-7, -0.5) << 7.0 << QPointF(3, 0.5);
-    QTest::newRow("sqrt starts at the origin") << "Command12" << 701 << QPointF(0, 0) << 7.0
-                                               << QPointF(4, 1);
+    QTest::newRow("sqrt starts at the origin")
+        << "Command12" << 701 << QPointF(0, 0) << 7.0 << QPointF(4, 1);
 }
 
 void TestPresetDrawing::curve() {
@@ -189,10 +198,12 @@ void TestPresetDrawing::curve() {
     QFETCH(double, lastX);
     QFETCH(QPointF, sample);
     ShownForm shown;
-    const std::vector<QPointF> curve = curvePoints(pressRecorded(shown, button.toLatin1().constData()));
+    const std::vector<QPointF> curve =
+        curvePoints(pressRecorded(shown, button.toLatin1().constData()));
     QCOMPARE(curve.size(), size_t(points));
-    QVERIFY2(near(curve.front().x(), first.x()) && near(curve.front().y(), first.y(), 1e-4),
-             qPrintable(QString("first point (%1, %2)").arg(curve.front().x()).arg(curve.front().y())));
+    QVERIFY2(
+        near(curve.front().x(), first.x()) && near(curve.front().y(), first.y(), 1e-4),
+        qPrintable(QString("first point (%1, %2)").arg(curve.front().x()).arg(curve.front().y())));
     QVERIFY(near(curve.back().x(), lastX, 1e-5));
     QVERIFY(curve.back().x() <= lastX + 1e-6);
     bool passes = false;
@@ -207,7 +218,8 @@ void TestPresetDrawing::sgnPassesZeroAsATinyNegativeNumber() {
     int jumps = 0;
     for (size_t i = 1; i < curve.size(); ++i) {
         QVERIFY(curve[i].y() == -0.5 || curve[i].y() == 0.5);  // never 0: x never is exactly 0
-        if (curve[i - 1].y() == curve[i].y()) continue;
+        if (curve[i - 1].y() == curve[i].y())
+            continue;
         ++jumps;
         QVERIFY(curve[i - 1].x() < 0);
         QVERIFY(curve[i - 1].x() > -1e-9);
@@ -222,10 +234,12 @@ void TestPresetDrawing::tanJoinsThePointsAcrossEachAsymptote() {
     const std::vector<QPointF> curve = curvePoints(pressRecorded(shown, "Command6"));
     std::vector<double> crossings;
     for (size_t i = 1; i < curve.size(); ++i)
-        if (curve[i - 1].y() > 100 && curve[i].y() < -100) crossings.push_back(curve[i].x());
+        if (curve[i - 1].y() > 100 && curve[i].y() < -100)
+            crossings.push_back(curve[i].x());
     QCOMPARE(crossings.size(), size_t(4));
     const double asymptotes[] = {-3 * M_PI / 2, -M_PI / 2, M_PI / 2, 3 * M_PI / 2};
-    for (size_t i = 0; i < 4; ++i) QVERIFY(near(crossings[i], asymptotes[i], 0.001));
+    for (size_t i = 0; i < 4; ++i)
+        QVERIFY(near(crossings[i], asymptotes[i], 0.001));
 }
 
 void TestPresetDrawing::rndDrawsDifferentValuesWithinAndBetweenPresses() {
@@ -242,7 +256,8 @@ void TestPresetDrawing::rndDrawsDifferentValuesWithinAndBetweenPresses() {
     }
     QVERIFY2(values.size() > 50, "the random points are (nearly) all the same");
     int same = 0;
-    for (size_t i = 0; i < firstPress.size(); ++i) same += firstPress[i] == secondPress[i];
+    for (size_t i = 0; i < firstPress.size(); ++i)
+        same += firstPress[i] == secondPress[i];
     QVERIFY2(same < 5, "a second press repeats the first picture");
 }
 

@@ -14,9 +14,9 @@ namespace {
 
 void allButtons() {
     QTest::addColumn<QString>("button");
-    for (const char *name : {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6",
-                             "Command7", "Command8", "Command9", "Command10", "Command11",
-                             "Command12"})
+    for (const char *name :
+         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
+          "Command8", "Command9", "Command10", "Command11", "Command12"})
         QTest::newRow(name) << QString::fromLatin1(name);
 }
 
@@ -70,7 +70,7 @@ void TestPresetPixels::axesCrossAtTheCentre() {
 
 void TestPresetPixels::curvePoints_data() {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<QPointF>("at");   // user coordinates
+    QTest::addColumn<QPointF>("at");  // user coordinates
     QTest::addColumn<bool>("drawn");
     QTest::newRow("x on") << "Command5" << QPointF(10, 10) << true;
     QTest::newRow("x off") << "Command5" << QPointF(10, -10) << false;
@@ -157,7 +157,8 @@ void TestPresetPixels::rndPointsAreDrawnAndChangeFromPressToPress() {
     for (const ui::DrawOp &op : picture.ops()) {
         curve = curve || op.kind == ui::DrawOp::PSet;
         const QPointF end = op.kind == ui::DrawOp::PSet ? op.from : op.to;
-        if (!curve || end.x() < -7 || end.x() > 7) continue;
+        if (!curve || end.x() < -7 || end.x() > 7)
+            continue;
         ++visible;
         QVERIFY(inkNear(first, picture.toPixels(end.x(), end.y()), 1));
     }
@@ -203,7 +204,8 @@ void TestPresetPixels::labelsArePrintedLarge() {
     QVERIFY(!glyph.isNull());
     // A 20-point glyph at 96 dpi is about 27 pixels high: π alone spans well
     // over ten, where the default 9-point face gives five or six.
-    QVERIFY2(glyph.height() >= 10 && glyph.height() <= 30, qPrintable(QString::number(glyph.height())));
+    QVERIFY2(glyph.height() >= 10 && glyph.height() <= 30,
+             qPrintable(QString::number(glyph.height())));
     QVERIFY(glyph.left() >= at.x() - 1);
 }
 
@@ -216,7 +218,8 @@ void TestPresetPixels::linesAreFivePixelsWide() {
     // The sine is far from the x axis here, at 0.7.
     const int axisRow = static_cast<int>(picture.toPixels(0, 0).y());
     int axis = 0;
-    for (int y = axisRow - 6; y <= axisRow + 6; ++y) axis += gallery::testing::isInk(image.pixel(column, y));
+    for (int y = axisRow - 6; y <= axisRow + 6; ++y)
+        axis += gallery::testing::isInk(image.pixel(column, y));
     // Five pixels, or six where the line's centre falls between two rows.
     QVERIFY2(axis == 5 || axis == 6, qPrintable(QString::number(axis)));
 }

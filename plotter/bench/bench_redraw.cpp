@@ -25,7 +25,8 @@ plotter::PlotSettings initialSettings() {
 
 plotter::EngineBinding &engine() {
     static plotter::EngineBinding binding;
-    if (!binding.bind()) qFatal("%s", qPrintable(binding.failureText()));
+    if (!binding.bind())
+        qFatal("%s", qPrintable(binding.failureText()));
     return binding;
 }
 
@@ -89,7 +90,8 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     surface.cls();
     plotter::plotExpressions(settings, surface, engine());
     double labels = 0;
-    for (const ui::DrawOp &op : surface.ops()) labels += op.kind == ui::DrawOp::Print;
+    for (const ui::DrawOp &op : surface.ops())
+        labels += op.kind == ui::DrawOp::Print;
     state.counters["labels"] = labels;
 }
 BENCHMARK(BM_LabelHeavyRedraw)->Unit(benchmark::kMillisecond);
@@ -120,7 +122,8 @@ void BM_WindowRedraw(benchmark::State &state) {
         window.Command1_Click();
         benchmark::DoNotOptimize(window.PlotDone);
     }
-    if (!window.PlotDone || !messages.messages.empty()) state.SkipWithError("the redraw failed");
+    if (!window.PlotDone || !messages.messages.empty())
+        state.SkipWithError("the redraw failed");
 }
 BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 
@@ -130,7 +133,8 @@ int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

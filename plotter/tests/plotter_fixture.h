@@ -17,10 +17,10 @@ namespace fixture {
 
 inline const QColor blue(0, 0, 255), red(255, 0, 0), orange(255, 128, 0), magenta(255, 0, 255);
 
-template <typename Control = QWidget>
-Control *control(const QWidget *window, const QString &name) {
+template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name) {
     auto *found = window->findChild<Control *>(name);
-    if (!found) qFatal("no control %s", qPrintable(name));
+    if (!found)
+        qFatal("no control %s", qPrintable(name));
     return found;
 }
 
@@ -48,7 +48,8 @@ inline int pixelsOf(const QImage &image, const QColor &color) {
     const QRgb wanted = color.rgb();
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) == wanted) ++count;
+            if (image.pixel(x, y) == wanted)
+                ++count;
     return count;
 }
 
@@ -62,7 +63,8 @@ inline std::set<QRgb> curveColorsIn(const QImage &image) {
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
             const QRgb pixel = image.pixel(x, y) | 0xff000000u;
-            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(0, 0, 0)) colors.insert(pixel);
+            if (pixel != qRgb(255, 255, 255) && pixel != qRgb(0, 0, 0))
+                colors.insert(pixel);
         }
     return colors;
 }
@@ -75,21 +77,24 @@ struct Printed {
 inline std::vector<Printed> prints(const ui::Surface &surface) {
     std::vector<Printed> out;
     for (const ui::DrawOp &op : surface.ops())
-        if (op.kind == ui::DrawOp::Print) out.push_back({op.text, op.from.x(), op.from.y()});
+        if (op.kind == ui::DrawOp::Print)
+            out.push_back({op.text, op.from.x(), op.from.y()});
     return out;
 }
 
 inline int opsOf(const ui::Surface &surface, ui::DrawOp::Kind kind, const QColor &color) {
     int count = 0;
     for (const ui::DrawOp &op : surface.ops())
-        if (op.kind == kind && op.color == color) ++count;
+        if (op.kind == kind && op.color == color)
+            ++count;
     return count;
 }
 
 inline int opsOf(const ui::Surface &surface, ui::DrawOp::Kind kind) {
     int count = 0;
     for (const ui::DrawOp &op : surface.ops())
-        if (op.kind == kind) ++count;
+        if (op.kind == kind)
+            ++count;
     return count;
 }
 

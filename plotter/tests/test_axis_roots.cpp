@@ -30,13 +30,15 @@ struct Run {
     int calls = 0;
 
     explicit Run(const Case &c, const QString &pattern = QStringLiteral("0.00")) {
-        for (int64_t n = 0; n < grid.count; ++n) values.push_back(c.f(grid.xAt(n)));
+        for (int64_t n = 0; n < grid.count; ++n)
+            values.push_back(c.f(grid.xAt(n)));
         meetings = findAxisMeetings(values, grid, pattern, evaluate(c));
     }
     plotter::Evaluate evaluate(const Case &c) {
         return [this, c](double x) -> std::optional<double> {
             ++calls;
-            if (c.refused(x)) return std::nullopt;
+            if (c.refused(x))
+                return std::nullopt;
             return c.f(x);
         };
     }
@@ -51,48 +53,53 @@ class AxisRoots : public QObject {
 private slots:
     void meetings_data() {
         QTest::addColumn<Case>("curve");
-        QTest::addColumn<QList<double>>("roots");   // the x of each root's label
-        QTest::addColumn<QList<int>>("samples");    // the sample each is labelled at
-        QTest::addColumn<QList<int>>("breaks");     // n: no segment from n to n + 1
+        QTest::addColumn<QList<double>>("roots");  // the x of each root's label
+        QTest::addColumn<QList<int>>("samples");   // the sample each is labelled at
+        QTest::addColumn<QList<int>>("breaks");    // n: no segment from n to n + 1
         using D = QList<double>;
         using I = QList<int>;
         const double pi = std::numbers::pi;
-        QTest::newRow("root nearer the later sample") << Case{[](double x) { return x - 0.013; }}
-                                                      << D{0.013} << I{251} << I{};
-        QTest::newRow("root halfway goes to the first") << Case{[](double x) { return x - 0.01; }}
-                                                        << D{0.01} << I{250} << I{};
+        QTest::newRow("root nearer the later sample")
+            << Case{[](double x) { return x - 0.013; }} << D{0.013} << I{251} << I{};
+        QTest::newRow("root halfway goes to the first")
+            << Case{[](double x) { return x - 0.01; }} << D{0.01} << I{250} << I{};
         QTest::newRow("sin: pi between samples, the sample 3.14 zero at 2 decimals")
-            << Case{[](double x) { return std::sin(x); }} << D{-pi, 0, pi} << I{93, 250, 407} << I{};
-        QTest::newRow("steep root") << Case{[](double x) { return 1e6 * (x - 1.2345); }}
-                                    << D{1.2345} << I{312} << I{};
-        QTest::newRow("pole") << Case{[](double x) { return 1 / (x - 0.51); }} << D{} << I{} << I{275};
+            << Case{[](double x) { return std::sin(x); }} << D{-pi, 0, pi} << I{93, 250, 407}
+            << I{};
+        QTest::newRow("steep root")
+            << Case{[](double x) { return 1e6 * (x - 1.2345); }} << D{1.2345} << I{312} << I{};
+        QTest::newRow("pole") << Case{[](double x) { return 1 / (x - 0.51); }} << D{} << I{}
+                              << I{275};
         QTest::newRow("tan: poles and roots")
-            << Case{[](double x) { return std::tan(x); }} << D{-pi, 0, pi}
-            << I{93, 250, 407} << I{14, 171, 328, 485};
-        QTest::newRow("jump across the axis") << Case{[](double x) { return x < 1.005 ? -1.0 : 1.0; }}
-                                              << D{} << I{} << I{300};
+            << Case{[](double x) { return std::tan(x); }} << D{-pi, 0, pi} << I{93, 250, 407}
+            << I{14, 171, 328, 485};
+        QTest::newRow("jump across the axis")
+            << Case{[](double x) { return x < 1.005 ? -1.0 : 1.0; }} << D{} << I{} << I{300};
         // Exactly 0 at the step, as sgn(x - 1.005) is at the double 1.005.
-        QTest::newRow("jump through an exact zero")
-            << Case{[](double x) { return x < 1.005 ? -1.0 : x == 1.005 ? 0.0 : 1.0; }}
-            << D{} << I{} << I{300};
+        QTest::newRow("jump through an exact zero") << Case{[](double x) {
+            return x < 1.005 ? -1.0 : x == 1.005 ? 0.0 : 1.0;
+        }} << D{} << I{} << I{300};
         QTest::newRow("jump with a slope: 0.1 off the axis is no root")
-            << Case{[](double x) { return x + (x < 0.33 ? -0.1 : 0.1) - 0.33; }} << D{} << I{} << I{266};
+            << Case{[](double x) { return x + (x < 0.33 ? -0.1 : 0.1) - 0.33; }} << D{} << I{}
+            << I{266};
         QTest::newRow("engine refuses the middle")
-            << Case{[](double x) { return x - 0.511; }, [](double x) { return x > 0.5 && x < 0.52; }}
+            << Case{[](double x) { return x - 0.511; },
+                    [](double x) { return x > 0.5 && x < 0.52; }}
             << D{} << I{} << I{275};
-        QTest::newRow("touching zero") << Case{[](double x) { return (x - 2) * (x - 2); }}
-                                       << D{2} << I{350} << I{};
+        QTest::newRow("touching zero")
+            << Case{[](double x) { return (x - 2) * (x - 2); }} << D{2} << I{350} << I{};
         QTest::newRow("touching between samples: the smaller |f|")
             << Case{[](double x) { return (x - 1.013) * (x - 1.013); }} << D{1.02} << I{301} << I{};
-        QTest::newRow("a run of zeros is one root") << Case{[](double x) { return 0.001 * x; }}
-                                                    << D{0} << I{250} << I{};
-        QTest::newRow("all zero: the first sample") << Case{[](double) { return 0.0; }}
-                                                    << D{-5} << I{0} << I{};
-        QTest::newRow("no meeting") << Case{[](double x) { return x * x + 1; }} << D{} << I{} << I{};
+        QTest::newRow("a run of zeros is one root")
+            << Case{[](double x) { return 0.001 * x; }} << D{0} << I{250} << I{};
+        QTest::newRow("all zero: the first sample")
+            << Case{[](double) { return 0.0; }} << D{-5} << I{0} << I{};
+        QTest::newRow("no meeting")
+            << Case{[](double x) { return x * x + 1; }} << D{} << I{} << I{};
         // A sample without a point (not finite) neither joins nor crosses.
         QTest::newRow("hole at a sample")
-            << Case{[](double x) { return std::abs(x - 1) < 1e-9 ? NAN : x - 1.001; }}
-            << D{} << I{} << I{};
+            << Case{[](double x) { return std::abs(x - 1) < 1e-9 ? NAN : x - 1.001; }} << D{} << I{}
+            << I{};
     }
 
     void meetings() {
@@ -102,12 +109,15 @@ private slots:
         QFETCH(QList<int>, breaks);
         Run run(curve);
         QList<int> foundSamples, foundBreaks;
-        for (const auto &root : run.meetings.roots) foundSamples << int(root.sample);
-        for (int64_t n : run.meetings.breaks) foundBreaks << int(n);
+        for (const auto &root : run.meetings.roots)
+            foundSamples << int(root.sample);
+        for (int64_t n : run.meetings.breaks)
+            foundBreaks << int(n);
         QCOMPARE(foundSamples, samples);
         QCOMPARE(foundBreaks, breaks);
         for (int i = 0; i < roots.size(); ++i) {
-            const double x = plotter::labelX(run.meetings.roots[static_cast<std::size_t>(i)], run.evaluate(curve));
+            const double x = plotter::labelX(run.meetings.roots[static_cast<std::size_t>(i)],
+                                             run.evaluate(curve));
             QVERIFY2(std::abs(x - roots[i]) < 1e-9, qPrintable(QString::number(x, 'g', 17)));
         }
     }
@@ -117,7 +127,8 @@ private slots:
     void halvings_stay_bounded() {
         Run roots(Case{[](double x) { return std::sin(3 * x); }});
         QVERIFY(roots.meetings.roots.size() >= 9);
-        QVERIFY2(roots.calls <= 16 * int(roots.meetings.roots.size()), qPrintable(QString::number(roots.calls)));
+        QVERIFY2(roots.calls <= 16 * int(roots.meetings.roots.size()),
+                 qPrintable(QString::number(roots.calls)));
         Run jump(Case{[](double x) { return x < 0.3 ? -1.0 : 1.0; }});
         QCOMPARE(jump.meetings.breaks.size(), std::size_t(1));
         QVERIFY(jump.calls <= plotter::maxHalvings);
@@ -156,8 +167,8 @@ private slots:
         QTest::newRow("half: every point") << 0.5 << 500.0 << 998.0 << 1.0 << 0.0 << qint64(999);
         // 1.01 %: 99 points per column, every 49th, one of them the origin's.
         QTest::newRow("1.01 %") << 0.0101 << 79208.0 << 158317.0 << 49.0 << 24.0 << qint64(3231);
-        QTest::newRow("origin left of the surface") << 0.02 << -1000.0 << 24950.0 << 25.0 << 0.0
-                                                    << qint64(999);
+        QTest::newRow("origin left of the surface")
+            << 0.02 << -1000.0 << 24950.0 << 25.0 << 0.0 << qint64(999);
         QTest::newRow("no columns") << 1.0 << 0.0 << -1.0 << 1.0 << 0.0 << qint64(0);
     }
 
@@ -172,9 +183,11 @@ private slots:
         QCOMPARE(grid.stride, stride);
         QCOMPARE(grid.first, first);
         QCOMPARE(grid.count, count);
-        if (count == 0) return;
+        if (count == 0)
+            return;
         QVERIFY(grid.point(count - 1) <= last && grid.point(count - 1) + stride > last);
-        if (originIndex >= 0 && originIndex <= last) QCOMPARE(grid.xAt(*grid.originSample()), 0.0);
+        if (originIndex >= 0 && originIndex <= last)
+            QCOMPARE(grid.xAt(*grid.originSample()), 0.0);
     }
 
     void nearest_sample_is_inside_the_range() {

@@ -30,7 +30,8 @@ public:
     QLineEdit *box(const QString &name) { return control<QLineEdit>(window, name); }
     void press(const char *button) {
         surface->clearOps();
-        QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)), Qt::LeftButton);
+        QTest::mouseClick(control<QPushButton>(window, QString::fromLatin1(button)),
+                          Qt::LeftButton);
     }
     // Replaces a box's text with what an input method commits.
     void commit(const QString &name, const QString &text) {
@@ -47,8 +48,13 @@ public:
         press("Command1");
         std::vector<QString> ops;
         for (const ui::DrawOp &op : surface->ops())
-            ops.push_back(QStringLiteral("%1 %2,%3 %4,%5 %6").arg(int(op.kind)).arg(op.from.x())
-                              .arg(op.from.y()).arg(op.to.x()).arg(op.to.y()).arg(op.text));
+            ops.push_back(QStringLiteral("%1 %2,%3 %4,%5 %6")
+                              .arg(int(op.kind))
+                              .arg(op.from.x())
+                              .arg(op.from.y())
+                              .arg(op.to.x())
+                              .arg(op.to.y())
+                              .arg(op.text));
         return {ops, rendered(surface)};
     }
 

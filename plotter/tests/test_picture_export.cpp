@@ -38,18 +38,20 @@ QImage renderedSvg(const QByteArray &svg, QSize size) {
 // a blend of it with the white behind it: white + t * (colour - white) with
 // t well above 0.
 bool near(QRgb pixel, const QColor &color) {
-    const int channels[3][2] = {{qRed(pixel), color.red()},
-                                {qGreen(pixel), color.green()},
-                                {qBlue(pixel), color.blue()}};
+    const int channels[3][2] = {
+        {qRed(pixel), color.red()}, {qGreen(pixel), color.green()}, {qBlue(pixel), color.blue()}};
     double share = -1;
     for (const auto &[value, wanted] : channels) {
         if (wanted == 255) {
-            if (value < 200) return false;
+            if (value < 200)
+                return false;
             continue;
         }
         const double t = (255.0 - value) / (255.0 - wanted);
-        if (share < 0) share = t;
-        else if (std::abs(t - share) > 0.1) return false;
+        if (share < 0)
+            share = t;
+        else if (std::abs(t - share) > 0.1)
+            return false;
     }
     return share >= 0.4;
 }
@@ -61,13 +63,15 @@ double matchedShare(const QImage &from, const QImage &to, const QColor &color, b
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x) {
             const QRgb pixel = from.pixel(x, y);
-            if (exact ? pixel != color.rgb() : !near(pixel, color)) continue;
+            if (exact ? pixel != color.rgb() : !near(pixel, color))
+                continue;
             ++total;
             bool found = false;
             for (int dy = -1; dy <= 1 && !found; ++dy)
                 for (int dx = -1; dx <= 1 && !found; ++dx) {
                     const QPoint at(x + dx, y + dy);
-                    if (!to.rect().contains(at)) continue;
+                    if (!to.rect().contains(at))
+                        continue;
                     const QRgb other = to.pixel(at);
                     found = exact ? near(other, color) : other == color.rgb();
                 }
@@ -85,7 +89,9 @@ class PictureExport : public QObject {
     ui::Surface *surface = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
 
-    QAction *action(const char *name) const { return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name); }
+    QAction *action(const char *name) const {
+        return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name);
+    }
 
 private slots:
     void init() {
@@ -178,8 +184,10 @@ private slots:
     void saved_svg_draws_the_curves_at_their_places_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("width");
-        QTest::newRow("thin") << "picture.svg" << "1";
-        QTest::newRow("wide, capital SVG") << "picture.SVG" << "4";
+        QTest::newRow("thin") << "picture.svg"
+                              << "1";
+        QTest::newRow("wide, capital SVG") << "picture.SVG"
+                                           << "4";
     }
 
     void saved_svg_draws_the_curves_at_their_places() {
@@ -213,7 +221,8 @@ private slots:
         }
         // The dotted axes stand in the same row and column.
         int axisPixels = 0;
-        for (int x = 0; x < surfaceWidth; ++x) axisPixels += qGray(back.pixel(x, 200)) < 128;
+        for (int x = 0; x < surfaceWidth; ++x)
+            axisPixels += qGray(back.pixel(x, 200)) < 128;
         QVERIFY(axisPixels > surfaceWidth / 3);
         QCOMPARE(back.pixel(0, 0), qRgb(255, 255, 255));
     }
@@ -226,7 +235,8 @@ private slots:
         action("SavePicture")->trigger();
         QCOMPARE(messages->messages.size(), std::size_t(1));
         QCOMPARE(messages->messages[0].title, QStringLiteral("画像を保存"));
-        QVERIFY(messages->messages[0].text.startsWith(QStringLiteral("画像を保存できませんでした: ") + path));
+        QVERIFY(messages->messages[0].text.startsWith(
+            QStringLiteral("画像を保存できませんでした: ") + path));
         QVERIFY(QFileInfo(path).isDir());
 
         const QString missing = folder->filePath("no/such/folder/picture.svg");

@@ -19,8 +19,10 @@ using Labels = QList<QPair<QString, int>>;
 
 Labels labelsOf(const std::vector<Printed> &printed) {
     Labels labels;
-    for (const Printed &label : printed) labels << qMakePair(label.text, qRound(label.x));
-    std::sort(labels.begin(), labels.end(), [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (const Printed &label : printed)
+        labels << qMakePair(label.text, qRound(label.x));
+    std::sort(labels.begin(), labels.end(),
+              [](const auto &a, const auto &b) { return a.second < b.second; });
     return labels;
 }
 
@@ -72,7 +74,8 @@ private slots:
             << "x-1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 1 ", 300}};
         QTest::newRow("a run of zeros counts at its first sample")
             << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{"-5 ", 0}};
-        QTest::newRow("no crossing") << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
+        QTest::newRow("no crossing")
+            << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
         QTest::newRow("5000 per unit: once, not on every sample near it")
             << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::Numbers << Labels{{" 3.14 ", 250}};
         QTest::newRow("pi mode: multiples of pi")
@@ -89,7 +92,8 @@ private slots:
         QTest::newRow("pi mode: within half a step of -pi")
             << "x+3.138" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"-π", 93}};
         QTest::newRow("pi mode at 5000 per unit")
-            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::MultiplesOfPi << Labels{{"π", 250}};
+            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::MultiplesOfPi
+            << Labels{{"π", 250}};
         QTest::newRow("pi mode with the origin beyond 16 bits")
             << "sin(x)" << 50.0 << 40000.0 << CrossingLabels::MultiplesOfPi
             << Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}};
@@ -115,7 +119,9 @@ private slots:
         // Each label stands at its sample's point of the curve.
         for (const Printed &label : printed) {
             double value = 0;
-            QCOMPARE(engine.evaluate(settings.expressions[0], (label.x - settings.width / 2 - offX) / mag, &value), 0);
+            QCOMPARE(engine.evaluate(settings.expressions[0],
+                                     (label.x - settings.width / 2 - offX) / mag, &value),
+                     0);
             QCOMPARE(label.y, 200 - mag * value);
         }
     }
@@ -134,13 +140,15 @@ private slots:
         QTest::addColumn<Labels>("expected");
         QTest::addColumn<double>("row");
         QTest::newRow("2*x+1") << "2*x+1" << true << false << Labels{{" 1 ", 250}} << 150.0;
-        QTest::newRow("negative value") << "x-2.345" << true << false << Labels{{"-2.35 ", 250}} << 317.25;
+        QTest::newRow("negative value")
+            << "x-2.345" << true << false << Labels{{"-2.35 ", 250}} << 317.25;
         // sin(0) = 0 is also a crossing of the horizontal axis; at x = 0
         // only the vertical axis's check box decides.
-        QTest::newRow("sin with both") << "sin(x)" << true << true
-                                       << Labels{{"-3.14 ", 93}, {" 0 ", 250}, {" 3.14 ", 407}} << 200.0;
-        QTest::newRow("sin with YChk only") << "sin(x)" << false << true
-                                            << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}} << 200.0;
+        QTest::newRow("sin with both")
+            << "sin(x)" << true << true << Labels{{"-3.14 ", 93}, {" 0 ", 250}, {" 3.14 ", 407}}
+            << 200.0;
+        QTest::newRow("sin with YChk only")
+            << "sin(x)" << false << true << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}} << 200.0;
     }
 
     void vertical_axis_shows_the_y_value_at_x_0() {
@@ -156,7 +164,8 @@ private slots:
         const auto printed = prints(surface);
         QCOMPARE(labelsOf(printed), expected);
         for (const Printed &label : printed)
-            if (qRound(label.x) == 250) QCOMPARE(label.y, row);
+            if (qRound(label.x) == 250)
+                QCOMPARE(label.y, row);
     }
 
     void x_axis_ticks_data() {
@@ -173,19 +182,20 @@ private slots:
                       {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
         QTest::newRow("integers at a magnification no sample hits")
             << "100" << 500 << 37.2 << 0.0 << TickLabels::Numbers
-            << Labels{{"-6 ", 27},  {"-5 ", 64},  {"-4 ", 101}, {"-3 ", 138}, {"-2 ", 176}, {"-1 ", 213},
-                      {" 1 ", 287}, {" 2 ", 324}, {" 3 ", 362}, {" 4 ", 399}, {" 5 ", 436}, {" 6 ", 473}};
+            << Labels{{"-6 ", 27},  {"-5 ", 64},  {"-4 ", 101}, {"-3 ", 138},
+                      {"-2 ", 176}, {"-1 ", 213}, {" 1 ", 287}, {" 2 ", 324},
+                      {" 3 ", 362}, {" 4 ", 399}, {" 5 ", 436}, {" 6 ", 473}};
         QTest::newRow("integers at 5000 per unit: once each")
             << "100" << 500 << 5000.0 << -5000.0 << TickLabels::Numbers << Labels{{" 1 ", 250}};
         QTest::newRow("a crossing's sample has no tick of its own")
             << "x-1" << 500 << 50.0 << 0.0 << TickLabels::Numbers
-            << Labels{{"-5 ", 0},   {"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
-                      {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
+            << Labels{{"-5 ", 0},   {"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150},
+                      {"-1 ", 200}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
         QTest::newRow("multiples of pi at the samples nearest them")
             << "100" << 1000 << 50.0 << 0.0 << TickLabels::MultiplesOfPi
             << Labels{{"-3π", 29}, {"-2π", 186}, {"-π", 343}, {"π", 657}, {"2π", 814}, {"3π", 971}};
-        QTest::newRow("pi at 5000 per unit")
-            << "100" << 500 << 5000.0 << -15708.0 << TickLabels::MultiplesOfPi << Labels{{"π", 250}};
+        QTest::newRow("pi at 5000 per unit") << "100" << 500 << 5000.0 << -15708.0
+                                             << TickLabels::MultiplesOfPi << Labels{{"π", 250}};
         QTest::newRow("none") << "100" << 500 << 50.0 << 0.0 << TickLabels::None << Labels{};
     }
 
@@ -203,7 +213,8 @@ private slots:
         plot(settings);
         const auto printed = prints(surface);
         QCOMPARE(labelsOf(printed), expected);
-        for (const Printed &label : printed) QCOMPARE(label.y, 200.0);  // on the axis row
+        for (const Printed &label : printed)
+            QCOMPARE(label.y, 200.0);  // on the axis row
     }
 
     void ticks_print_once_however_many_expressions() {
@@ -239,7 +250,8 @@ private slots:
         QCOMPARE(plot(settings).status, PlotOutcome::Status::Completed);
         int curveSegments = 0;
         for (const DrawOp &op : surface.ops()) {
-            if (op.kind != DrawOp::Line) continue;
+            if (op.kind != DrawOp::Line)
+                continue;
             curveSegments += op.color == blue;
             for (const QPointF &end : {op.from, op.to}) {
                 QVERIFY2(end.x() >= -10 && end.x() <= 510 && end.y() >= -10 && end.y() <= 410,
@@ -250,7 +262,8 @@ private slots:
         // The curve shows where it crosses the surface's middle band.
         const QImage image = surface.picture();
         int bluePixels = 0;
-        for (int x = 0; x < 500; ++x) bluePixels += QColor(image.pixel(x, 200)) == blue;
+        for (int x = 0; x < 500; ++x)
+            bluePixels += QColor(image.pixel(x, 200)) == blue;
         QCOMPARE(bluePixels > 0, crossesMiddle);
         QVERIFY(pixelsOf(image, blue) > 0);
     }
@@ -272,12 +285,14 @@ private slots:
         plotter::EngineBinding missing(QStringLiteral("NoSuchEngine"));
         PlotSettings settings = settingsFor("");
         surface.resize(500, 400);
-        QCOMPARE(plotExpressions(settings, surface, missing).status, PlotOutcome::Status::Completed);
+        QCOMPARE(plotExpressions(settings, surface, missing).status,
+                 PlotOutcome::Status::Completed);
         settings.expressions[3] = "x";
         const PlotOutcome outcome = plotExpressions(settings, surface, missing);
         QCOMPARE(outcome.status, PlotOutcome::Status::EngineMissing);
         QCOMPARE(outcome.funcNo, 3);
-        QVERIFY(missing.failureText().startsWith(QStringLiteral("NoSuchEngine を読み込めません: ")));
+        QVERIFY(
+            missing.failureText().startsWith(QStringLiteral("NoSuchEngine を読み込めません: ")));
     }
 };
 

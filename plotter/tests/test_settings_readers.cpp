@@ -9,7 +9,6 @@
 #include <cmath>
 #include <numbers>
 
-
 class SettingsReaders : public QObject {
     Q_OBJECT
 private slots:
@@ -52,11 +51,16 @@ private slots:
     void decimal_pattern_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("2") << "2" << "0.00";
-        QTest::newRow("5") << "5" << "0.00000";
-        QTest::newRow("0") << "0" << "0.";
-        QTest::newRow("negative") << "-3" << "0.";
-        QTest::newRow("halves to even") << "2.5" << "0.00";
+        QTest::newRow("2") << "2"
+                           << "0.00";
+        QTest::newRow("5") << "5"
+                           << "0.00000";
+        QTest::newRow("0") << "0"
+                           << "0.";
+        QTest::newRow("negative") << "-3"
+                                  << "0.";
+        QTest::newRow("halves to even") << "2.5"
+                                        << "0.00";
     }
     void decimal_pattern() {
         QFETCH(QString, text);
@@ -118,14 +122,22 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("pi");
-        QTest::newRow("1") << 1.0 << " 1 " << "π";
-        QTest::newRow("-1") << -1.0 << "-1 " << "-π";
-        QTest::newRow("2") << 2.0 << " 2 " << "2π";
-        QTest::newRow("-3") << -3.0 << "-3 " << "-3π";
-        QTest::newRow("0") << 0.0 << " 0 " << "0π";
-        QTest::newRow("-0") << -0.0 << " 0 " << "0π";
-        QTest::newRow("3.14") << 3.14 << " 3.14 " << "3.14π";
-        QTest::newRow("large") << 1e20 << " 1E+20 " << "1E+20π";
+        QTest::newRow("1") << 1.0 << " 1 "
+                           << "π";
+        QTest::newRow("-1") << -1.0 << "-1 "
+                            << "-π";
+        QTest::newRow("2") << 2.0 << " 2 "
+                           << "2π";
+        QTest::newRow("-3") << -3.0 << "-3 "
+                            << "-3π";
+        QTest::newRow("0") << 0.0 << " 0 "
+                           << "0π";
+        QTest::newRow("-0") << -0.0 << " 0 "
+                            << "0π";
+        QTest::newRow("3.14") << 3.14 << " 3.14 "
+                              << "3.14π";
+        QTest::newRow("large") << 1e20 << " 1E+20 "
+                               << "1E+20π";
     }
     void label_texts() {
         QFETCH(double, value);
@@ -141,7 +153,8 @@ private slots:
         QCOMPARE(plotter::tickLabelsFromText("π,2π,･･･"), plotter::TickLabels::MultiplesOfPi);
         QCOMPARE(plotter::tickLabelsFromText("数値 "), plotter::TickLabels::None);
         QCOMPARE(plotter::crossingLabelsFromText("数値"), plotter::CrossingLabels::Numbers);
-        QCOMPARE(plotter::crossingLabelsFromText("π,2π,･･･"), plotter::CrossingLabels::MultiplesOfPi);
+        QCOMPARE(plotter::crossingLabelsFromText("π,2π,･･･"),
+                 plotter::CrossingLabels::MultiplesOfPi);
         QCOMPARE(plotter::crossingLabelsFromText("なし"), plotter::CrossingLabels::None);
     }
 };

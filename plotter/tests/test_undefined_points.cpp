@@ -25,12 +25,14 @@ struct Span {
 Span spanOf(const ui::Surface &surface, const QColor &color, double gapFrom, double gapTo) {
     Span span;
     for (const DrawOp &op : surface.ops()) {
-        if (op.kind != DrawOp::Line || op.color != color) continue;
+        if (op.kind != DrawOp::Line || op.color != color)
+            continue;
         const double left = std::min(op.from.x(), op.to.x());
         const double right = std::max(op.from.x(), op.to.x());
         span.first = std::min(span.first, left);
         span.last = std::max(span.last, right);
-        if (right > gapFrom && left < gapTo) ++span.touchingGap;
+        if (right > gapFrom && left < gapTo)
+            ++span.touchingGap;
     }
     return span;
 }
@@ -94,7 +96,8 @@ private slots:
         const Span span = spanOf(*surface, blue, gapFrom, gapTo);
         QCOMPARE(span.touchingGap, 0);
         // The curve runs up to the gap and resumes right after it.
-        if (gapFrom > 0) QVERIFY(span.first < gapFrom);
+        if (gapFrom > 0)
+            QVERIFY(span.first < gapFrom);
         QVERIFY(span.last > gapTo);
         QVERIFY(pixelsOf(rendered(surface), blue) > 100);
     }
@@ -102,10 +105,14 @@ private slots:
     void where_every_sample_succeeds_both_modes_draw_the_same_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("originX");  // puts every sample where it succeeds
-        QTest::newRow("ln(x), the origin left of the surface") << "ln(x)" << "-260";
-        QTest::newRow("sqrt(x)") << "sqrt(x)" << "-250";
-        QTest::newRow("1/x") << "1/x" << "-300";
-        QTest::newRow("tan(x)") << "tan(x)" << "0";
+        QTest::newRow("ln(x), the origin left of the surface") << "ln(x)"
+                                                               << "-260";
+        QTest::newRow("sqrt(x)") << "sqrt(x)"
+                                 << "-250";
+        QTest::newRow("1/x") << "1/x"
+                             << "-300";
+        QTest::newRow("tan(x)") << "tan(x)"
+                                << "0";
     }
 
     void where_every_sample_succeeds_both_modes_draw_the_same() {
@@ -138,11 +145,16 @@ private slots:
     void a_wrong_text_is_no_undefined_point_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
-        QTest::newRow("syntax") << "2*x+" << "関数1 -> 計算式に誤りがあります";
-        QTest::newRow("parenthesis") << "(x" << "関数1 -> 括弧に関するエラー";
-        QTest::newRow("arguments") << "sin(x" << "関数1 -> 関数の引数に問題があります";
-        QTest::newRow("memory") << "[A]*x" << "関数1 -> メモリ表現の誤り";
-        QTest::newRow("exponent") << "x*1e-400" << "関数1 -> 指数部が不当です";
+        QTest::newRow("syntax") << "2*x+"
+                                << "関数1 -> 計算式に誤りがあります";
+        QTest::newRow("parenthesis") << "(x"
+                                     << "関数1 -> 括弧に関するエラー";
+        QTest::newRow("arguments") << "sin(x"
+                                   << "関数1 -> 関数の引数に問題があります";
+        QTest::newRow("memory") << "[A]*x"
+                                << "関数1 -> メモリ表現の誤り";
+        QTest::newRow("exponent") << "x*1e-400"
+                                  << "関数1 -> 指数部が不当です";
         QTest::newRow("too long") << "x*1234567890123456789012345678901234567890"
                                   << "関数1 -> 数値が長すぎます";
     }
@@ -170,17 +182,22 @@ private slots:
         window->Command1_Click();
         QVERIFY(messages->messages.empty());
         std::vector<std::pair<QString, int>> labels;
-        for (const Printed &label : prints(*surface)) labels.emplace_back(label.text, qRound(label.x));
+        for (const Printed &label : prints(*surface))
+            labels.emplace_back(label.text, qRound(label.x));
         // Every integer from -5 to 4 but 0 on the axis, whether ln is defined there or not...
         for (int k = -5; k <= 4; ++k) {
-            if (k == 0 || k == 1) continue;  // ln(1) = 0: the crossing's label stands at x = 1
-            const QString text = k < 0 ? QString::number(k) + u' ' : u' ' + QString::number(k) + u' ';
-            QVERIFY2(std::count(labels.begin(), labels.end(), std::make_pair(text, 250 + 50 * k)) == 1,
+            if (k == 0 || k == 1)
+                continue;  // ln(1) = 0: the crossing's label stands at x = 1
+            const QString text =
+                k < 0 ? QString::number(k) + u' ' : u' ' + QString::number(k) + u' ';
+            QVERIFY2(std::count(labels.begin(), labels.end(), std::make_pair(text, 250 + 50 * k)) ==
+                         1,
                      qPrintable(text));
         }
         // ...and the crossing of ln(x) with the x axis, but nothing on the
         // vertical axis, where ln is undefined.
-        QVERIFY(std::count(labels.begin(), labels.end(), std::make_pair(QStringLiteral(" 1 "), 300)) == 1);
+        QVERIFY(std::count(labels.begin(), labels.end(),
+                           std::make_pair(QStringLiteral(" 1 "), 300)) == 1);
         QCOMPARE(std::count_if(labels.begin(), labels.end(),
                                [](const auto &label) { return label.second == 250; }),
                  0);

@@ -17,11 +17,16 @@ using namespace fixture;
 namespace {
 
 QString captionOf(const QWidget *widget) {
-    if (auto *label = qobject_cast<const QLabel *>(widget)) return label->text();
-    if (auto *edit = qobject_cast<const QLineEdit *>(widget)) return edit->text();
-    if (auto *button = qobject_cast<const QAbstractButton *>(widget)) return button->text();
-    if (auto *box = qobject_cast<const QGroupBox *>(widget)) return box->title();
-    if (auto *combo = qobject_cast<const QComboBox *>(widget)) return combo->currentText();
+    if (auto *label = qobject_cast<const QLabel *>(widget))
+        return label->text();
+    if (auto *edit = qobject_cast<const QLineEdit *>(widget))
+        return edit->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(widget))
+        return button->text();
+    if (auto *box = qobject_cast<const QGroupBox *>(widget))
+        return box->title();
+    if (auto *combo = qobject_cast<const QComboBox *>(widget))
+        return combo->currentText();
     return {};
 }
 
@@ -43,7 +48,8 @@ private slots:
 
     void window_is_captioned_and_sized() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ostrevin"));
-        QCOMPARE(window->size(), QSize(ui::twipsToPixelsRounded(7395), ui::twipsToPixelsRounded(6000)));
+        QCOMPARE(window->size(),
+                 QSize(ui::twipsToPixelsRounded(7395), ui::twipsToPixelsRounded(6000)));
         QVERIFY(window->isWindow());
         QVERIFY(!window->windowIcon().isNull());
         QVERIFY(!window->windowIcon().pixmap(32, 32).isNull());
@@ -57,7 +63,8 @@ private slots:
         QTest::addColumn<bool>("hidden");
         const auto row = [](const char *name, const char *kind, const char *container,
                             const char *caption, QRect place, bool hidden = false) {
-            QTest::newRow(name) << kind << container << QString::fromUtf8(caption) << place << hidden;
+            QTest::newRow(name) << kind << container << QString::fromUtf8(caption) << place
+                                << hidden;
         };
         row("Label1", "QLabel", "Frame1", "関数1", twipsRect(0, 165, 585, 240));
         row("Label6", "QLabel", "Frame1", "関数2", twipsRect(0, 525, 585, 240));
@@ -97,7 +104,8 @@ private slots:
         row("Label4", "QLabel", "Frame2", "y", twipsRect(3000, 540, 615, 255), true);
         row("editmx", "QLineEdit", "Frame2", "0", twipsRect(2220, 480, 870, 315), true);
         row("editmy", "QLineEdit", "Frame2", "0", twipsRect(3690, 480, 870, 315), true);
-        row("showscale", "QLabel", "Frame2", "W/2=1425 , H/2=1125", twipsRect(120, 240, 2325, 270), true);
+        row("showscale", "QLabel", "Frame2", "W/2=1425 , H/2=1125", twipsRect(120, 240, 2325, 270),
+            true);
     }
 
     void controls() {
@@ -169,7 +177,8 @@ private slots:
     void spinners() {
         QFETCH(QString, buddy);
         QFETCH(QList<int>, valueIncrementMinMax);
-        const auto *spinner = control<ui::UpDown>(window, QString::fromLatin1(QTest::currentDataTag()));
+        const auto *spinner =
+            control<ui::UpDown>(window, QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(spinner->buddy(), control<QLineEdit>(window, buddy));
         QCOMPARE((QList<int>{spinner->value(), spinner->increment(), spinner->minimum(),
                              spinner->maximum()}),
@@ -184,10 +193,12 @@ private slots:
 
     void combos() {
         QFETCH(QStringList, items);
-        const auto *combo = control<QComboBox>(window, QString::fromLatin1(QTest::currentDataTag()));
+        const auto *combo =
+            control<QComboBox>(window, QString::fromLatin1(QTest::currentDataTag()));
         QVERIFY(combo->isEditable());
         QStringList actual;
-        for (int i = 0; i < combo->count(); ++i) actual << combo->itemText(i);
+        for (int i = 0; i < combo->count(); ++i)
+            actual << combo->itemText(i);
         QCOMPARE(actual, items);
     }
 
@@ -202,7 +213,8 @@ private slots:
         QWidget *at = picture(window);
         for (int i = 0; i < 4; ++i) {
             order << at->objectName();
-            do at = at->nextInFocusChain();
+            do
+                at = at->nextInFocusChain();
             while (!(at->focusPolicy() & Qt::TabFocus) || !at->isVisible());
         }
         QCOMPARE(order, (QStringList{"Picture1", "Command1", "editcalc0", "editmag"}));

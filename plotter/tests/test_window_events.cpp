@@ -30,10 +30,13 @@ void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button
 // A press, moves by steps of one pixel, and a release, with the given button held.
 void drag(QWidget *target, QPoint from, QPoint to, Qt::MouseButton button = Qt::LeftButton) {
     mouse(target, QEvent::MouseButtonPress, from, button, button);
-    const QPoint step((to.x() > from.x()) - (to.x() < from.x()), (to.y() > from.y()) - (to.y() < from.y()));
+    const QPoint step((to.x() > from.x()) - (to.x() < from.x()),
+                      (to.y() > from.y()) - (to.y() < from.y()));
     for (QPoint at = from; at != to;) {
-        if (at.x() != to.x()) at.rx() += step.x();
-        if (at.y() != to.y()) at.ry() += step.y();
+        if (at.x() != to.x())
+            at.rx() += step.x();
+        if (at.y() != to.y())
+            at.ry() += step.y();
         mouse(target, QEvent::MouseMove, at, Qt::NoButton, button);
     }
     mouse(target, QEvent::MouseButtonRelease, to, button, Qt::NoButton);
@@ -41,13 +44,15 @@ void drag(QWidget *target, QPoint from, QPoint to, Qt::MouseButton button = Qt::
 
 int blackInColumn(const QImage &image, int x) {
     int count = 0;
-    for (int y = 0; y < image.height(); ++y) count += image.pixel(x, y) == qRgb(0, 0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        count += image.pixel(x, y) == qRgb(0, 0, 0);
     return count;
 }
 
 int blackInRow(const QImage &image, int y) {
     int count = 0;
-    for (int x = 0; x < image.width(); ++x) count += image.pixel(x, y) == qRgb(0, 0, 0);
+    for (int x = 0; x < image.width(); ++x)
+        count += image.pixel(x, y) == qRgb(0, 0, 0);
     return count;
 }
 
@@ -122,7 +127,8 @@ private slots:
 
     void moves_need_the_left_button_held() {
         mouse(surface, QEvent::MouseButtonPress, {100, 100}, Qt::LeftButton, Qt::LeftButton);
-        mouse(surface, QEvent::MouseMove, {120, 100}, Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+        mouse(surface, QEvent::MouseMove, {120, 100}, Qt::NoButton,
+              Qt::LeftButton | Qt::RightButton);
         mouse(surface, QEvent::MouseMove, {125, 100}, Qt::NoButton, Qt::NoButton);
         QCOMPARE(editmx->text(), QStringLiteral("0"));
         mouse(surface, QEvent::MouseMove, {110, 104}, Qt::NoButton, Qt::LeftButton);
@@ -175,7 +181,8 @@ private slots:
         const int panelHeight = panel->height();
         surface->clearOps();
         window->resize(client);
-        QCOMPARE(panel->geometry(), QRect(0, client.height() - panelHeight, client.width(), panelHeight));
+        QCOMPARE(panel->geometry(),
+                 QRect(0, client.height() - panelHeight, client.width(), panelHeight));
         const int surfaceHeight = std::max(0, client.height() - panelHeight);
         QCOMPARE(surface->geometry(), QRect(0, 0, client.width(), surfaceHeight));
         QVERIFY(messages->messages.empty());
@@ -222,14 +229,17 @@ private slots:
         // (" 1 " for 2*x+1) and the x values of the crossings with the
         // horizontal axis (" 3.14 " for sin(x)). Unchecking takes the y values away again.
         const auto printed = prints(*surface);
-        QVERIFY(std::any_of(printed.begin(), printed.end(),
-                            [](const Printed &label) { return label.text == QStringLiteral(" 1 "); }));
-        QVERIFY(std::any_of(printed.begin(), printed.end(),
-                            [](const Printed &label) { return label.text == QStringLiteral(" 3.14 "); }));
+        QVERIFY(std::any_of(printed.begin(), printed.end(), [](const Printed &label) {
+            return label.text == QStringLiteral(" 1 ");
+        }));
+        QVERIFY(std::any_of(printed.begin(), printed.end(), [](const Printed &label) {
+            return label.text == QStringLiteral(" 3.14 ");
+        }));
         surface->clearOps();
         control<QCheckBox>(window, "XChk")->click();
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
-        for (const Printed &label : prints(*surface)) QVERIFY(label.text != QStringLiteral(" 1 "));
+        for (const Printed &label : prints(*surface))
+            QVERIFY(label.text != QStringLiteral(" 1 "));
     }
 
     void combos_redraw_when_an_item_is_picked_not_when_typed() {
@@ -256,9 +266,18 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("label");  // and its column, once the text takes effect
         QTest::addColumn<int>("column");
-        QTest::newRow("ticks: numbers") << "MemoriCmb" << "数値" << "2*x+1" << " 1 " << 300;
-        QTest::newRow("ticks: multiples of pi") << "MemoriCmb" << "π,2π,･･･" << "2*x+1" << "π" << 407;
-        QTest::newRow("crossings: multiples of pi") << "KoutenCmb" << "π,2π,･･･" << "sin(x)" << "π" << 407;
+        QTest::newRow("ticks: numbers") << "MemoriCmb"
+                                        << "数値"
+                                        << "2*x+1"
+                                        << " 1 " << 300;
+        QTest::newRow("ticks: multiples of pi") << "MemoriCmb"
+                                                << "π,2π,･･･"
+                                                << "2*x+1"
+                                                << "π" << 407;
+        QTest::newRow("crossings: multiples of pi") << "KoutenCmb"
+                                                    << "π,2π,･･･"
+                                                    << "sin(x)"
+                                                    << "π" << 407;
     }
 
     void combo_text_confirmed_with_return_waits_for_the_next_redraw() {

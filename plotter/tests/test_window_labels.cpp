@@ -85,14 +85,18 @@ class WindowLabels : public QObject {
             for (std::size_t b = a + 1; b < printed.size(); ++b)
                 QVERIFY2(!rectOf(printed[a]).intersects(rectOf(printed[b])),
                          qPrintable(QStringLiteral("%1: \"%2\" at (%3, %4) and \"%5\" at (%6, %7)")
-                                        .arg(context, printed[a].text).arg(printed[a].x)
-                                        .arg(printed[a].y).arg(printed[b].text).arg(printed[b].x)
+                                        .arg(context, printed[a].text)
+                                        .arg(printed[a].x)
+                                        .arg(printed[a].y)
+                                        .arg(printed[b].text)
+                                        .arg(printed[b].x)
                                         .arg(printed[b].y)));
     }
 
     double valueAt(const QString &expression, double x) {
         double value = 0;
-        if (engine.evaluate(plotter::engineText(expression), x, &value) != 0) return NAN;
+        if (engine.evaluate(plotter::engineText(expression), x, &value) != 0)
+            return NAN;
         return value;
     }
 
@@ -114,29 +118,40 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("mag");
         QTest::addColumn<QString>("mode");
-        QTest::addColumn<QStringList>("expected");  // empty with exact false: only checked to be roots
+        QTest::addColumn<QStringList>(
+            "expected");  // empty with exact false: only checked to be roots
         QTest::addColumn<bool>("exact");
         const QString numbers = QStringLiteral("数値"), multiples = QStringLiteral("π,2π,･･･");
         // Poles: the sign changes at pi/2 + k pi are no crossings.
-        QTest::newRow("tan at 20 per unit") << "tan(x)" << "20" << numbers
+        QTest::newRow("tan at 20 per unit")
+            << "tan(x)"
+            << "20" << numbers
             << QStringList{"-9.42 ", "-6.28 ", "-3.14 ", " 3.14 ", " 6.28 ", " 9.42 "} << true;
         // Roots 31 pixels apart: which labels fit depends on the face, but
         // every one printed is a root.
-        QTest::newRow("tan at 10 per unit") << "tan(x)" << "10" << numbers << QStringList{} << false;
-        QTest::newRow("pole between samples") << "1/(x-0.51)" << "50" << numbers << QStringList{} << true;
+        QTest::newRow("tan at 10 per unit") << "tan(x)"
+                                            << "10" << numbers << QStringList{} << false;
+        QTest::newRow("pole between samples") << "1/(x-0.51)"
+                                              << "50" << numbers << QStringList{} << true;
         // Jumps across the axis: a step of sgn, and one of int at a sample.
-        QTest::newRow("sgn jumps") << "sgn(x-1.005)" << "10" << numbers << QStringList{} << true;
-        QTest::newRow("int jumps") << "int(x)-0.5" << "10" << numbers << QStringList{} << true;
+        QTest::newRow("sgn jumps") << "sgn(x-1.005)"
+                                   << "10" << numbers << QStringList{} << true;
+        QTest::newRow("int jumps") << "int(x)-0.5"
+                                   << "10" << numbers << QStringList{} << true;
         // Touching zeros: no sign change, a sample zero at two decimals.
-        QTest::newRow("sin squared touches") << "sin(x)^2" << "50" << numbers
-                                             << QStringList{"-3.14 ", " 3.14 "} << true;
+        QTest::newRow("sin squared touches")
+            << "sin(x)^2"
+            << "50" << numbers << QStringList{"-3.14 ", " 3.14 "} << true;
         // 1.00 and 1.02 lie equally near 1.01: the first of equal |f| has it.
-        QTest::newRow("square touches between samples") << "(x-1.01)^2" << "50" << numbers
-                                                        << QStringList{" 1 "} << true;
-        QTest::newRow("simple roots") << "x^3-x" << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
-        QTest::newRow("pi mode") << "sin(x)" << "50" << multiples << QStringList{"-π", "π"} << true;
-        QTest::newRow("pi mode, touching") << "sin(x)^2" << "50" << multiples
-                                           << QStringList{"-π", "π"} << true;
+        QTest::newRow("square touches between samples")
+            << "(x-1.01)^2"
+            << "50" << numbers << QStringList{" 1 "} << true;
+        QTest::newRow("simple roots") << "x^3-x"
+                                      << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
+        QTest::newRow("pi mode") << "sin(x)"
+                                 << "50" << multiples << QStringList{"-π", "π"} << true;
+        QTest::newRow("pi mode, touching") << "sin(x)^2"
+                                           << "50" << multiples << QStringList{"-π", "π"} << true;
     }
 
     void crossings_are_roots() {
@@ -151,11 +166,15 @@ private slots:
         settings.crossings = mode;
         plot(settings);
         auto printed = prints(*surface);
-        std::sort(printed.begin(), printed.end(), [](const Printed &a, const Printed &b) { return a.x < b.x; });
+        std::sort(printed.begin(), printed.end(),
+                  [](const Printed &a, const Printed &b) { return a.x < b.x; });
         QStringList texts;
-        for (const Printed &label : printed) texts << label.text;
-        if (exact) QCOMPARE(texts, expected);
-        else QVERIFY2(texts.size() >= 5, qPrintable(texts.join('|')));
+        for (const Printed &label : printed)
+            texts << label.text;
+        if (exact)
+            QCOMPARE(texts, expected);
+        else
+            QVERIFY2(texts.size() >= 5, qPrintable(texts.join('|')));
         const double scale = mag.toDouble();
         for (const Printed &label : printed) {
             // The curve is within a pixel of the axis at the label's x, and
@@ -175,7 +194,8 @@ private slots:
             const QRect area = rectOf(label).toAlignedRect() & image.rect();
             int dark = 0;
             for (int y = area.top(); y <= area.bottom(); ++y)
-                for (int x = area.left(); x <= area.right(); ++x) dark += qGray(image.pixel(x, y)) < 100;
+                for (int x = area.left(); x <= area.right(); ++x)
+                    dark += qGray(image.pixel(x, y)) < 100;
             QVERIFY2(dark > 3, qPrintable(label.text));
         }
     }
@@ -186,11 +206,16 @@ private slots:
         QTest::addColumn<QString>("mag");
         QTest::addColumn<QList<double>>("breaks");
         QList<double> poles;
-        for (int k = -8; k <= 7; ++k) poles << pi / 2 + k * pi;
-        QTest::newRow("tan") << "tan(x)" << "10" << poles;
-        QTest::newRow("1/x beside a sample") << "1/(x-0.51)" << "50" << QList<double>{0.51};
-        QTest::newRow("sgn") << "sgn(x-1.005)" << "10" << QList<double>{1.005};
-        QTest::newRow("int, its jump at a sample") << "int(x)-0.5" << "10" << QList<double>{1.0};
+        for (int k = -8; k <= 7; ++k)
+            poles << pi / 2 + k * pi;
+        QTest::newRow("tan") << "tan(x)"
+                             << "10" << poles;
+        QTest::newRow("1/x beside a sample") << "1/(x-0.51)"
+                                             << "50" << QList<double>{0.51};
+        QTest::newRow("sgn") << "sgn(x-1.005)"
+                             << "10" << QList<double>{1.005};
+        QTest::newRow("int, its jump at a sample") << "int(x)-0.5"
+                                                   << "10" << QList<double>{1.0};
     }
 
     void no_segment_across_a_break() {
@@ -205,12 +230,14 @@ private slots:
         const auto xOf = [&](double column) { return (column - width / 2) / scale; };
         int segments = 0;
         for (const DrawOp &op : surface->ops()) {
-            if (op.kind != DrawOp::Line || op.color != blue) continue;
+            if (op.kind != DrawOp::Line || op.color != blue)
+                continue;
             ++segments;
             const double x1 = xOf(op.from.x()), x2 = xOf(op.to.x());
             for (double at : breaks)
                 QVERIFY2(!(x1 < at && at <= x2 + 1e-12),
-                         qPrintable(QStringLiteral("segment %1 .. %2 across %3").arg(x1).arg(x2).arg(at)));
+                         qPrintable(
+                             QStringLiteral("segment %1 .. %2 across %3").arg(x1).arg(x2).arg(at)));
         }
         QVERIFY(segments > 100);
         // No ink of the curve on the axis beside a break (the curve's own
@@ -218,7 +245,8 @@ private slots:
         const QImage image = rendered(surface);
         for (double at : breaks) {
             const int column = int(std::floor(width / 2 + at * scale));
-            if (column < 1 || column + 1 >= width) continue;
+            if (column < 1 || column + 1 >= width)
+                continue;
             for (int x = column - 1; x <= column + 1; ++x)
                 for (int y = height / 2 - 3; y <= height / 2 + 3; ++y)
                     QVERIFY2(QColor(image.pixel(x, y)) != blue,
@@ -242,10 +270,12 @@ private slots:
         const auto printed = prints(*surface);
         QVERIFY(printed.size() >= 10);
         std::set<std::pair<QString, double>> places;
-        for (const Printed &label : printed) QVERIFY(places.insert({label.text, label.x}).second);
+        for (const Printed &label : printed)
+            QVERIFY(places.insert({label.text, label.x}).second);
         // The vertical axis's four y values (2*x+1, sin, 2*cos, x^2-2 at x = 0).
-        const auto at0 = std::count_if(printed.begin(), printed.end(),
-                                       [](const Printed &label) { return std::abs(label.x - 800) < 1; });
+        const auto at0 = std::count_if(printed.begin(), printed.end(), [](const Printed &label) {
+            return std::abs(label.x - 800) < 1;
+        });
         QCOMPARE(at0, 1);  // their rows lie within 4 pixels: the first covers the others' places
     }
 
@@ -255,8 +285,10 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QString>("crossing");  // printed where a tick would also go
         QTest::addColumn<QString>("absent");    // the tick that would overlap it
-        QTest::newRow("pi tick under 3.14") << QStringLiteral("π,2π,･･･") << " 3.14 " << "π";
-        QTest::newRow("-1 tick under -1.57") << QStringLiteral("数値") << "-1.57 " << "-1 ";
+        QTest::newRow("pi tick under 3.14") << QStringLiteral("π,2π,･･･") << " 3.14 "
+                                            << "π";
+        QTest::newRow("-1 tick under -1.57") << QStringLiteral("数値") << "-1.57 "
+                                             << "-1 ";
     }
 
     void crossing_before_tick() {
@@ -269,7 +301,8 @@ private slots:
         plot(settings);
         verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
         QStringList texts;
-        for (const Printed &label : prints(*surface)) texts << label.text;
+        for (const Printed &label : prints(*surface))
+            texts << label.text;
         QVERIFY2(texts.contains(crossing), qPrintable(texts.join('|')));
         QVERIFY2(!texts.contains(absent), qPrintable(texts.join('|')));
     }
@@ -302,13 +335,21 @@ private slots:
         QTest::addColumn<QString>("xMag");
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<double>("step");  // 0: whatever the face needs, checked to be the smallest
-        QTest::newRow("50 per unit: every integer") << "50" << "100" << "数値" << 1.0;
-        QTest::newRow("pi at 50 per unit: every multiple") << "50" << "100" << "π,2π,･･･" << 1.0;
+        QTest::newRow("50 per unit: every integer") << "50"
+                                                    << "100"
+                                                    << "数値" << 1.0;
+        QTest::newRow("pi at 50 per unit: every multiple") << "50"
+                                                           << "100"
+                                                           << "π,2π,･･･" << 1.0;
         for (const char *mag : {"9", "5", "1", "0.3"})
-            QTest::addRow("integers at %s per unit", mag) << mag << "100" << "数値" << 0.0;
-        QTest::newRow("integers stretched to 1.01 %") << "1" << "1.01" << "数値" << 0.0;
+            QTest::addRow("integers at %s per unit", mag) << mag << "100"
+                                                          << "数値" << 0.0;
+        QTest::newRow("integers stretched to 1.01 %") << "1"
+                                                      << "1.01"
+                                                      << "数値" << 0.0;
         for (const char *mag : {"5", "2", "0.5"})
-            QTest::addRow("pi at %s per unit", mag) << mag << "100" << "π,2π,･･･" << 0.0;
+            QTest::addRow("pi at %s per unit", mag) << mag << "100"
+                                                    << "π,2π,･･･" << 0.0;
     }
 
     void tick_steps_widen_as_the_plot_shrinks() {
@@ -325,24 +366,29 @@ private slots:
         verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
         auto printed = prints(*surface);
         QVERIFY(printed.size() >= 2);
-        std::sort(printed.begin(), printed.end(), [](const Printed &a, const Printed &b) { return a.x < b.x; });
+        std::sort(printed.begin(), printed.end(),
+                  [](const Printed &a, const Printed &b) { return a.x < b.x; });
         const bool multiples = ticks != QStringLiteral("数値");
         const auto valueOf = [&](const QString &text) {
-            if (!multiples) return text.toDouble();
+            if (!multiples)
+                return text.toDouble();
             const QString k = text.chopped(1);
             return k == "-" ? -1.0 : k.isEmpty() ? 1.0 : k.toDouble();
         };
         // Neighbours are one step apart, or two across the origin, which has no tick.
         double found = valueOf(printed[1].text) - valueOf(printed[0].text);
-        if (valueOf(printed[0].text) < 0 && valueOf(printed[1].text) > 0) found /= 2;
+        if (valueOf(printed[0].text) < 0 && valueOf(printed[1].text) > 0)
+            found /= 2;
         for (std::size_t i = 1; i < printed.size(); ++i) {
             const double gap = valueOf(printed[i].text) - valueOf(printed[i - 1].text);
             QVERIFY2(gap == found || (gap == 2 * found && valueOf(printed[i].text) == found),
                      qPrintable(printed[i - 1].text + "|" + printed[i].text));
             QCOMPARE(printed[i].y, double(height / 2));
         }
-        if (step > 0) QCOMPARE(found, step);
-        if (found == 1) return;
+        if (step > 0)
+            QCOMPARE(found, step);
+        if (found == 1)
+            return;
         // The step before it (5 before 10, 2 before 5, 1 before 2) puts some
         // neighbours' labels over each other, each label at the sample
         // nearest its tick (a whole column from the origin when unstretched).
@@ -360,9 +406,11 @@ private slots:
         const double half = width / 2.0 / perUnit;
         for (double k = std::ceil(-half / smaller); (k + 1) * smaller <= half; ++k) {
             const double v = k * smaller;
-            if (v == 0 || v + smaller == 0) continue;
+            if (v == 0 || v + smaller == 0)
+                continue;
             const QString text = multiples ? plotter::piLabel(v) : plotter::numberLabel(v);
-            if (column(v) + metrics.horizontalAdvance(text) > column(v + smaller)) overlaps = true;
+            if (column(v) + metrics.horizontalAdvance(text) > column(v + smaller))
+                overlaps = true;
         }
         QVERIFY2(overlaps, qPrintable(QStringLiteral("step %1 would fit").arg(smaller)));
     }

@@ -37,7 +37,9 @@ class WindowLimits : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) { return control<QLineEdit>(window, QString::fromLatin1(name)); }
+    QLineEdit *box(const char *name) {
+        return control<QLineEdit>(window, QString::fromLatin1(name));
+    }
     void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
 
 private slots:
@@ -69,15 +71,20 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unmatched parenthesis") << "x" << ")" << "関数1 -> 括弧に関するエラー";
-        QTest::newRow("a term at the end") << "0*x" << "+1" << "";
+        QTest::newRow("unmatched parenthesis") << "x"
+                                               << ")"
+                                               << "関数1 -> 括弧に関するエラー";
+        QTest::newRow("a term at the end") << "0*x"
+                                           << "+1"
+                                           << "";
     }
 
     void a_long_paste_reaches_the_engine_whole() {
         QFETCH(QString, head);
         QFETCH(QString, tail);
         QFETCH(QString, message);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"}) box(name)->clear();
+        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
+            box(name)->clear();
         const QString text = head + QString(pasteLength - head.size() - tail.size(), u' ') + tail;
         paste(box("editcalc0"), text);
         QCOMPARE(box("editcalc0")->text().size(), pasteLength);
@@ -97,7 +104,8 @@ private slots:
 
     // A horizontal line 100 pixels wide: 100 rows of ink in every column away from its ends.
     void width_100_paints_100_rows() {
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"}) box(name)->clear();
+        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
+            box(name)->clear();
         box("editcalc0")->setText("1");
         box("DrawWidthTxt")->setText("100");
         const QImage image = rendered(surface);
@@ -106,7 +114,8 @@ private slots:
             for (int y = 0; y < image.height(); ++y)
                 if (QColor(image.pixel(column, y)) == blue) {
                     ++rows;
-                    if (top < 0) top = y;
+                    if (top < 0)
+                        top = y;
                 }
             QCOMPARE(rows, 100);
             QCOMPARE(top, oy - 50 - 50);  // centred on the curve's row
@@ -116,7 +125,8 @@ private slots:
     // Inside the crossing frame the controls keep the window's face and size.
     void controls_inside_the_frame_use_the_window_face_data() {
         QTest::addColumn<QString>("name");
-        for (const char *name : {"XChk", "YChk", "Label13", "KoutenCmb"}) QTest::newRow(name) << name;
+        for (const char *name : {"XChk", "YChk", "Label13", "KoutenCmb"})
+            QTest::newRow(name) << name;
     }
 
     void controls_inside_the_frame_use_the_window_face() {

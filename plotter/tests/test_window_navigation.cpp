@@ -53,9 +53,12 @@ struct Frame {
 Frame frameOf(const QWidget *window, const ui::Surface &surface) {
     Frame frame;
     for (const DrawOp &op : surface.ops()) {
-        if (op.kind != DrawOp::Line || op.style != ui::PenStyle::Dot) continue;
-        if (op.from.y() == op.to.y()) frame.oy = op.from.y();
-        if (op.from.x() == op.to.x()) frame.ox = op.from.x();
+        if (op.kind != DrawOp::Line || op.style != ui::PenStyle::Dot)
+            continue;
+        if (op.from.y() == op.to.y())
+            frame.oy = op.from.y();
+        if (op.from.x() == op.to.x())
+            frame.ox = op.from.x();
     }
     frame.mag = control<QLineEdit>(window, "editmag")->text().toDouble();
     const double stretch = control<QLineEdit>(window, "Xeditmag")->text().toDouble();
@@ -102,16 +105,22 @@ private slots:
         QTest::addColumn<QList<int>>("turns");
         QTest::addColumn<QString>("stretch");
         QTest::addColumn<QString>("magnification");
-        const QList<int> up1{120}, up5{120, 120, 120, 120, 120}, down5{-120, -120, -120, -120, -120};
-        QTest::newRow("one notch up") << QPointF(100, 100) << up1 << "100" << "55";
-        QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100" << "80.5255";
-        QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100" << "31.0460661529577";
+        const QList<int> up1{120}, up5{120, 120, 120, 120, 120},
+            down5{-120, -120, -120, -120, -120};
+        QTest::newRow("one notch up") << QPointF(100, 100) << up1 << "100"
+                                      << "55";
+        QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100"
+                                         << "80.5255";
+        QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100"
+                                           << "31.0460661529577";
         QTest::newRow("five notches in one turn") << QPointF(321, 123) << QList<int>{600} << "100"
                                                   << "80.5255";
         QTest::newRow("half a notch") << QPointF(260.5, 77.25) << QList<int>{60} << "100"
                                       << "52.4404424085076";
-        QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100" << "50";
-        QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250" << "80.5255";
+        QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100"
+                                           << "50";
+        QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250"
+                                   << "80.5255";
     }
 
     void wheel_zooms_about_the_pointer() {
@@ -220,9 +229,12 @@ private slots:
         QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << QPoint(260, 200);
         QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPoint(250, 190);
         QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPoint(250, 210);
-        QTest::newRow("shift+left") << int(Qt::Key_Left) << int(Qt::ShiftModifier) << QPoint(249, 200);
-        QTest::newRow("shift+down") << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(250, 201);
-        QTest::newRow("keypad right") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << QPoint(260, 200);
+        QTest::newRow("shift+left")
+            << int(Qt::Key_Left) << int(Qt::ShiftModifier) << QPoint(249, 200);
+        QTest::newRow("shift+down")
+            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(250, 201);
+        QTest::newRow("keypad right")
+            << int(Qt::Key_Right) << int(Qt::KeypadModifier) << QPoint(260, 200);
     }
 
     void arrows_move_the_origin() {
@@ -314,12 +326,18 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
-        QTest::newRow("magnification up") << "editmag" << "50" << int(Qt::Key_Up) << "60";
-        QTest::newRow("magnification down") << "editmag" << "50" << int(Qt::Key_Down) << "40";
-        QTest::newRow("magnification at its floor") << "editmag" << "1" << int(Qt::Key_Down) << "1";
-        QTest::newRow("width up") << "DrawWidthTxt" << "1" << int(Qt::Key_Up) << "2";
-        QTest::newRow("width at its top") << "DrawWidthTxt" << "10" << int(Qt::Key_Up) << "10";
-        QTest::newRow("stretch down") << "Xeditmag" << "100" << int(Qt::Key_Down) << "90";
+        QTest::newRow("magnification up") << "editmag"
+                                          << "50" << int(Qt::Key_Up) << "60";
+        QTest::newRow("magnification down") << "editmag"
+                                            << "50" << int(Qt::Key_Down) << "40";
+        QTest::newRow("magnification at its floor") << "editmag"
+                                                    << "1" << int(Qt::Key_Down) << "1";
+        QTest::newRow("width up") << "DrawWidthTxt"
+                                  << "1" << int(Qt::Key_Up) << "2";
+        QTest::newRow("width at its top") << "DrawWidthTxt"
+                                          << "10" << int(Qt::Key_Up) << "10";
+        QTest::newRow("stretch down") << "Xeditmag"
+                                      << "100" << int(Qt::Key_Down) << "90";
     }
 
     void up_and_down_step_the_spinners() {
@@ -347,15 +365,25 @@ private slots:
         QTest::addColumn<QString>("stretch");
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QString>("text");
-        QTest::newRow("origin") << "50" << "100" << QPointF(250, 200) << "x = 0.00  y = 0.00";
-        QTest::newRow("one unit up right") << "50" << "100" << QPointF(300, 150) << "x = 1.00  y = 1.00";
-        QTest::newRow("top left corner") << "50" << "100" << QPointF(0, 0) << "x = -5.00  y = 4.00";
-        QTest::newRow("below the origin") << "50" << "100" << QPointF(250.2, 201) << "x = 0.00  y = -0.02";
-        QTest::newRow("one pixel per unit") << "1" << "100" << QPointF(3, 399) << "x = -247  y = -199";
-        QTest::newRow("ten per unit") << "10" << "100" << QPointF(251, 200) << "x = 0.1  y = 0.0";
-        QTest::newRow("a thousand per unit") << "1000" << "100" << QPointF(251, 199) << "x = 0.001  y = 0.001";
-        QTest::newRow("stretched") << "50" << "250" << QPointF(251, 200) << "x = 0.008  y = 0.00";
-        QTest::newRow("squeezed") << "50" << "2" << QPointF(251, 200) << "x = 1  y = 0.00";
+        QTest::newRow("origin") << "50"
+                                << "100" << QPointF(250, 200) << "x = 0.00  y = 0.00";
+        QTest::newRow("one unit up right") << "50"
+                                           << "100" << QPointF(300, 150) << "x = 1.00  y = 1.00";
+        QTest::newRow("top left corner") << "50"
+                                         << "100" << QPointF(0, 0) << "x = -5.00  y = 4.00";
+        QTest::newRow("below the origin") << "50"
+                                          << "100" << QPointF(250.2, 201) << "x = 0.00  y = -0.02";
+        QTest::newRow("one pixel per unit") << "1"
+                                            << "100" << QPointF(3, 399) << "x = -247  y = -199";
+        QTest::newRow("ten per unit") << "10"
+                                      << "100" << QPointF(251, 200) << "x = 0.1  y = 0.0";
+        QTest::newRow("a thousand per unit")
+            << "1000"
+            << "100" << QPointF(251, 199) << "x = 0.001  y = 0.001";
+        QTest::newRow("stretched") << "50"
+                                   << "250" << QPointF(251, 200) << "x = 0.008  y = 0.00";
+        QTest::newRow("squeezed") << "50"
+                                  << "2" << QPointF(251, 200) << "x = 1  y = 0.00";
     }
 
     void readout_shows_the_point_under_the_pointer() {

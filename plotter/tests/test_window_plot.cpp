@@ -26,10 +26,13 @@ class WindowPlot : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) { return control<QLineEdit>(window, QString::fromLatin1(name)); }
+    QLineEdit *box(const char *name) {
+        return control<QLineEdit>(window, QString::fromLatin1(name));
+    }
     void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
     void setExpressions(const QStringList &texts) {
-        for (int i = 0; i < 4; ++i) box(qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(texts.value(i));
+        for (int i = 0; i < 4; ++i)
+            box(qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(texts.value(i));
     }
     // Replaces a box's text as typing would, one change event per key.
     void type(QLineEdit *edit, const QString &text) {
@@ -62,8 +65,10 @@ private slots:
         QCOMPARE(window->FuncNo, 4);
         // Dotted axes: every other pixel of the row and column through the origin.
         int axisRow = 0, axisColumn = 0;
-        for (int x = 0; x < surfaceWidth; ++x) axisRow += image.pixel(x, oy) == qRgb(0, 0, 0);
-        for (int y = 0; y < surfaceHeight; ++y) axisColumn += image.pixel(ox, y) == qRgb(0, 0, 0);
+        for (int x = 0; x < surfaceWidth; ++x)
+            axisRow += image.pixel(x, oy) == qRgb(0, 0, 0);
+        for (int y = 0; y < surfaceHeight; ++y)
+            axisColumn += image.pixel(ox, y) == qRgb(0, 0, 0);
         QVERIFY2(axisRow > surfaceWidth / 3, qPrintable(QString::number(axisRow)));
         QVERIFY2(axisColumn > surfaceHeight / 3, qPrintable(QString::number(axisColumn)));
         QCOMPARE(image.pixel(ox + 1, oy - 10), qRgb(255, 255, 255));
@@ -90,21 +95,22 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<QRgb>>("colorsAtMessage");
         // The left half of 1/x was drawn before the sample at x = 0.
-        QTest::newRow("division by zero at x = 0") << QStringList{"1/x"}
-            << "関数1 -> ゼロによる除算を行いました" << QList<QRgb>{blue.rgb()};
+        QTest::newRow("division by zero at x = 0")
+            << QStringList{"1/x"} << "関数1 -> ゼロによる除算を行いました"
+            << QList<QRgb>{blue.rgb()};
         QTest::newRow("syntax error after two good boxes")
             << QStringList{"2*x+1", "sin(x)", "2*"} << "関数3 -> 計算式に誤りがあります"
             << QList<QRgb>{red.rgb(), blue.rgb()};
-        QTest::newRow("memory registers are not passed") << QStringList{"", "[A]+x"}
-            << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
-        QTest::newRow("unbalanced parenthesis") << QStringList{"", "", "", "(x"}
-            << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
-        QTest::newRow("text outside the engine's language") << QStringList{"sin(ξ)"}
-            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
-        QTest::newRow("Latin-1 letter") << QStringList{"2*é"}
-            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+        QTest::newRow("memory registers are not passed")
+            << QStringList{"", "[A]+x"} << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
+        QTest::newRow("unbalanced parenthesis")
+            << QStringList{"", "", "", "(x"} << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
+        QTest::newRow("text outside the engine's language")
+            << QStringList{"sin(ξ)"} << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+        QTest::newRow("Latin-1 letter")
+            << QStringList{"2*é"} << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
         QTest::newRow("embedded NUL") << QStringList{QStringLiteral("x") + QChar(0) + "+"}
-            << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+                                      << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
     }
 
     void engine_failures_name_the_expression_and_clear_the_surface() {
@@ -140,7 +146,8 @@ private slots:
         QTest::newRow("fails at x = 0") << QStringList{"1/x"} << -0.02 << -50.0 << 0;
         QTest::newRow("second box fails at once")
             << QStringList{"3*x", "ln(x)"} << startX << 3 * startX << 1;
-        QTest::newRow("complete") << QStringList{"", "", "", "x^2"} << startX << startX * startX << 4;
+        QTest::newRow("complete") << QStringList{"", "", "", "x^2"} << startX << startX * startX
+                                  << 4;
     }
 
     void last_sample_is_kept_between_runs() {
@@ -161,7 +168,8 @@ private slots:
         press();
         QVERIFY(messages->messages.empty());
         const QImage image = rendered(surface);
-        for (int x : {0, 100, 499}) QCOMPARE(QColor(image.pixel(x, oy - 50)), blue);
+        for (int x : {0, 100, 499})
+            QCOMPARE(QColor(image.pixel(x, oy - 50)), blue);
     }
 
     void numeric_boxes_ignore_what_is_not_a_positive_number_data() {
@@ -188,12 +196,18 @@ private slots:
     void magnification_is_checked_when_drawing_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("zero") << "0" << "倍率は正の数値を入力してください";
-        QTest::newRow("negative") << "-5" << "倍率は正の数値を入力してください";
-        QTest::newRow("negative expression") << "1-4" << "倍率は正の数値を入力してください";
-        QTest::newRow("empty") << "" << "倍率を入力してください";
-        QTest::newRow("rejected by the engine") << "2*" << "計算式に誤りがあります";
-        QTest::newRow("overflow") << "10^400" << "オーバーフローしました";
+        QTest::newRow("zero") << "0"
+                              << "倍率は正の数値を入力してください";
+        QTest::newRow("negative") << "-5"
+                                  << "倍率は正の数値を入力してください";
+        QTest::newRow("negative expression") << "1-4"
+                                             << "倍率は正の数値を入力してください";
+        QTest::newRow("empty") << ""
+                               << "倍率を入力してください";
+        QTest::newRow("rejected by the engine") << "2*"
+                                                << "計算式に誤りがあります";
+        QTest::newRow("overflow") << "10^400"
+                                  << "オーバーフローしました";
     }
 
     void magnification_is_checked_when_drawing() {
@@ -230,10 +244,18 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("x empty") << "editmx" << "" << "x移動を入力してください";
-        QTest::newRow("y empty") << "editmy" << "" << "y移動を入力してください";
-        QTest::newRow("x wrong") << "editmx" << "3+" << "計算式に誤りがあります";
-        QTest::newRow("y divides by zero") << "editmy" << "1/0" << "ゼロによる除算を行いました";
+        QTest::newRow("x empty") << "editmx"
+                                 << ""
+                                 << "x移動を入力してください";
+        QTest::newRow("y empty") << "editmy"
+                                 << ""
+                                 << "y移動を入力してください";
+        QTest::newRow("x wrong") << "editmx"
+                                 << "3+"
+                                 << "計算式に誤りがあります";
+        QTest::newRow("y divides by zero") << "editmy"
+                                           << "1/0"
+                                           << "ゼロによる除算を行いました";
         // The engine would read the head "1" alone and move the origin.
         QTest::newRow("x with an embedded NUL") << "editmx" << QStringLiteral("1") + QChar(0) + "+"
                                                 << "計算式に誤りがあります";
@@ -247,7 +269,8 @@ private slots:
         press();
         QCOMPARE(messages->messages.size(), std::size_t(1));
         QCOMPARE(messages->messages[0].text, message);
-        QCOMPARE(messages->messages[0].title, name == "editmx" ? QStringLiteral("x移動") : QStringLiteral("y移動"));
+        QCOMPARE(messages->messages[0].title,
+                 name == "editmx" ? QStringLiteral("x移動") : QStringLiteral("y移動"));
         QVERIFY(onlyWhite(rendered(surface)));
     }
 
@@ -307,7 +330,8 @@ private slots:
         box("DrawWidthTxt")->setText(text);
         QVERIFY(opsOf(*surface, DrawOp::Line, blue) > 0);
         for (const DrawOp &op : surface->ops()) {
-            if (op.kind != DrawOp::Line) continue;
+            if (op.kind != DrawOp::Line)
+                continue;
             QCOMPARE(op.width, op.style == ui::PenStyle::Dot ? 1 : width);
         }
     }

@@ -24,7 +24,8 @@ public:
         ++open;
         mostOpen = std::max(mostOpen, open);
         ui::CapturedMessages::show(parent, message);
-        if (whileOpen) whileOpen(messages.size());
+        if (whileOpen)
+            whileOpen(messages.size());
         QCoreApplication::processEvents();  // the box's own loop delivers what arrived
         --open;
     }
@@ -38,7 +39,9 @@ class WindowRuns : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) { return control<QLineEdit>(window, QString::fromLatin1(name)); }
+    QLineEdit *box(const char *name) {
+        return control<QLineEdit>(window, QString::fromLatin1(name));
+    }
     void resizeSurface(int width, int height) {
         window->resize(clientFor(window, width, height));
         QCoreApplication::processEvents();
@@ -66,8 +69,10 @@ private slots:
         box("editmag")->setText(QString());
         QVERIFY(boxes->messages.empty());  // the change handler ignores an empty box
         boxes->whileOpen = [&](std::size_t shown) {
-            if (shown != 1) return;
-            for (int step = 1; step <= 4; ++step) resizeSurface(400 + 10 * step, 300);
+            if (shown != 1)
+                return;
+            for (int step = 1; step <= 4; ++step)
+                resizeSurface(400 + 10 * step, 300);
         };
         resizeSurface(420 - 30, 300);
         QCOMPARE(boxes->mostOpen, 1);
@@ -85,12 +90,14 @@ private slots:
     // stale. When the box closes the failed run clears the surface as it
     // must, and the run that follows draws the whole curve, which stays.
     void a_later_good_run_is_never_wiped() {
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"}) box(name)->clear();
+        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
+            box(name)->clear();
         box("editcalc0")->setText("ln(x+5)");
         window->Command1_Click();
         QVERIFY(window->PlotDone);
         boxes->whileOpen = [&](std::size_t shown) {
-            if (shown == 1) resizeSurface(400, 300);  // x from -4 again
+            if (shown == 1)
+                resizeSurface(400, 300);  // x from -4 again
         };
         surface->setRecording(true);
         resizeSurface(600, 300);  // x from -6
@@ -115,7 +122,8 @@ private slots:
     // Without a box nothing waits: each request is a run of its own.
     void requests_after_a_run_run_at_once() {
         surface->setRecording(true);
-        for (int i = 0; i < 3; ++i) window->Command1_Click();
+        for (int i = 0; i < 3; ++i)
+            window->Command1_Click();
         QCOMPARE(opsOf(*surface, ui::DrawOp::Cls), 3);
         QVERIFY(boxes->messages.empty());
     }
@@ -128,7 +136,8 @@ private slots:
         plotter::RunGate gate([&] {
             ++runs;
             if (runs == 1)
-                for (int i = 0; i < 5; ++i) self->request();
+                for (int i = 0; i < 5; ++i)
+                    self->request();
             QVERIFY(self->running());
         });
         self = &gate;

@@ -18,10 +18,14 @@ bool wrongPicture = false;
 
 double curve(int index, double x) {
     switch (index) {
-    case 0: return 2 * x + 1;
-    case 1: return std::sin(x);
-    case 2: return 2 * std::cos(x);
-    default: return std::exp(x);  // runs far off the surface, as real input does
+    case 0:
+        return 2 * x + 1;
+    case 1:
+        return std::sin(x);
+    case 2:
+        return 2 * std::cos(x);
+    default:
+        return std::exp(x);  // runs far off the surface, as real input does
     }
 }
 
@@ -38,7 +42,8 @@ void plot(ui::Surface &surface, int width, int shift) {
         double previous = 0;
         for (int i = 0; i < surfaceWidth; ++i) {
             const double row = originY - 50 * curve(f, (i - originX) / 50.0);
-            if (i > 0) surface.line(i - 1, previous, i, row, curveColours[f]);
+            if (i > 0)
+                surface.line(i - 1, previous, i, row, curveColours[f]);
             previous = std::round(row);
         }
     }
@@ -67,15 +72,23 @@ void BM_PlotRedraw(benchmark::State &state) {
     }
     state.SetItemsProcessed(state.iterations() * 4 * (surfaceWidth - 1));
 }
-BENCHMARK(BM_PlotRedraw)->Arg(1)->Arg(3)->Arg(10)->Arg(64)->Arg(32767)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlotRedraw)
+    ->Arg(1)
+    ->Arg(3)
+    ->Arg(10)
+    ->Arg(64)
+    ->Arg(32767)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return wrongPicture ? 1 : 0;

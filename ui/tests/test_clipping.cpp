@@ -29,8 +29,8 @@ void TestClipping::clipSegment_data() {
     QTest::newRow("in from the left") << QLineF(-50, 10, 50, 10) << true << QLineF(0, 10, 50, 10);
     QTest::newRow("across both sides")
         << QLineF(-100, 20, 200, 20) << true << QLineF(0, 20, 100, 20);
-    QTest::newRow("diagonal through a corner region") << QLineF(-10, -10, 60, 60) << true
-                                                       << QLineF(0, 0, 50, 50);
+    QTest::newRow("diagonal through a corner region")
+        << QLineF(-10, -10, 60, 60) << true << QLineF(0, 0, 50, 50);
     QTest::newRow("vertical across") << QLineF(30, -1e9, 30, 1e9) << true << QLineF(30, 0, 30, 50);
     QTest::newRow("direction is kept")
         << QLineF(150, 25, 50, 25) << true << QLineF(100, 25, 50, 25);
@@ -58,7 +58,8 @@ void TestClipping::clipSegment() {
     const auto clipped =
         ui::clipSegment(segment.x1(), segment.y1(), segment.x2(), segment.y2(), bounds);
     QCOMPARE(clipped.has_value(), visible);
-    if (visible) QCOMPARE(*clipped, expected);
+    if (visible)
+        QCOMPARE(*clipped, expected);
 }
 
 void TestClipping::keepsPrecisionFarAway() {

@@ -6,9 +6,9 @@
 #include <QLocale>
 #include <QTest>
 #include <clocale>
-#include <string>
 #include <cmath>
 #include <limits>
+#include <string>
 
 using ui::Failure;
 
@@ -99,7 +99,8 @@ void TestConversions::leadingNumberIgnoresTheLocale() {
     // The C library's own conversions would read "1,5" as 1.5 under a German
     // C locale; the lenient reading must not.
     const std::string saved = setlocale(LC_NUMERIC, nullptr);
-    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8")) QSKIP("no de_DE.UTF-8 C locale on this machine");
+    if (!setlocale(LC_NUMERIC, "de_DE.UTF-8"))
+        QSKIP("no de_DE.UTF-8 C locale on this machine");
     const double point = ui::leadingNumber("1.5");
     const double comma = ui::leadingNumber("1,5");
     setlocale(LC_NUMERIC, saved.c_str());
@@ -143,10 +144,14 @@ void TestConversions::foldFullWidth_data() {
     QTest::newRow("before the block") << QStringLiteral("\uFF00") << QStringLiteral("\uFF00");
     QTest::newRow("after the block") << QStringLiteral("\uFF5F") << QStringLiteral("\uFF5F");
     QTest::newRow("ideographic space") << QStringLiteral("\u3000") << " ";
-    QTest::newRow("an expression") << "ｓｉｎ（ｘ）＊２＾［Ａ］" << "sin(x)*2^[A]";
-    QTest::newRow("half-width katakana stay") << "ｸﾞﾗﾌ" << "ｸﾞﾗﾌ";
-    QTest::newRow("ideographs stay, a full-width colon does not") << "倍率：" << "倍率:";
-    QTest::newRow("ASCII stays") << "-1.5e3" << "-1.5e3";
+    QTest::newRow("an expression") << "ｓｉｎ（ｘ）＊２＾［Ａ］"
+                                   << "sin(x)*2^[A]";
+    QTest::newRow("half-width katakana stay") << "ｸﾞﾗﾌ"
+                                              << "ｸﾞﾗﾌ";
+    QTest::newRow("ideographs stay, a full-width colon does not") << "倍率："
+                                                                  << "倍率:";
+    QTest::newRow("ASCII stays") << "-1.5e3"
+                                 << "-1.5e3";
 }
 
 void TestConversions::foldFullWidth() {
@@ -161,12 +166,14 @@ void TestConversions::parseDouble() {
     QFETCH(double, expected);
     const auto value = ui::parseDouble(text);
     QCOMPARE(value.has_value(), ok);
-    if (ok) QCOMPARE(*value, expected);
+    if (ok)
+        QCOMPARE(*value, expected);
 }
 
 void TestConversions::parseDoubleReadsTheUsersLocale() {
     // Run a second time with LC_ALL=de_DE.UTF-8 (see CMakeLists.txt).
-    if (QLocale::system().decimalPoint() != u",") QSKIP("the system locale writes a decimal point");
+    if (QLocale::system().decimalPoint() != u",")
+        QSKIP("the system locale writes a decimal point");
     QCOMPARE(ui::parseDouble("1,5").value_or(0), 1.5);
     QCOMPARE(ui::parseDouble("-0,25").value_or(0), -0.25);
     QCOMPARE(ui::parseDouble("1.5").value_or(0), 1.5);  // the plain form still reads
@@ -213,7 +220,8 @@ void TestConversions::toInt16() {
     QFETCH(int, expected);
     const auto result = ui::toInt16(value);
     QCOMPARE(result.has_value(), ok);
-    if (ok) QCOMPARE(int{*result}, expected);
+    if (ok)
+        QCOMPARE(int{*result}, expected);
     if (ok)
         QCOMPARE(int{ui::roundToInt16(value)}, expected);
     else
@@ -374,31 +382,56 @@ void TestConversions::formatFixed_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<QString>("pattern");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("pi") << 3.14159 << "0.00" << "3.14";
-    QTest::newRow("zero") << 0.0 << "0.00" << "0.00";
-    QTest::newRow("pads decimals") << 2.0 << "0.00" << "2.00";
-    QTest::newRow("leading zero") << 0.25 << "0.00" << "0.25";
-    QTest::newRow("rounds up") << 0.019 << "0.00" << "0.02";
-    QTest::newRow("carry into integer") << 9.999 << "0.00" << "10.00";
-    QTest::newRow("carry from zero") << 0.999 << "0" << "1";
-    QTest::newRow("decimal half away from zero") << 2.675 << "0.00" << "2.68";
-    QTest::newRow("half of a hundredth") << 0.125 << "0.00" << "0.13";
-    QTest::newRow("negative half") << -0.125 << "0.00" << "-0.13";
-    QTest::newRow("integer half") << 2.5 << "0" << "3";
-    QTest::newRow("sample step sum") << -0.02 * 3 << "0.00" << "-0.06";
-    QTest::newRow("negative rounding to zero has no sign") << -0.004 << "0.00" << "0.00";
-    QTest::newRow("negative tiny") << -1e-20 << "0.00" << "0.00";
-    QTest::newRow("negative zero") << -0.0 << "0.00" << "0.00";
-    QTest::newRow("negative") << -3.14159 << "0.00" << "-3.14";
-    QTest::newRow("one decimal") << 3.14159 << "0.0" << "3.1";
-    QTest::newRow("no decimals") << 3.6 << "0" << "4";
-    QTest::newRow("point without decimals") << 3.14 << "0." << "3.";
-    QTest::newRow("zero at point without decimals") << 0.2 << "0." << "0.";
-    QTest::newRow("five decimals") << 1.0 / 3 << "0.00000" << "0.33333";
-    QTest::newRow("large") << 1e20 << "0.00" << "100000000000000000000.00";
-    QTest::newRow("large negative") << -123456.789 << "0.0" << "-123456.8";
-    QTest::newRow("below the first cut digit") << 0.0004 << "0.00" << "0.00";
-    QTest::newRow("3.10 for the pi period") << 3.1 << "0.00" << "3.10";
+    QTest::newRow("pi") << 3.14159 << "0.00"
+                        << "3.14";
+    QTest::newRow("zero") << 0.0 << "0.00"
+                          << "0.00";
+    QTest::newRow("pads decimals") << 2.0 << "0.00"
+                                   << "2.00";
+    QTest::newRow("leading zero") << 0.25 << "0.00"
+                                  << "0.25";
+    QTest::newRow("rounds up") << 0.019 << "0.00"
+                               << "0.02";
+    QTest::newRow("carry into integer") << 9.999 << "0.00"
+                                        << "10.00";
+    QTest::newRow("carry from zero") << 0.999 << "0"
+                                     << "1";
+    QTest::newRow("decimal half away from zero") << 2.675 << "0.00"
+                                                 << "2.68";
+    QTest::newRow("half of a hundredth") << 0.125 << "0.00"
+                                         << "0.13";
+    QTest::newRow("negative half") << -0.125 << "0.00"
+                                   << "-0.13";
+    QTest::newRow("integer half") << 2.5 << "0"
+                                  << "3";
+    QTest::newRow("sample step sum") << -0.02 * 3 << "0.00"
+                                     << "-0.06";
+    QTest::newRow("negative rounding to zero has no sign") << -0.004 << "0.00"
+                                                           << "0.00";
+    QTest::newRow("negative tiny") << -1e-20 << "0.00"
+                                   << "0.00";
+    QTest::newRow("negative zero") << -0.0 << "0.00"
+                                   << "0.00";
+    QTest::newRow("negative") << -3.14159 << "0.00"
+                              << "-3.14";
+    QTest::newRow("one decimal") << 3.14159 << "0.0"
+                                 << "3.1";
+    QTest::newRow("no decimals") << 3.6 << "0"
+                                 << "4";
+    QTest::newRow("point without decimals") << 3.14 << "0."
+                                            << "3.";
+    QTest::newRow("zero at point without decimals") << 0.2 << "0."
+                                                    << "0.";
+    QTest::newRow("five decimals") << 1.0 / 3 << "0.00000"
+                                   << "0.33333";
+    QTest::newRow("large") << 1e20 << "0.00"
+                           << "100000000000000000000.00";
+    QTest::newRow("large negative") << -123456.789 << "0.0"
+                                    << "-123456.8";
+    QTest::newRow("below the first cut digit") << 0.0004 << "0.00"
+                                               << "0.00";
+    QTest::newRow("3.10 for the pi period") << 3.1 << "0.00"
+                                            << "3.10";
 }
 
 void TestConversions::formatFixed() {

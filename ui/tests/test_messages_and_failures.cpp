@@ -21,9 +21,11 @@ public:
     bool throwAnything = false;
 
     bool event(QEvent *e) override {
-        if (e->type() != failing) return QObject::event(e);
+        if (e->type() != failing)
+            return QObject::event(e);
         ++handled;
-        if (throwAnything) throw 42;
+        if (throwAnything)
+            throw 42;
         throw ui::Failure("Overflow");
     }
 };
@@ -74,7 +76,8 @@ void TestMessagesAndFailures::defaultBoxIsModalWithTextTitleAndIcon() {
     // The box blocks in its own loop; read it and close it from there.
     QTimer::singleShot(0, [&] {
         auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box) return;
+        if (!box)
+            return;
         text = box->text();
         title = box->windowTitle();
         icon = box->icon();
@@ -122,7 +125,11 @@ void TestMessagesAndFailures::resumeNextAbandonsOneStatement() {
     ui::ResumeNext next;
     int reached = 0;
     double a = 1;
-    QVERIFY(!next([&] { a = 2; throw ui::Failure("Type mismatch"); a = 3; }));
+    QVERIFY(!next([&] {
+        a = 2;
+        throw ui::Failure("Type mismatch");
+        a = 3;
+    }));
     QVERIFY(next([&] { ++reached; }));
     QCOMPARE(a, 2.0);
     QCOMPARE(reached, 1);
@@ -146,14 +153,15 @@ void TestMessagesAndFailures::leaveOnFailureEndsTheBody() {
 void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently_data() {
     QTest::addColumn<std::function<void()>>("failing");
     QTest::addColumn<QString>("report");  // empty: none
-    QTest::newRow("the layer's own") << std::function<void()>([] { throw ui::Failure("Overflow"); })
-                                     << QString();
+    QTest::newRow("the layer's own")
+        << std::function<void()>([] { throw ui::Failure("Overflow"); }) << QString();
     QTest::newRow("memory") << std::function<void()>([] { throw std::bad_alloc(); })
                             << "failed unexpectedly: std::bad_alloc";
-    QTest::newRow("a logic error") << std::function<void()>([] { throw std::out_of_range("index 12"); })
-                                   << "failed unexpectedly: index 12";
-    QTest::newRow("not a standard exception") << std::function<void()>([] { throw 7; })
-                                              << "not a standard exception";
+    QTest::newRow("a logic error")
+        << std::function<void()>([] { throw std::out_of_range("index 12"); })
+        << "failed unexpectedly: index 12";
+    QTest::newRow("not a standard exception")
+        << std::function<void()>([] { throw 7; }) << "not a standard exception";
 }
 
 void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently() {
@@ -163,7 +171,8 @@ void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently() {
         if (report.isEmpty())
             QTest::failOnWarning(QRegularExpression("."));
         else
-            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QRegularExpression::escape(report)));
+            QTest::ignoreMessage(QtWarningMsg,
+                                 QRegularExpression(QRegularExpression::escape(report)));
     };
 
     // Resume at the next statement.

@@ -44,7 +44,8 @@ private slots:
 void TestPlatform::twipsFollowTheLogicalDpi() {
     const double dpi = QGuiApplication::primaryScreen()->logicalDotsPerInch();
     QCOMPARE(ui::twipsPerPixel(), 1440.0 / dpi);
-    if (dpi == 96) QCOMPARE(ui::twipsPerPixel(), 15.0);
+    if (dpi == 96)
+        QCOMPARE(ui::twipsPerPixel(), 15.0);
 }
 
 void TestPlatform::twipConversions_data() {
@@ -151,7 +152,8 @@ void TestPlatform::openWebPageHandsTheAddressToTheDesktop() {
     QDesktopServices::unsetUrlHandler("file");
     QCOMPARE(result, opened);
     QCOMPARE(catcher.opened.size(), opened ? 1 : 0);
-    if (opened) QCOMPARE(catcher.opened[0], QUrl(address.trimmed()));
+    if (opened)
+        QCOMPARE(catcher.opened[0], QUrl(address.trimmed()));
 }
 
 void TestPlatform::japaneseGothicFontDrawsJapanese() {

@@ -20,9 +20,7 @@ uint32_t stateOf(double value) {
     return static_cast<uint32_t>(scaled);
 }
 
-uint32_t step(uint32_t state) {
-    return (state * multiplier + increment) & mask;
-}
+uint32_t step(uint32_t state) { return (state * multiplier + increment) & mask; }
 
 // The multiplier is odd, so it has an inverse mod 2^24 (Newton's iteration
 // doubles the correct low bits each round).
@@ -38,9 +36,7 @@ uint32_t stateBefore(double value) {
     return ((stateOf(value) - increment) * inverseMultiplier()) & mask;
 }
 
-uint32_t fold(uint32_t bits) {
-    return (bits ^ (bits >> 16)) & 0xFFFFu;
-}
+uint32_t fold(uint32_t bits) { return (bits ^ (bits >> 16)) & 0xFFFFu; }
 
 }  // namespace
 
@@ -74,7 +70,8 @@ void TestRandom::seedSetsTheMiddleBitsAndKeepsTheLowByte_data() {
     QTest::newRow("1") << 1.0 << 0x3FF0u;
     QTest::newRow("-2.5") << -2.5 << 0xC004u;
     QTest::newRow("0.1") << 0.1 << (0x9999u ^ 0x3FB9u);
-    QTest::newRow("1e300") << 1e300 << fold(static_cast<uint32_t>(std::bit_cast<uint64_t>(1e300) >> 32));
+    QTest::newRow("1e300") << 1e300
+                           << fold(static_cast<uint32_t>(std::bit_cast<uint64_t>(1e300) >> 32));
 }
 
 void TestRandom::seedSetsTheMiddleBitsAndKeepsTheLowByte() {

@@ -31,7 +31,8 @@ bool isColour(const QImage &image, int x, int y, const QColor &colour) {
     for (int dy = 0; dy < dpr; ++dy)
         for (int dx = 0; dx < dpr; ++dx) {
             const QPoint at(x * dpr + dx, y * dpr + dy);
-            if (!image.rect().contains(at) || image.pixelColor(at) != colour) return false;
+            if (!image.rect().contains(at) || image.pixelColor(at) != colour)
+                return false;
         }
     return true;
 }
@@ -41,7 +42,8 @@ int markedPixels(const QImage &image, const QRect &area, const QColor &back = wh
     int count = 0;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (!isColour(image, x, y, back)) ++count;
+            if (!isColour(image, x, y, back))
+                ++count;
     return count;
 }
 
@@ -51,7 +53,8 @@ QRect inkBounds(const QImage &image, const QColor &back = white) {
     QRect bounds;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
-            if (image.pixelColor(x, y) != back) bounds |= QRect(x / dpr, y / dpr, 1, 1);
+            if (image.pixelColor(x, y) != back)
+                bounds |= QRect(x / dpr, y / dpr, 1, 1);
     return bounds;
 }
 
@@ -116,7 +119,8 @@ void TestSurface::pictureHasTheDevicePixelsOfTheWidget() {
     const QImage &picture = surface->picture();
     QCOMPARE(picture.devicePixelRatio(), dpr);
     QCOMPARE(picture.size(), QSize(qRound(200 * dpr), qRound(100 * dpr)));
-    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2") QCOMPARE(dpr, 2.0);
+    if (qEnvironmentVariable("QT_SCALE_FACTOR") == "2")
+        QCOMPARE(dpr, 2.0);
     QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 0);
 }
 
@@ -179,7 +183,8 @@ void TestSurface::lineDrawsItsPixelsInItsColour() {
     const QImage &picture = surface->picture();
     for (int x = 10; x <= 50; ++x)
         QVERIFY2(isColour(picture, x, 20, red), qPrintable(QString::number(x)));
-    for (int y = 10; y <= 40; ++y) QVERIFY(isColour(picture, 60, y, black));
+    for (int y = 10; y <= 40; ++y)
+        QVERIFY(isColour(picture, 60, y, black));
     QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), 41 + 31);
     QCOMPARE(surface->foreColor(), black);  // a colour given to one line is that line's only
 }
@@ -203,7 +208,8 @@ void TestSurface::wideLineCoversItsWidth() {
     const QImage &picture = surface->picture();
     int covered = 0;
     for (int y = 40; y <= 60; ++y)
-        if (isColour(picture, 100, y, blue)) ++covered;
+        if (isColour(picture, 100, y, blue))
+            ++covered;
     QCOMPARE(covered, 5);
     QVERIFY(isColour(picture, 100, 48, blue));
     QVERIFY(isColour(picture, 100, 52, blue));
@@ -253,7 +259,8 @@ void TestSurface::dottedPenLeavesGaps() {
     const QImage &picture = surface->picture();
     int dots = 0;
     for (int x = 10; x <= 109; ++x) {
-        if (isColour(picture, x, 30, black)) ++dots;
+        if (isColour(picture, x, 30, black))
+            ++dots;
         // one on, one off: never two neighbours
         if (x > 10)
             QVERIFY(!(isColour(picture, x, 30, black) && isColour(picture, x - 1, 30, black)));
@@ -391,7 +398,7 @@ void TestSurface::resizeKeepsThePictureTopLeft() {
     surface->resize(50, 20);
     QCOMPARE(surface->picture().deviceIndependentSize().toSize(), QSize(50, 20));
     surface->resize(200, 100);
-    QVERIFY(isColour(surface->picture(), 10, 5, red));   // kept inside the smaller size
+    QVERIFY(isColour(surface->picture(), 10, 5, red));      // kept inside the smaller size
     QVERIFY(isColour(surface->picture(), 199, 99, white));  // cut off, so gone
 }
 
@@ -437,7 +444,8 @@ void TestSurface::extremeCoordinatesDrawNoWrapAround() {
     surface->line(x1, y1, x2, y2, red);
     const QImage &picture = surface->picture();
     QCOMPARE(markedPixels(picture, QRect(0, 0, 200, 100)), expected.width() * expected.height());
-    if (!expected.isEmpty()) QCOMPARE(inkBounds(picture), expected);
+    if (!expected.isEmpty())
+        QCOMPARE(inkBounds(picture), expected);
 }
 
 void TestSurface::extremeDotsAndTextDrawNothing() {
@@ -455,7 +463,7 @@ void TestSurface::extremeDotsAndTextDrawNothing() {
     surface->line(-1, 1e16, 1, -1e16);
     const QImage &picture = surface->picture();
     const QRect ink = inkBounds(picture);
-    QCOMPARE(ink.left(), 98);   // only the near-vertical stroke through the centre
+    QCOMPARE(ink.left(), 98);  // only the near-vertical stroke through the centre
     QCOMPARE(ink.right(), 102);
     QCOMPARE(ink.top(), 0);
     QCOMPARE(ink.bottom(), 99);

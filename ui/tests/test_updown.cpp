@@ -19,23 +19,49 @@ private slots:
 };
 
 void TestUpDown::clicksStepAndClamp_data() {
-    QTest::addColumn<QString>("typed");   // the buddy's text before the click
-    QTest::addColumn<QString>("arrow");   // "up" or "down"
+    QTest::addColumn<QString>("typed");  // the buddy's text before the click
+    QTest::addColumn<QString>("arrow");  // "up" or "down"
     QTest::addColumn<QString>("expected");
     // value 50, increment 10, range 1..100000, as the magnification spinner
-    QTest::newRow("up from the value") << "50" << "up" << "60";
-    QTest::newRow("down from the value") << "50" << "down" << "40";
-    QTest::newRow("up from a typed number") << "73" << "up" << "83";
-    QTest::newRow("typed with blanks") << " 73 " << "down" << "63";
-    QTest::newRow("down clamps at the minimum") << "5" << "down" << "1";
-    QTest::newRow("up clamps at the maximum") << "99995" << "up" << "100000";
-    QTest::newRow("typed text keeps the value") << "abc" << "up" << "60";
-    QTest::newRow("empty keeps the value") << "" << "up" << "60";
-    QTest::newRow("fraction keeps the value") << "12.5" << "up" << "60";
-    QTest::newRow("expression keeps the value") << "100/3" << "down" << "40";
-    QTest::newRow("typed below the range keeps the value") << "0" << "up" << "60";
-    QTest::newRow("typed above the range keeps the value") << "200000" << "down" << "40";
-    QTest::newRow("typed overflowing keeps the value") << "99999999999" << "up" << "60";
+    QTest::newRow("up from the value") << "50"
+                                       << "up"
+                                       << "60";
+    QTest::newRow("down from the value") << "50"
+                                         << "down"
+                                         << "40";
+    QTest::newRow("up from a typed number") << "73"
+                                            << "up"
+                                            << "83";
+    QTest::newRow("typed with blanks") << " 73 "
+                                       << "down"
+                                       << "63";
+    QTest::newRow("down clamps at the minimum") << "5"
+                                                << "down"
+                                                << "1";
+    QTest::newRow("up clamps at the maximum") << "99995"
+                                              << "up"
+                                              << "100000";
+    QTest::newRow("typed text keeps the value") << "abc"
+                                                << "up"
+                                                << "60";
+    QTest::newRow("empty keeps the value") << ""
+                                           << "up"
+                                           << "60";
+    QTest::newRow("fraction keeps the value") << "12.5"
+                                              << "up"
+                                              << "60";
+    QTest::newRow("expression keeps the value") << "100/3"
+                                                << "down"
+                                                << "40";
+    QTest::newRow("typed below the range keeps the value") << "0"
+                                                           << "up"
+                                                           << "60";
+    QTest::newRow("typed above the range keeps the value") << "200000"
+                                                           << "down"
+                                                           << "40";
+    QTest::newRow("typed overflowing keeps the value") << "99999999999"
+                                                       << "up"
+                                                       << "60";
 }
 
 void TestUpDown::clicksStepAndClamp() {

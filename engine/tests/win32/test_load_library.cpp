@@ -150,8 +150,8 @@ TEST_F(LoadedEngine, FlatEntryRemovesItsOwnTwentyEightBytes) {
     double result = 0.0;
     FlatArguments args{"2*x+1", nullptr, 3.0, 0.0, &result};
     uint32_t left = 0xdeadbeef;
-    int32_t code = call_counting_stack(reinterpret_cast<const void *>(flat_), &args,
-                                       sizeof args, &left);
+    int32_t code =
+        call_counting_stack(reinterpret_cast<const void *>(flat_), &args, sizeof args, &left);
     EXPECT_EQ(code, CALC_OK);
     EXPECT_EQ(result, 7.0);
     EXPECT_EQ(left, 0u) << "the callee must pop its 28 bytes of arguments";
@@ -163,8 +163,8 @@ TEST_F(LoadedEngine, RecordEntryLeavesItsArgumentToTheCaller) {
     request.x = 3.0;
     CalcRequest *args = &request;
     uint32_t left = 0xdeadbeef;
-    int32_t code = call_counting_stack(reinterpret_cast<const void *>(record_), &args,
-                                       sizeof args, &left);
+    int32_t code =
+        call_counting_stack(reinterpret_cast<const void *>(record_), &args, sizeof args, &left);
     EXPECT_EQ(code, CALC_OK);
     EXPECT_EQ(request.value, 7.0);
     EXPECT_EQ(left, sizeof args) << "Quorvex is cdecl: the caller removes the argument";
@@ -197,9 +197,10 @@ TEST_F(LoadedEngine, StackStaysBalancedOverManyCalls) {
 // the DLL gives the results it gives in its own environment, raises no
 // exception, and leaves the host's control word as it found it.
 TEST_F(LoadedEngine, HostControlWordsChangeNothing) {
-    const char *texts[] = {"maxval*2", "10^400", "1e+308*10", "{^,10,400}", "sinh(800)",
-                           "lcm(0.5,0.5)", "scale(1,5000)", "1/3+x", "sin(x)*gamma(x+0.5)",
-                           "2^(-1074*x)", "exp(x)/3", "sqrt(x)-atan2(1,x)"};
+    const char *texts[] = {"maxval*2",      "10^400",    "1e+308*10",
+                           "{^,10,400}",    "sinh(800)", "lcm(0.5,0.5)",
+                           "scale(1,5000)", "1/3+x",     "sin(x)*gamma(x+0.5)",
+                           "2^(-1074*x)",   "exp(x)/3",  "sqrt(x)-atan2(1,x)"};
     struct Expected {
         int32_t code;
         double value;
@@ -267,8 +268,7 @@ Exports read_exports(HMODULE module) {
     Exports exports;
     if (entry.VirtualAddress == 0)
         return exports;
-    auto directory =
-        reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + entry.VirtualAddress);
+    auto directory = reinterpret_cast<const IMAGE_EXPORT_DIRECTORY *>(base + entry.VirtualAddress);
     exports.functions = directory->NumberOfFunctions;
     auto names = reinterpret_cast<const DWORD *>(base + directory->AddressOfNames);
     for (DWORD i = 0; i < directory->NumberOfNames; ++i)
@@ -296,7 +296,8 @@ TEST(EngineReload, EvaluatesAfterEachNewAttach) {
         EXPECT_EQ(flat("sqrt(x)*2+1", nullptr, 9.0, 0.0, &result), CALC_OK) << round;
         EXPECT_EQ(result, 7.0) << round;
         EXPECT_TRUE(FreeLibrary(module));
-        EXPECT_EQ(GetModuleHandleA("Quorvex35.dll"), nullptr) << "still attached in round " << round;
+        EXPECT_EQ(GetModuleHandleA("Quorvex35.dll"), nullptr)
+            << "still attached in round " << round;
     }
 }
 

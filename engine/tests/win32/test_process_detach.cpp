@@ -129,7 +129,8 @@ TEST(ProcessDetach, FreesTheCacheOfAThreadStillAlive) {
     const Rounds alive = rounds(texts, Unload::before_the_thread_ends, &wrong);
     EXPECT_EQ(wrong, 0);
     std::printf("per round: %lu bytes left by an unload under a live thread, %lu after the "
-                "thread ended\n", static_cast<unsigned long>(alive.growth_per_round),
+                "thread ended\n",
+                static_cast<unsigned long>(alive.growth_per_round),
                 static_cast<unsigned long>(ended.growth_per_round));
     const SIZE_T cache = 16u * 4000u;
     ASSERT_GT(alive.held_by_one_round, cache);
