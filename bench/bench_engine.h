@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The timed loops: the engine's flat entry, muparser and plain C++, over the same texts.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Throughput of the flat entry on several threads at once: every thread runs
 // the five texts over the sweep, as several plotters in one process would.
 // After the usual table it prints how many times one thread's rate the eight

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the benchmarks and, after the usual console table, prints the ratios
 // between the engine, muparser and plain C++ that the speed goals are stated in.
 #include <benchmark/benchmark.h>

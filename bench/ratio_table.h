@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Turns per-call times into the ratios the engine's speed goals are stated in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts whose evaluation speed we follow, and the sweep of x they run over.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The calculator's state across inputs: the variables, the registers and the
 // last result, and one evaluation per input through the engine.
 #pragma once

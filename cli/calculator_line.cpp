@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "calculator_line.h"
 
 #include <cctype>

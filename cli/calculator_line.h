@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms of a calculator line, read before the engine sees the text:
 // "L = EXPR" and "[L] = EXPR" store into a register, "ans" names the last
 // result, and "#" starts a comment. The engine's own language is unchanged.

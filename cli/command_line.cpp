@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Options come first and end at "--", at the first argument that is not an
 // option, or at an argument that starts with "-" and a character no option
 // can have (a digit, ".", "(", "["), so "-2^2" is an expression, not an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the command writes on standard error when an input fails.
 #pragma once
 

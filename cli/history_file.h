@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the interactive mode keeps its history, after the XDG base directory
 // rules for state files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // libedit through its readline interface, which is all the session needs:
 // a prompt, the history file and a completion function.
 #include "interactive.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interactive mode: a prompt with line editing, history and completion.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The names of the engine's keyword table, for Tab completion: read from the
 # table's own source at configure time (and again whenever it changes), so
 # that the list cannot fall behind the engine, which exports no such list.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "keyword_names.h"
 
 #include <iterator>

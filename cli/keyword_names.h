@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names that Tab completes: every keyword of the engine and "ans".
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Standard input and output line by line, with their failures kept rather
 // than lost: a result that cannot be written, or input that cannot be read,
 // must not pass for success.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // quorvex: a calculator on the engine, for arguments, for lines of standard
 // input and, at a terminal, interactively. Exit status 0 when all inputs
 // succeeded, 1 when one failed, 2 for a usage error, 3 when standard output

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Values as the command prints them.
 #pragma once
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qv_install_desktop_files(<icon name> <desktop entry> <metainfo>.in <icon folder>)
 # Installs a program's menu entry, its AppStream metainfo and its hicolor
 # icons: <icon folder>/<icon name>.svg and <icon folder>/<size>/<icon name>.png

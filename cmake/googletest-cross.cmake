@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # GoogleTest for a cross build: Debian's packaged libraries are built for the
 # host, so the framework is compiled here for the target from the source that
 # the googletest package ships. Its own CMake project defines the targets

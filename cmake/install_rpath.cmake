@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qv_use_installed_libdir(<target>...)
 # An installed program finds libQuorvex35.so.1 through the loader's standard
 # search when the libdir is a system one (no run path then, as Debian wants);

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run with cmake -P: compiles de_DE.UTF-8 into the folder OUTPUT.
 #   -DLOCALEDEF=<localedef> -DOUTPUT=<folder>
 # localedef exits with 1 for mere warnings about its sources; what counts is

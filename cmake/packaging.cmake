@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # The Debian packages, all described here and built by CPack from the install
 # rules' components (scripts/package.sh):
 #   libquorvex35-1     runtime   the shared library

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # qv_add_qt_tests(<prefix> LIBRARIES <lib>... [SOURCES <file>...] [DEPENDS <target>...]
 #                 [TIMEOUT <s>] [WORKING_DIRECTORY <dir>])
 # One Qt Test program per test_*.cpp of the calling folder, each run as a

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # A decimal-comma locale for the tests that show numbers are read the same
 # whatever the process locale: compiled from glibc's locale sources into the
 # build tree and found through LOCPATH, so the system's locales stay as they are.

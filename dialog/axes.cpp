@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/axes.h"
 
 #include "dialog/canvas_label.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/banner_picture.h"
 
 #include <QImage>

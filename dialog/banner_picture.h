@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The picture of Image1: a small curve over an axis, 152 × 23 pixels, drawn
 // once at start-up rather than shipped as a file.
 #pragma once

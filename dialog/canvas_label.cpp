@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/canvas_label.h"
 
 #include "ui/conversions.h"

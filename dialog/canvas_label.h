@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A label of the canvas, placed by its top-left corner in twips. Left and top
 // are kept as the single-precision values they were given, so the drawing
 // procedures and their tests deal in twips rather than in rounded pixels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Form1, the graph canvas: a sizable top-level window whose whole client area
 // is the drawing surface, in twips, carrying the axis line objects and the
 // axis and value labels. Dots plotted on it do not survive a refresh.

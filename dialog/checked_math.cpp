@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/checked_math.h"
 
 #include "ui/failure.h"

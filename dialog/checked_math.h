@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The double arithmetic of the drawing procedures. Where the original run-time
 // raised an error (division by zero, a logarithm of a non-positive number, an
 // undefined power, an overflow), these raise ui::Failure instead of quietly

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The eight "描画" handlers of Dialog. Each runs its statements one by one
 // with failures trapped: a statement that fails is abandoned and the handler
 // goes on with the next one, so bad input draws nothing and shows no message.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/dialog_layout.h"
 
 #include "dialog/banner_picture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of Dialog as data: container, name, kind, caption or initial
 // text, position in twips relative to the container, font and tab position.
 #pragma once

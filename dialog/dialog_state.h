@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The module-level variables of Dialog that its drawing procedures share.
 // They start empty, are never reset, and keep their values from one button
 // press to the next; an empty value reads as 0.

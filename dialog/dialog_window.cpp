@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/dialog_window.h"
 
 #include "dialog/axes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Dialog, the tool window "グラフの描画": one row per function family with its
 // coefficient box(es) and "描画" button, and the two magnification boxes. It
 // owns the module state the drawing procedures share and the button handlers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/function_draw.h"
 
 #include "dialog/canvas_window.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/magnification.h"
 
 #include "dialog/checked_math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/program.h"
 
 namespace pelnor {

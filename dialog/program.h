@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program's two top-level windows, which live and die together: closing
 // either closes the other, and the program ends with the last of them.
 #pragma once

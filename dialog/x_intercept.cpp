@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "dialog/x_intercept.h"
 
 #include "dialog/checked_math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The x-intercept of the degree-n function y = a·x^n + b: the real u with
 // a·u^n + b = 0. With r = −b ÷ a that is r^(1/n) for r ≥ 0 and −(|r|^(1/n))
 // for r < 0 and an odd integer n; nothing when no real root exists (a = 0,

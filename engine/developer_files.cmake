@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # What a program that embeds the engine builds against: a pkg-config file and
 # a CMake package giving the imported target Quorvex35::Quorvex35.
 include(CMakePackageConfigHelpers)

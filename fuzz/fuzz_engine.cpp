@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Fuzzes both entries of the engine with one input: the text, the register
 // array (or none), x and y all come from the input's bytes.
 //

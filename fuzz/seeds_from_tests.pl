@@ -1,4 +1,5 @@
 #!/usr/bin/perl
+# SPDX-License-Identifier: MIT
 # Writes every expression text of the engine's test tables into a corpus folder,
 # one file per distinct text:
 #   perl fuzz/seeds_from_tests.pl <corpus-dir> engine/tests/test_*.cpp

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gallery/draw_preset.h"
 
 #include "ui/conversions.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Draws one preset into a picture: clear, frame, labels, axes, then the curve
 // as one polyline, in the order the gallery has always drawn them.
 #pragma once

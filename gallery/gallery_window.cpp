@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gallery/gallery_window.h"
 
 #include "gallery/draw_preset.h"

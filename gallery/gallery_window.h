@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gallery's only window: a column of twelve preset buttons and the
 // picture box they draw in.
 #pragma once

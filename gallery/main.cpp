@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "gallery/gallery_window.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One preset of the gallery as data: its coordinate frame, the labels that
 // differ from the frame's, the walk of x and the function drawn.
 #pragma once

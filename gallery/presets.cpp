@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The twelve presets. The functions are the platform's double-precision ones;
 // every range keeps every evaluated point defined (the logarithm starts at
 // 0.0001, the square root at 0).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run with cmake -P: fails when man or groff has anything to say about a page,
 # in the plain C locale and at a terminal's usual width.
 #   -DMAN=<man> -DPAGE=<roff file>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run with cmake -P: renders an scdoc source into a roff page and its
 # compressed copy (no name or time stamp in it, so builds repeat bit for bit).
 #   -DSCDOC=<scdoc> -DGZIP=<gzip> -DSOURCE=<page.scd> -DOUTPUT=<page>

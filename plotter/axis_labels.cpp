@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/axis_labels.h"
 
 #include "ui/conversions.h"

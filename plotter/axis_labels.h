@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The texts of the axis labels, and the combo texts that choose them.
 #pragma once
 

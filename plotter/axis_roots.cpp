@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/axis_roots.h"
 
 #include "ui/conversions.h"

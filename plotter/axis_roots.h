@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a curve meets the horizontal axis, and where it only jumps across it.
 //
 // Between two neighbouring samples on opposite sides of the axis the curve

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/engine_binding.h"
 
 #include "ui/full_width.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plotter's only road into the expression engine: Quorvex35 bound by name
 // at run time, never linked, so the program starts (and says why it cannot
 // plot) when the library is missing.

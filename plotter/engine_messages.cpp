@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/engine_messages.h"
 
 #include "quorvex35.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the user reads for each engine result code.
 #pragma once
 

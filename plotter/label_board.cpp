@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/label_board.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The labels printed in one run, so that a later one never covers an earlier
 // one: a label goes on the board only where its text rectangle overlaps none
 // already there. The board is a grid of cells, each listing the rectangles

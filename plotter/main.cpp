@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/plotter_window.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/picture_export.h"
 
 #include "ui/clipping.h"

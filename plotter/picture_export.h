@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The surface's picture taken out of the program: onto the clipboard, or into
 // a file as PNG (the picture's own pixels) or SVG (its recorded drawing
 // operations replayed as vectors, so lines and labels stay lines and text).

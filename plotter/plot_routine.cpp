@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/plot_routine.h"
 
 #include "plotter/axis_labels.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot itself, apart from the window: axes, curves and labels of up to
 // four expressions drawn on a surface through the engine, from settings that
 // the window has read and checked.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Everything one redraw needs, read from the window's controls once per run.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The controls of Sample4 as the window was designed: names, captions,
 // initial texts and places in twips.
 #include "plotter/plotter_window.h"

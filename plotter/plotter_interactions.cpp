@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window does beyond its designed controls: wheel and key zoom,
 // arrow keys on the surface, Return in the boxes, Up and Down in a spinner's
 // box, the coordinate readout, and the surface's menu with copy, save and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Sample4's event procedures, the plot routine around plotExpressions, and
 // the settings readers it calls.
 #include "plotter/plotter_window.h"

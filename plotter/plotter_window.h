@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plotter's window: the drawing surface Picture1 above the panel Frame1,
 // the plot state kept between redraws, and the event procedures of its
 // controls.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/run_gate.h"
 
 #include <utility>

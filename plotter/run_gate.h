@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plotter's runs, one at a time. A redraw asked for while a run is in
 // progress (also while its message box is open, whose modal loop still
 // delivers resizes, typing and pointer moves) would otherwise start a second

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/sample_grid.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a run samples its expressions. The plot numbers its sample points
 // i = 0 .. last, point i at column i * xs with x = (i - ox0) / mag; a stretch
 // below 1 puts several of them into one pixel column. Above a stretch of 1/4

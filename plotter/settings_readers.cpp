@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/settings_readers.h"
 
 #include "ui/conversions.h"

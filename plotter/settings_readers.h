@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readings of the plotter's setting boxes that need no engine: each takes
 // the box's text, so the window and the tests share one rule.
 #pragma once

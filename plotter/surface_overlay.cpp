@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/surface_overlay.h"
 
 #include <QEvent>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What is shown over the drawing surface but is no part of its picture: the
 // focus frame and the coordinate readout. It is a child widget covering the
 // surface, so copies of the picture, a clear and a redraw never touch it,

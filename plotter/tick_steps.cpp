@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/tick_steps.h"
 
 #include <QFontMetricsF>

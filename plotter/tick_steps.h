@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The x-axis ticks of one run. Integer ticks stand every 1, 2 or 5 x 10^k
 // units and pi ticks every 1, 2, 5, 10, ... multiples of pi: the smallest
 // step whose labels, each at the sample nearest its tick on the axis row,

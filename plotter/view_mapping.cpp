@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plotter/view_mapping.h"
 
 #include <QString>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where a pixel of the surface lies in plot units, and how a zoom about a
 // pixel changes the magnification and the origin offsets.
 //

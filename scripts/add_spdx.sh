@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Puts "SPDX-License-Identifier: MIT" at the top of every tracked source file,
 # in the comment syntax of its format; a file that has it is left alone, so the
 # script can run again after files are added.

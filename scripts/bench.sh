@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the engine and its benchmarks in Release and runs them:
 #   scripts/bench.sh [benchmark options...]   e.g. --benchmark_filter=sin
 # Prints the usual per-benchmark table, then the ratios to muparser that the

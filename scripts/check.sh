@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what is missing, then builds and runs the whole test suite twice:
 # a normal build (with the benchmarks, so that they keep building, and one
 # short pass of each as a test of its answers), and one with AddressSanitizer

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the Debian packages from a clean tree into dist/:
 #   libquorvex35-1, libquorvex35-dev, quorvex and quorvex-desktop
 # with Debian's compiler and linker flags (dpkg-buildflags), stripped, with

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Renders each program's scalable icon into the PNG sizes that are installed
 # beside it (the PNGs are kept in the tree, so a build needs no SVG renderer).
 # Run after editing an icons/*.svg; needs rsvg-convert (Debian's librsvg2-bin).

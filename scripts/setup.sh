@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs whatever this project needs that the machine lacks (Debian 12),
 # naming the packages and why before it installs them. Nothing else on the
 # system is changed: the tests' decimal-comma locale is compiled into the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs what the Windows cross build of the engine needs and the machine
 # lacks (Debian 12): the 32-bit MinGW-w64 compiler, Wine with its 32-bit part
 # (which needs the i386 architecture) and the GoogleTest source.

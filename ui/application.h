@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The programs' application object: a failure that escapes a handler ends
 // that event's handling, never the program.
 #pragma once

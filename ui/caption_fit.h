@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A caption never runs under the control beside it. A label's caption has
 // the label's width, or less where a text box or a button of the same row
 // starts inside the label; a button's caption has the button's face. Where

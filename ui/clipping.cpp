@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/clipping.h"
 
 #include <algorithm>

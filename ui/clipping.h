@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Segments of any magnitude cut to a rectangle in double precision, so the
 // painter only ever sees coordinates near the surface.
 #pragma once

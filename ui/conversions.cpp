@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/conversions.h"
 
 #include "ui/failure.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number and text conversions the programs rely on, in one place. The
 // throwing forms raise ui::Failure, the run-time failure that handlers trap.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time failures of the programs' handlers, and the two ways a handler
 // traps them: resume at the next statement, or leave the handler silently.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Japanese Gothic face the programs' Japanese captions are written in.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A frame with a caption, drawn as the programs' layouts expect it: the
 // caption stands in the top edge of the border, so a control placed a little
 // below the frame's top lies inside the border rather than across it.

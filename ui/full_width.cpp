@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/full_width.h"
 
 namespace ui {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time binding of a shared library by its SONAME and of an entry by its
 // (possibly decorated) name, on first use, kept until exit: from the
 // program's own folder first, then through the loader's standard search,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Modal message boxes behind one interface, so that tests can capture what a
 // program would have shown instead of showing it.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A window placed at a fixed position lies wholly on the available area of
 // its screen (the screen less its panels), whatever the screen's size and
 // scale factor: it is moved in, never resized. Twip positions were chosen for

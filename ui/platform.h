@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Small services of the platform: the program's own folder, and opening a web page.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A 24-bit linear congruential generator in the classic BASIC form. The seed
 // functions overwrite only the middle sixteen bits of the state and keep its
 // low byte, so the low byte (a full-period generator mod 256 of its own)

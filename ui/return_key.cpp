@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/return_key.h"
 
 #include <QPushButton>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Return and Enter on a focused button click it, as Space does: the
 // keyboard habit of the platform the programs come from. Qt gives a push
 // button that behaviour only in a dialog, or when it is an auto-default

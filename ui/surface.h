@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A drawing surface that keeps its picture: every operation paints into a
 // backing image (in device pixels), and paintEvent only copies that image to
 // the screen, so a covered and uncovered window shows what was drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Text boxes as the programs create them: no limit on the length of their
 // text. The toolkit's default would silently cut a pasted text, and the
 // expression engine reads a text of any length.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips (1440 per inch) to logical pixels and back, through the screen's
 // logical DPI. Every position and size given in twips goes through here.
 #pragma once

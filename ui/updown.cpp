@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ui/updown.h"
 
 #include "ui/full_width.h"

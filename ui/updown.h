@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The up-down spinner bound to a buddy text box: a click steps the value by
 // the increment, clamps it to minimum..maximum and writes it as the buddy's
 // text, which raises the buddy's change event (textChanged).

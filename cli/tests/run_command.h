@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs the built quorvex command as a process, with its standard streams
 // set up as a test needs them: a text or something unreadable as input,
 // output captured or sent somewhere it cannot be written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The forms of a calculator line and a calculator's state across lines:
 // assignments to registers, ans, comments and blank lines.
 #include <gtest/gtest.h>

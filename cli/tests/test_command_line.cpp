@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The command's option parser: every spelling of every option, where the
 // options end, and what is refused with which message.
 #include <gtest/gtest.h>

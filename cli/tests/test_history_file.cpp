@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the history file lives, from the environment.
 #include <gtest/gtest.h>
 

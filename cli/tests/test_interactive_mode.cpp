@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The interactive mode through a pseudo-terminal, as a user at a terminal
 // meets it: the prompt, answers, completion, history and Ctrl+D.
 #include <gtest/gtest.h>

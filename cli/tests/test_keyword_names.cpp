@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The names Tab completes: exactly the engine's keyword table, each a name
 // the engine knows, and their completions.
 #include <gtest/gtest.h>

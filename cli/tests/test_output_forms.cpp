@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How values are printed, and the error lines on standard error.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The quorvex command end to end: output, error lines and exit status.
 #include <gtest/gtest.h>
 

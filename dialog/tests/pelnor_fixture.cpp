@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "pelnor_fixture.h"
 
 #include "ui/twips.h"

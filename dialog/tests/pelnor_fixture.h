@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A running Pelnor for a test: both windows shown, the canvas recording its
 // drawing operations, and helpers to type, press and read what was drawn.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // JikuDraw through the windows: the six line objects and the labels at the
 // design size and after a resize, the line objects surviving the repaint
 // that wipes the dots, and the value labels hidden at every drawing.

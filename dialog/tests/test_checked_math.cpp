@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic behind every point: what must fail as the original run-time
 // failed, what must not, and the real root behind the x-intercept label.
 #include "dialog/checked_math.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The degree-n button, y = a·x^n + b: the dots it plots, the y-intercept in
 // ValueLbl, the true x-intercept in ValueLbl2, and the 16-bit constant term.
 #include "pelnor_fixture.h"

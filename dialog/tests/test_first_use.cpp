@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a new user meets first, as one table: value labels after sequences of
 // presses (never a stale place, never a cut number, never beside a curve that
 // was not drawn), Return and Enter on every button, captions against the

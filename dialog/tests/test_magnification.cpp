@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GetBairitsu as the user reaches it: type the magnification boxes, press a
 // button, read the scale factors it left in Dialog's state and what it drew.
 #include "pelnor_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The seven single-coefficient "描画" buttons: the dots each one plots (their
 // recorded coordinates and the pixels of the canvas), the intercept labels of
 // the logarithm and the exponential, and the points that fail drawing nothing.

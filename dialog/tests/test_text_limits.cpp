@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the tool window takes at its limits: coefficient texts of any length
 // (a 100,000-character paste stays whole), and the face of the controls
 // inside its captioned frames.

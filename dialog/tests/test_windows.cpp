@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two windows as the user meets them: captions, sizes and places in
 // twips, every control of the tool window, fonts, tab order, the picture and
 // icon, and the shared lifetime of the two windows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The conversions run in a "C" locale object made once per process, so a
 // program that has called setlocale (every Qt program does) still reads 1.5
 // as one and a half.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Number conversions that read the text the same way under every process
 // locale: the decimal point is always '.', digits are always ASCII.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine's character classes: one byte of class bits per 8-bit character.
 // Classification is ASCII only and never asks the process locale; bytes 0x80
 // to 0xFF belong to no class, so they can only sit inside a token that then

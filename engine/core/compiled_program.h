@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text read once: the actions that reading it takes, in the order it takes
 // them, kept as a list of three-address instructions over one array of values
 // (x, y, the numbers of the text, and scratch slots), so that it can be run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one engine lock: recursive, created when the library is loaded into a
 // process and destroyed when it is unloaded. Each platform file implements it.
 // Evaluation never takes it, since everything a call writes belongs to the

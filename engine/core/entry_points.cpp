@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two exported entry points. Both do the same per-call set-up and turn the
 // evaluator's outcome into one result code and a value that is 0.0 on error.
 #include "evaluator.h"

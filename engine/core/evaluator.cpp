@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluating back-end of the level reader: every value is computed the
 // moment the reading reaches it, so the first error met, in reading or in
 // arithmetic, ends the evaluation and nothing after it is read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator: one parenthesis level at a time, read as a flat list of
 // operands and operator codes, reduced by precedence when the level ends.
 // The reading itself is level_reader.h; here each value is computed as soon

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operators that the brace form {op, e1, e2, ...} can fold, with the same
 // arithmetic as the binary operators. Shifts and comparisons cannot be folded.
 #include "operator_arithmetic.h"

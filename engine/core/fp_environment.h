@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment the engine computes in: every exception
 // masked, rounding to nearest, no flushing of subnormals, and on the x87 unit
 // 64-bit significands. A host may run with traps enabled (a trap would kill

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The contract between the evaluator and every function of the library.
 #pragma once
 

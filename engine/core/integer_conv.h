@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Doubles to 32-bit integers, as the bitwise operators and integer arguments see them.
 #pragma once
 

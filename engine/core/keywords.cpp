@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyword table as data: units and SI prefixes, mathematical constants,
 // the variables, the per-call limits and every function with its arity.
 #include "keywords.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyword table: every name of the expression language, in 26 buckets by
 // first letter.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The reading of a level, written once: operands, prefixes, operators, names,
 // calls, brace lists and the order of their errors. What is done with what is
 // read is left to a back-end: the evaluator computes each value as it is read

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The pending math error: set when a math-library routine reports a range
 // error (overflow or underflow), read and cleared by the evaluator around each
 // reduction and each function call. Each thread has its own (the routines

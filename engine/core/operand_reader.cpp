@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tokens end only at DELIM characters, so a name, a number and its exponent
 // are gathered the same way; white space inside a token is dropped ("1 000"
 // is 1000). A token that ends in E or e was cut short by the sign of its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operand reader: one token at the current position turned into a value,
 // as a memory register, a keyword, or a number.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The arithmetic of every binary operator, the one set of functions that the
 // reduction of a level, the brace form and the run of a compiled text all
 // call. Each replaces *left by (left op right) and returns 0 or an error code.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Splitting a run of operator characters into operators, longest spelling
 // first by the order of the operator table.
 #include <cstring>

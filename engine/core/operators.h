@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operator vocabulary: the one-byte codes the evaluator keeps in its
 // operator list, the spellings that produce them, the reduction by precedence
 // and the two-operand functions of the brace form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The POSIX side of the engine: each thread's state, the engine lock and the
 // C library's trigonometric routines.
 #include <pthread.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // sin, cos and tan from the platform's C library, in double precision. Each
 // platform file says where they come from: the routines must reduce their
 // argument exactly, also near multiples of pi and far beyond 2^63.

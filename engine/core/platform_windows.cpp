@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The Windows side of the engine: each thread's state in a slot of the
 // system's thread-local storage, the engine lock (a critical section,
 // recursive by nature) and the system C library's trigonometric routines. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The recording back-end of the level reader: where the evaluator computes,
 // it writes down the instruction that computes, so a run takes every action a
 // fresh reading takes, in the same order. A reading error becomes a final

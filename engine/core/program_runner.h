@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Running a compiled text: every instruction computes what the evaluator
 // computes at that point of the text, with the same operator functions, the
 // same handlers and the same settle; the first failure ends the run. Inline,

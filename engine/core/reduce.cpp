@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Reduction of one parenthesis level: the precedence levels applied in turn,
 // each from left to right, then the final pass of bitwise or.
 #include <cstring>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The one place where a computed value becomes an error, for the evaluator
 // and the run of a compiled text alike: a range error that a math-library
 // routine reported, else a value that is not finite.

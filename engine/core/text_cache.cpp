@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A text is known by its bytes alone: the caller may build it anew for every
 // call or rewrite it in place, so its address proves nothing. The length and a
 // hash find the entry; a comparison of the bytes confirms it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Each thread keeps the last few texts it evaluated in their compiled form,
 // keyed by their exact bytes, so that a text evaluated again (the plotter
 // sends the same one for every sample) is not read again.

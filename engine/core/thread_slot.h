@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the engine keeps for each calling thread: the per-call keyword rows,
 // the pending math error and, in the Windows DLL, the text cache. Nothing a
 // call writes is shared with another thread, so calls from several threads

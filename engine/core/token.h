@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The size of the buffer a name, number or operator run is gathered into.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Both tests rest on Kapteyn's inequality: for 0 < z < 1 and w = sqrt(1 - z^2),
 //     |J_n(n z)| <= (z e^w / (1 + w))^n,
 // and, since J_n and Y_n keep their signs on (0, n), on the Wronskian

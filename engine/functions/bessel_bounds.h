@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Where the library's Bessel functions of integer order certainly leave the
 // double range: orders far beyond |x|, which its recurrences would otherwise
 // take up to seconds (one step per order) to reach.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Julian Day numbers and Gregorian dates, the system clock, and the
 // pseudo-random generator.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Julian and Gregorian dates, the clock, and the pseudo-random generator.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gamma and the tail probabilities of the normal, t, chi-square and F
 // distributions. The t, chi-square and F tails are the closed finite sums for
 // integer degrees of freedom, so they run about k/2 steps for k degrees; all

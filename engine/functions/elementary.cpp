@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Elementary functions. Domain tests come first, with exact comparisons; a
 // failed test leaves its code in *status and returns 0. Results are never
 // tested for overflow here: the caller turns an infinite value, or a range

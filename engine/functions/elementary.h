@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Elementary functions: trigonometric, hyperbolic, exponential and logarithmic, roots, rounding,
 // angle units, binary scaling, Bessel.
 #pragma once

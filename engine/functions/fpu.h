@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Functions computed directly in extended precision rather than through the
 // math library's routines, so that they never report a range error: an
 // overflow shows only as an infinite value, an underflow as zero. Shared by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integer functions on double arguments: factorials and counts of
 // arrangements, divisors, bit tests of a 32-bit word, and channel-wise
 // arithmetic on a double word of four 8-bit channels.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Integer functions: factorials and counts, divisors, 32-bit bit tests, double-word channel
 // arithmetic.
 #pragma once

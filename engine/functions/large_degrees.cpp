@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tails of the t, chi-square and F distributions for many degrees of
 // freedom. Two methods, each with a fixed bound on its work:
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Tails of the t, chi-square and F distributions for degrees of freedom past
 // the reach of the finite sums, at a cost that does not grow with the degrees.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Statistics over the caller's memory registers and the small linear-equation
 // solver that works in place on them.
 #include "statistics.h"

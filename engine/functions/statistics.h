@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Functions over the caller's memory registers: statistics and the linear-equation solver.
 #pragma once
 

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /*
  * Quorvex35: evaluates one 8-bit, NUL-terminated expression text to a double.
  *

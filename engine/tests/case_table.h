@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One row per case: a text, the code it must give and, on success, its value.
 // A failing row prints its text.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Run with cmake -P: fails unless the shared library exports exactly Quorvex
 # and bQuorvex, both in the version node QUORVEX35_1, carries the SONAME
 # libQuorvex35.so.1 and, when CHECK_NEEDED is on, needs nothing

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Evaluating a text the way a caller does, for table-driven tests, in the
 // floating-point environment of the host that QV_HOST_FP_ENV names.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Random texts for differential tests: mostly well-formed expressions of the
 // whole language (every name of the keyword table, every operator spelling,
 // every number form, registers, braces, blanks inside tokens), broken at

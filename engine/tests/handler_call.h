@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calling a fixed-arity handler directly, as the evaluator would: arguments in
 // a scratch array, status 0 on entry, the value rounded to a double.
 #pragma once

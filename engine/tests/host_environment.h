@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The floating-point environment of a host process, for running the case
 // tables as such a host would call the engine. QV_HOST_FP_ENV names one:
 //   traps        every exception unmasked, on the x87 unit and in MXCSR

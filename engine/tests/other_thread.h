@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs pieces of work to their end on threads of their own, for tests of what
 // the engine keeps per thread. GCC's win32 thread model has no std::thread.
 #pragma once

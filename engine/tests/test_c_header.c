@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* The public header as a C program sees it: it compiles as C, and both entry
  * points answer through the shared library. */
 #include "quorvex35.h"

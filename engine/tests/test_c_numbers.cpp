@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The locale-free conversions at their edges: strtod's own results, 32-bit
 // limiting of strtoul, and an atoi that saturates instead of overflowing.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Julian Day numbers, packed Gregorian dates, the clock and the random generator.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The character-class table, byte by byte against the class definitions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The cache of compiled texts changes nothing but speed: for every text and
 // every x, y and register array, running the compiled form gives what reading
 // the text afresh gives, bit for bit: the code, the value, where the reading

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Calls from several threads at once: each thread must get exactly what the
 // same calls give one after another, whatever the others evaluate meanwhile.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Gamma and the tails of the normal, t, chi-square and F distributions.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The elementary functions through the evaluator, plus the handler contract
 // called directly: status on success and on a domain error.
 #include <gtest/gtest.h>

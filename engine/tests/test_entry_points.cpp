@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The two entry points: per-call rows, the completion rules, the value left
 // on error and the null arguments each accepts.
 #include <gtest/gtest.h>

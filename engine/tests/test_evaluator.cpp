@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The evaluator: levels, prefixes, the per-level limits, function calls,
 // the order in which errors win, and the nesting bound.
 #include <gtest/gtest.h>

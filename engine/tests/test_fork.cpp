@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // fork() taken while other threads are inside the engine: the child, whose
 // only thread is the forking one, must evaluate as well as its parent.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts of any length and any bytes: each call ends with a code, never with a
 // crash, a hang or a write past a buffer (the sanitizer build watches that).
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Factorials and counts, divisors, 32-bit bit tests and double-word channels.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Names as the expression language sees them: lookup without regard to the
 // case of ASCII letters, exact whole-name matches, units used by multiplying.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The keyword table as a whole: every name of the language in its bucket,
 // with its arity, the right kind of handler and, for constants, the exact
 // stored value.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The t, chi-square and F tails past 10,000 degrees of freedom, where the
 // finite sums give way to the continued fraction and the quadrature.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Numbers read the same under a decimal-comma locale as under "C".
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operand reader: numbers in every form, radix suffixes, the exponent
 // continuation, memory registers and the token length limit.
 #include <gtest/gtest.h>

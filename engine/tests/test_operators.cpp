@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The operators: splitting runs of operator characters, precedence, the
 // arithmetic and errors of each operator, and the brace form's folds.
 #include <gtest/gtest.h>

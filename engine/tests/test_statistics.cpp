@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Statistics over the memory registers and the in-place linear-equation solver.
 #include <gtest/gtest.h>
 

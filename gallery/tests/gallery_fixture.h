@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A shown gallery window whose buttons the tests press, and the few pixel
 // probes the picture tests share.
 #pragma once

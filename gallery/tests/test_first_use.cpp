@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a new user meets first, as one table: Return and Enter on every
 // button, button captions within their buttons, a picture box wider than
 // 4,369 px drawn across, and the window on a small screen.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The gallery window as the user meets it: caption, size, icon, the column of
 // buttons with their captions, places and focus order, and the picture box.
 #include "gallery_fixture.h"

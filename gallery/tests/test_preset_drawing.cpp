@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each button asks of the picture, read from the surface's record of
 // operations: the clear, the labels with their user coordinates, the two axes
 // and the curve as one point followed by segments.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What each button leaves in the picture: the frame's axes crossing at the
 // centre, curve points in user coordinates found as ink at their pixels, the
 // edges where curves leave the frame, and a press replacing the picture.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One redraw with the three initial expressions on a 1920-pixel-wide surface:
 // the whole plot routine, its engine calls alone, and the window's redraw
 // with its field checks; and the heaviest labelling a user can ask for, on a

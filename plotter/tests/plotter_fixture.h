@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the plotter's tests share: finding controls, reading what a surface
 // drew, and a message sink that also remembers the picture at each message.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Roots, breaks and the sample grid without the engine: curves given as C++
 // functions on a grid of known samples, so that every case states exactly
 // where its roots, poles and jumps lie.

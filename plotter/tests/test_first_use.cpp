@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What a new user meets first, as one table: Return and Enter on both
 // buttons, and numbers and expressions typed in full-width forms (as a
 // Japanese input method delivers them) in every box, spinner buddies

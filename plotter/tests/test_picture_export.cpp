@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The surface's menu and the picture taken out of the program: the clipboard,
 // a PNG file and an SVG file replayed from the recorded operations.
 #include "plotter_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot routine on its own surface, without a window: where the labels of
 // axis crossings and x-axis ticks go and what they say, and how far-away
 // pixel positions are drawn. Through the real engine.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The readings of the setting boxes, the engine messages, the label texts,
 // and where crossings fall among the samples.
 #include "plotter/axis_labels.h"

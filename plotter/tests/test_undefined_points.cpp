@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "定義されない点を飛ばす": samples where an expression has no value break
 // its curve instead of ending the run; off, the first one ends it.
 #include "plotter_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window as designed: every control's kind, caption, place, colour,
 // tooltip and visibility, the spinners, the combos and the tab order.
 #include "plotter_fixture.h"

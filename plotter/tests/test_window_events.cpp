@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The window's reactions: the origin drag, resizing, the check boxes, the
 // combos, the spinners and the web page button.
 #include "plotter_fixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The axis labels through the real window: crossings are the curve's roots
 // (never its poles or jumps, and touching zeros too), no segment runs across a
 // pole or a jump, and no label is printed over another at any magnification.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the window takes and paints at its limits: texts of any length (a
 // 100,000-character paste reaches the engine whole), the widest line, and the
 // face of the controls inside the crossing frame.

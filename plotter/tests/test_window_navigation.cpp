@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Finding one's way around the plot: wheel and key zoom about a point, the
 // arrow keys, Return and Up/Down in the boxes, the surface's focus and the
 // coordinate readout.

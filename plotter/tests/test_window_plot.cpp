@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The plot routine driven through the window: what the "描画" button, the
 // setting boxes and the expression boxes lead to on the surface and in
 // message boxes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs never nest: a redraw asked for while a run or its message box is busy
 // only marks the picture stale, and one more run follows when it has ended.
 #include "plotter_fixture.h"

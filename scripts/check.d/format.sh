@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The C and C++ sources follow the tree's .clang-format; clang-format -i on a
 # file puts it right.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Builds the engine's fuzzer with clang in its own tree and runs it for about a
 # minute from the texts of the engine's test tables and the seeds in fuzz/seeds.
 # Fails on any crash, leak, undefined behaviour, input slower than 1 s (the

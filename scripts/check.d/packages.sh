@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The packages as a user and a developer get them: builds the .deb files
 # (scripts/package.sh, lintian included), then checks, in a staged
 # `cmake --install` and in the packages unpacked with dpkg -x:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Every tracked source file carries its SPDX licence line; scripts/add_spdx.sh
 # adds the missing ones.
 set -euo pipefail

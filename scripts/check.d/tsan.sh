@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The engine and its thread tests under ThreadSanitizer: several threads
 # evaluating at once, forks taken while they do, and the per-thread rows and
 # caches. Any data race the sanitizer sees fails the step.

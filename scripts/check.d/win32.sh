@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # The engine as a 32-bit Windows DLL: installs what is missing, cross-builds
 # Quorvex35.dll and the engine's tests with MinGW-w64, checks the DLL's export
 # table and imports, and runs the tests under Wine. Exits non-zero on any failure.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The redraw a plot makes on every step of an origin drag: clear, two dotted
 // axes and four curves of one segment per pixel column, then the paint.
 #include "ui/surface.h"

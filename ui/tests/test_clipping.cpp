@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Segments cut to a rectangle: what is left of them, exactly.
 #include "ui/clipping.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The number and text conversions, each as a table of cases.
 #include "ui/conversions.h"
 #include "ui/failure.h"

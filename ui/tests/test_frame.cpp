@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The captioned frame: the controls inside take the face and size of the
 // window around them, as controls outside a frame do.
 #include "ui/frame.h"

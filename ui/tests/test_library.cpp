@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Run-time binding: the program's own folder first, then the loader's search
 // path, never the current directory; decorated entry names.
 #include "ui/library.h"

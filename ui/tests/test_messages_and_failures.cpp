@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Message boxes through their sink, and failures that must not end a program.
 #include "ui/application.h"
 #include "ui/failure.h"

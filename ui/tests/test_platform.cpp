@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Twips, the program's folder, web pages and the Japanese face.
 #include "ui/fonts.h"
 #include "ui/on_screen.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The generator's arithmetic is checked through its own outputs: every value
 // is a state / 2^24, so consecutive values must follow the congruence exactly,
 // and the state a seed produced can be read back by stepping one value back.

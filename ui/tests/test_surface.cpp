@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The drawing surface: what each operation leaves in the picture, in which
 // units, and what reaches the screen. Run at one and at two device pixels per
 // pixel (QT_SCALE_FACTOR=2); pixels are checked over every device pixel of a

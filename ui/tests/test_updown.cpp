@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The spinner and its buddy text box, driven by clicks on its arrows.
 #include "ui/updown.h"
 

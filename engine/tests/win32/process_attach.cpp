@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Linked into every engine test program on Windows. Those programs carry the
 // engine's objects themselves instead of loading Quorvex35.dll, so the loader
 // never calls the engine's DllMain; this object stands in for the loader and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The engine lock as the engine's own objects see it on Windows, created by
 // the DllMain notifications that process_attach.cpp delivers to this program.
 #include <windows.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Quorvex35.dll as a caller sees it: loaded by file name, its two entries
 // bound by their exported names, called with the conventions they promise.
 #include <float.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Unloading Quorvex35.dll while a thread that used it is still alive: the
 // loader tells the DLL of the unload on the unloading thread only, and the
 // live thread never detaches from a DLL that is gone, so process detach must

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GoogleTest's customisation header, put ahead of its own empty one in cross
 // builds for Windows with GCC's win32 thread model. Before GCC 13 that model
 // has no std::mutex or std::condition_variable, which GoogleTest's built-in
