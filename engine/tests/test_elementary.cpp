@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "bessel_bounds.h"
+#include "bessel_large_order.h"
 #include "case_table.h"
 #include "elementary.h"
 #include "fpu.h"
@@ -130,6 +131,18 @@ TEST(Elementary, Bessel) {
     expect_cases(rows);
 }
 
+// The library's value, bit for bit up to kLargeBesselOrder; beyond it, where
+// the value is our own, to within 1e-12 of it (1e-12 of the smallest normal
+// double for the subnormal ones, which hold fewer digits).
+void expect_as_library(long double got, double library, int n, double x) {
+    if (!bessel_order_is_large(n)) {
+        EXPECT_EQ(static_cast<double>(got), library) << n << ", " << x;
+        return;
+    }
+    EXPECT_NEAR(static_cast<double>(got), library, 1e-12 * std::fabs(library) + 1e-12 * 2.2250738585072014e-308)
+        << n << ", " << x;
+}
+
 // Orders far beyond |x|: the handlers answer without the library's
 // recurrence (one step per order, seconds near 2^31), and must answer as it
 // does. Checked against the library itself at orders where it is quick, on
@@ -156,7 +169,7 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                     long double got = fn_bessel1(args, &status);
                     EXPECT_EQ(status, CALC_OK);
                     EXPECT_EQ(pending_math_error() != 0, j_range_error) << n << ", " << x;
-                    EXPECT_EQ(static_cast<double>(got), j) << n << ", " << x;
+                    expect_as_library(got, j, n, x);
                     if (x <= 0)
                         continue;
                     start_range_check();
@@ -166,7 +179,7 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                         EXPECT_TRUE(std::isinf(y)) << "yn(" << n << ", " << x << ") = " << y;
                         EXPECT_TRUE(std::isinf(static_cast<double>(fn_bessel2(args, &status))));
                     } else {
-                        EXPECT_EQ(static_cast<double>(fn_bessel2(args, &status)), y) << n << ", " << x;
+                        expect_as_library(fn_bessel2(args, &status), y, n, x);
                     }
                 }
             }

@@ -1,0 +1,279 @@
+// Debye's expansions for order m and argument x, with w = sqrt(|x^2 - m^2|)
+// and t = m / w (DLMF 10.19.3 and 10.19.6):
+//   x < m:  J = e^-E / sqrt(2 pi w) * sum_k u_k(t) / m^k,
+//           Y = -e^E * sqrt(2 / (pi w)) * sum_k (-1)^k u_k(t) / m^k,
+//           E = m (artanh(w / m) - w / m);
+//   x > m:  J = sqrt(2 / (pi w)) * (P cos xi + Q sin xi),
+//           Y = sqrt(2 / (pi w)) * (P sin xi - Q cos xi),
+//           xi = w - m atan(w / m) - pi / 4,
+// where P and Q gather the even and odd terms u_k(i t) / m^k. Since u_k(p)
+// holds the powers p^k to p^(3k), the k-th term is w^-k times a polynomial
+// in t^2, and its size near the turning point is about (m^2 / w^3)^k: the
+// expansions are used only where m^2 / w^3 is small enough for 17 terms to
+// reach the last bit of a long double. Closer to x = m, the three-term
+// recurrence in the order carries the value from the nearest order where they
+// hold, in the direction in which it is stable: downward for J from orders
+// above x, upward for Y, and upward for J from orders below x.
+//
+// Everything is computed in long double on the x87 unit and without the
+// math library, so both platforms give the same bits, except the reduction of
+// an argument beyond 6e9 modulo 2 pi, which takes the platform's sine and
+// cosine (exact to within their last bit).
+#include "bessel_large_order.h"
+
+#include <cmath>
+#include <limits>
+
+#include "debye_polynomials.h"
+#include "fpu.h"
+#include "platform_trig.h"
+
+namespace qv {
+namespace {
+
+constexpr long double kPi = 3.14159265358979323846264338328L;
+constexpr long double kTwoOverPi = 0.63661977236758134307553505349L;
+constexpr long double kHalfSqrt2 = 0.707106781186547524400844362105L;
+
+// The expansions hold where m^2 / w^3 stays below this: there the 17th term
+// is below 2^-64 of the first. It corresponds to |x - m| >= about 8.4 m^(1/3).
+constexpr long double kDebyeReach = 0.0145L;
+
+// pi/2 in three pieces; the first two have 30 significant bits, so that their
+// products with a quadrant count below 2^34 are exact.
+constexpr long double kHalfPi1 = 0x3243f6a8p-29L;
+constexpr long double kHalfPi2 = 0x22168c23p-59L;
+constexpr long double kHalfPi3 = 0x9898cc51701b839ap-124L;
+// Angles below this are reduced here; the quadrant count stays below 2^34.
+constexpr long double kOwnReductionLimit = 2.0e10L;
+// Arguments from here on are reduced by the platform's sine and cosine.
+constexpr double kPlatformReduction = 6.0e9;
+
+struct SineCosine {
+    long double sin, cos;
+};
+
+// 1/k! for k up to 25, the Taylor coefficients of sine and cosine.
+struct InverseFactorials {
+    long double value[26];
+    constexpr InverseFactorials() : value() {
+        value[0] = 1;
+        for (int k = 1; k < 26; ++k)
+            value[k] = value[k - 1] / k;
+    }
+};
+constexpr InverseFactorials kInverseFactorial;
+
+// sin and cos of |r| <= pi/4 by their Taylor series, to r^25 and r^24.
+SineCosine small_sine_cosine(long double r) {
+    long double r2 = r * r;
+    long double s = 0, c = 0;
+    for (int k = 12; k >= 0; --k) {
+        s = s * r2 + ((k % 2) ? -kInverseFactorial.value[2 * k + 1] : kInverseFactorial.value[2 * k + 1]);
+        c = c * r2 + ((k % 2) ? -kInverseFactorial.value[2 * k] : kInverseFactorial.value[2 * k]);
+    }
+    return {s * r, c};
+}
+
+// sin and cos of |a| < kOwnReductionLimit.
+SineCosine sine_cosine(long double a) {
+    long double k = a * kTwoOverPi;
+    k = k < 0 ? -std::floor(-k + 0.5L) : std::floor(k + 0.5L);
+    long double r = ((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    SineCosine v = small_sine_cosine(r);
+    long double q = std::fmod(k, 4.0L);
+    int quadrant = static_cast<int>(q < 0 ? q + 4 : q);
+    switch (quadrant) {
+    case 0: return v;
+    case 1: return {v.cos, -v.sin};
+    case 2: return {-v.sin, -v.cos};
+    default: return {-v.cos, v.sin};
+    }
+}
+
+// sin and cos of x + b, for a double x of any size and |b| < kOwnReductionLimit.
+SineCosine sine_cosine_of_sum(double x, long double b) {
+    if (x < kPlatformReduction)
+        return sine_cosine(static_cast<long double>(x) + b);
+    long double sx = platform_sin(x), cx = platform_cos(x);
+    SineCosine vb = sine_cosine(b);
+    return {sx * vb.cos + cx * vb.sin, cx * vb.cos - sx * vb.sin};
+}
+
+// The k-th Debye polynomial u_k(p) / p^k as a polynomial in p^2, at p^2 = q.
+long double debye_polynomial(int k, long double q) {
+    const long double *c = debye::kCoefficients + debye::kRowStart[k];
+    long double sum = 0;
+    for (int j = k; j >= 0; --j)
+        sum = sum * q + c[j];
+    return sum;
+}
+
+// w = sqrt(|x^2 - m^2|), formed from the exact difference.
+long double distance_from_turning_point(long double m, long double x) {
+    return fpu_sqrt(std::fabs((x - m) * (x + m)));
+}
+
+bool within_debye_reach(long double m, long double x) {
+    long double w = distance_from_turning_point(m, x);
+    return w > 0 && m * m <= kDebyeReach * w * w * w;
+}
+
+struct Pair {
+    long double j, y;
+};
+
+// Both functions for x < m, within reach.
+Pair debye_below_turning_point(long double m, long double x) {
+    long double w = distance_from_turning_point(m, x);
+    long double tau = w / m;  // tanh of the Debye angle
+    long double excess;       // artanh(tau) - tau
+    if (tau < 0.3L) {
+        long double tau2 = tau * tau, power = tau * tau2;
+        excess = 0;
+        for (int k = 1; k <= 40; ++k, power *= tau2)
+            excess += power / (2 * k + 1);
+    } else {
+        excess = fpu_ln((m + w) / x) - tau;
+    }
+    long double exponent = m * excess;
+    long double q = 1 / (tau * tau);
+    long double inverse_w = 1 / w, scale = 1;
+    long double sum_j = 0, sum_y = 0;
+    for (int k = 0; k < debye::kTerms; ++k, scale *= inverse_w) {
+        long double term = scale * debye_polynomial(k, q);
+        sum_j += term;
+        sum_y += k % 2 ? -term : term;
+    }
+    long double j = fpu_exp(-exponent) / fpu_sqrt(2 * kPi * w) * sum_j;
+    long double y = -fpu_exp(exponent) * fpu_sqrt(2 / (kPi * w)) * sum_y;
+    return {j, y};
+}
+
+// Both functions for x > m, within reach.
+Pair debye_above_turning_point(long double m, double x) {
+    long double xl = x;
+    long double w = distance_from_turning_point(m, xl);
+    long double t = m / w;
+    long double q = -t * t;
+    long double inverse_w = 1 / w, scale = 1;
+    long double p_sum = 0, q_sum = 0;
+    for (int k = 0; k < debye::kTerms; ++k, scale *= inverse_w) {
+        long double term = scale * debye_polynomial(k, q);
+        long double signed_term = (k / 2) % 2 ? -term : term;
+        if (k % 2)
+            q_sum += signed_term;
+        else
+            p_sum += signed_term;
+    }
+    // xi = x - m^2 / (x + w) + m atan(m / w) - m pi/2 - pi/4: the part of the
+    // phase beside x stays small for x far beyond m, and m pi/2 is taken
+    // modulo 2 pi exactly from m modulo 4.
+    long double beside = m * fpu_atan2(m, w) - m * (m / (xl + w));
+    SineCosine phase = sine_cosine_of_sum(x, beside);
+    int quarter_turns = static_cast<int>(std::fmod(m, 4.0L));
+    for (int i = 0; i < quarter_turns; ++i)
+        phase = {-phase.cos, phase.sin};  // subtract pi/2
+    SineCosine xi = {(phase.sin - phase.cos) * kHalfSqrt2, (phase.cos + phase.sin) * kHalfSqrt2};
+    long double amplitude = fpu_sqrt(2 / (kPi * w));
+    return {amplitude * (p_sum * xi.cos + q_sum * xi.sin), amplitude * (p_sum * xi.sin - q_sum * xi.cos)};
+}
+
+Pair debye(long double m, double x) {
+    return m > x ? debye_below_turning_point(m, x) : debye_above_turning_point(m, x);
+}
+
+// How far from x the expansions certainly hold: about 8.4 x^(1/3).
+long double reach_distance(long double x) {
+    return 8.4L * fpu_exp(fpu_ln(x) / 3) + 2;
+}
+
+// The highest order below the turning point from which both m and m + 1 are
+// within reach, and at most `order` - 1.
+long double start_below(long double order, long double x) {
+    long double m = std::floor(x - reach_distance(x)) - 1;
+    if (m > order - 1)
+        m = order - 1;
+    while (!within_debye_reach(m + 1, x))
+        m -= 16;
+    return m;
+}
+
+// The lowest order above x from which m and m + 1 are within reach, and at
+// least `order` + 1.
+long double start_above(long double order, long double x) {
+    long double m = std::ceil(x + reach_distance(x));
+    if (m < order + 1)
+        m = order + 1;
+    while (!within_debye_reach(m, x))
+        m += 16;
+    return m;
+}
+
+// F_order from F_m and F_{m+1} by F_{k+1} = (2k / x) F_k - F_{k-1}, upward.
+long double recur_upward(long double m, long double low, long double high, long double order, long double x) {
+    long double r = 2 / x;
+    for (long double k = m + 1; k < order; ++k) {
+        long double next = k * r * high - low;
+        low = high;
+        high = next;
+    }
+    return order == m ? low : high;
+}
+
+long double bessel_j(long double order, double x) {
+    if (within_debye_reach(order, x))
+        return debye(order, x).j;
+    if (order > x) {
+        long double m = start_above(order, x);
+        long double high = debye_below_turning_point(m + 1, x).j;
+        long double low = debye_below_turning_point(m, x).j;
+        long double r = 2 / static_cast<long double>(x);
+        // J_{k-1} = (2k / x) J_k - J_{k+1}, downward.
+        for (long double k = m; k > order; --k) {
+            long double next = k * r * low - high;
+            high = low;
+            low = next;
+        }
+        return low;
+    }
+    long double m = start_below(order, x);
+    return recur_upward(m, debye_above_turning_point(m, x).j, debye_above_turning_point(m + 1, x).j, order, x);
+}
+
+long double bessel_y(long double order, double x) {
+    if (within_debye_reach(order, x))
+        return debye(order, x).y;
+    long double m = start_below(order, x);
+    return recur_upward(m, debye_above_turning_point(m, x).y, debye_above_turning_point(m + 1, x).y, order, x);
+}
+
+int64_t magnitude(int32_t n) { return n < 0 ? -static_cast<int64_t>(n) : n; }
+
+}  // namespace
+
+bool bessel_order_is_large(int32_t n) { return magnitude(n) > kLargeBesselOrder; }
+
+long double bessel1_large_order(int32_t n, double x) {
+    int64_t order = magnitude(n);
+    bool odd = order % 2 != 0;
+    if (std::isnan(x))
+        return x;
+    if (x == 0 || std::isinf(x))
+        return 0.0L;
+    bool negative = odd && ((n < 0) != (x < 0));
+    long double j = bessel_j(static_cast<long double>(order), std::fabs(x));
+    return negative ? -j : j;
+}
+
+long double bessel2_large_order(int32_t n, double x) {
+    int64_t order = magnitude(n);
+    if (std::isnan(x))
+        return x;
+    if (std::isinf(x))
+        return 0.0L;
+    long double y = bessel_y(static_cast<long double>(order), x);
+    return n < 0 && order % 2 != 0 ? -y : y;
+}
+
+}  // namespace qv

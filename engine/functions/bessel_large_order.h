@@ -1,0 +1,28 @@
+// Bessel functions of integer order beyond kLargeBesselOrder, where the
+// library's recurrences (one step per order) grow too slow: Debye's
+// expansions away from the turning point x = n, and a short recurrence in the
+// order from the nearest point where they hold for x close to it. The cost is
+// bounded: at most some 2 * 8.4 * x^(1/3) recurrence steps, about 22,000 at
+// the largest orders, and far less elsewhere.
+#pragma once
+
+#include <cstdint>
+
+namespace qv {
+
+// The library's routines stay quick (under about 40 microseconds) up to here.
+inline constexpr int64_t kLargeBesselOrder = 10000;
+
+// |n| > kLargeBesselOrder, with |n| taken in 64 bits so that -2^31 counts.
+bool bessel_order_is_large(int32_t n);
+
+// J_n(x) for every x. J_-n = (-1)^n J_n and J_n(-x) = (-1)^n J_n(x), also
+// for n = -2^31, whose magnitude the library cannot represent. A value below
+// the long double range comes back as 0.
+long double bessel1_large_order(int32_t n, double x);
+
+// Y_n(x) for x > 0 (and NaN or infinity); Y_-n = (-1)^n Y_n. A value beyond
+// the long double range comes back infinite.
+long double bessel2_large_order(int32_t n, double x);
+
+}  // namespace qv
