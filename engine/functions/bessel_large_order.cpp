@@ -47,7 +47,7 @@ constexpr long double kHalfPi3 = 0x9898cc51701b839ap-124L;
 // Angles below this are reduced here; the quadrant count stays below 2^34.
 constexpr long double kOwnReductionLimit = 2.0e10L;
 // Arguments from here on are reduced by the platform's sine and cosine.
-constexpr double kPlatformReduction = 6.0e9;
+constexpr long double kPlatformReduction = 6.0e9L;
 
 struct SineCosine {
     long double sin, cos;
@@ -91,13 +91,19 @@ SineCosine sine_cosine(long double a) {
     }
 }
 
-// sin and cos of x + b, for a double x of any size and |b| < kOwnReductionLimit.
-SineCosine sine_cosine_of_sum(double x, long double b) {
-    if (x < kPlatformReduction)
-        return sine_cosine(static_cast<long double>(x) + b);
-    long double sx = platform_sin(x), cx = platform_cos(x);
+// sin and cos of x + b, for x of any size and |b| < kOwnReductionLimit,
+// each reduced on its own so that their sum is never rounded.
+SineCosine sine_cosine_of_sum(long double x, long double b) {
+    SineCosine vx;
+    if (x < kPlatformReduction) {
+        vx = sine_cosine(x);
+    } else {
+        // Only the caller's own argument, a double, comes here.
+        double xd = static_cast<double>(x);
+        vx = {platform_sin(xd), platform_cos(xd)};
+    }
     SineCosine vb = sine_cosine(b);
-    return {sx * vb.cos + cx * vb.sin, cx * vb.cos - sx * vb.sin};
+    return {vx.sin * vb.cos + vx.cos * vb.sin, vx.cos * vb.cos - vx.sin * vb.sin};
 }
 
 // The k-th Debye polynomial u_k(p) / p^k as a polynomial in p^2, at p^2 = q.
@@ -151,7 +157,7 @@ Pair debye_below_turning_point(long double m, long double x) {
 }
 
 // Both functions for x > m, within reach.
-Pair debye_above_turning_point(long double m, double x) {
+Pair debye_above_turning_point(long double m, long double x) {
     long double xl = x;
     long double w = distance_from_turning_point(m, xl);
     long double t = m / w;
@@ -166,86 +172,123 @@ Pair debye_above_turning_point(long double m, double x) {
         else
             p_sum += signed_term;
     }
-    // xi = x - m^2 / (x + w) + m atan(m / w) - m pi/2 - pi/4: the part of the
-    // phase beside x stays small for x far beyond m, and m pi/2 is taken
-    // modulo 2 pi exactly from m modulo 4.
-    long double beside = m * fpu_atan2(m, w) - m * (m / (xl + w));
-    SineCosine phase = sine_cosine_of_sum(x, beside);
-    int quarter_turns = static_cast<int>(std::fmod(m, 4.0L));
-    for (int i = 0; i < quarter_turns; ++i)
-        phase = {-phase.cos, phase.sin};  // subtract pi/2
+    SineCosine phase;
+    long double sigma = w / m;
+    if (sigma < 0.5L) {
+        // Near the turning point xi + pi/4 = m (sigma - atan(sigma)), summed
+        // as its series: no large terms cancel, and the phase is as exact as
+        // its size allows, which keeps F' = (m / x) F_m - F_{m+1} exact too.
+        long double sigma2 = sigma * sigma, power = sigma * sigma2, excess = 0;
+        for (int k = 1; k <= 64; ++k, power *= sigma2)
+            excess += (k % 2 ? power : -power) / (2 * k + 1);
+        phase = sine_cosine(m * excess);
+    } else {
+        // xi = x - m^2 / (x + w) + m atan(m / w) - m pi/2 - pi/4: the part of
+        // the phase beside x stays small for x far beyond m, and m pi/2 is
+        // taken modulo 2 pi exactly from m modulo 4.
+        long double beside = m * fpu_atan2(m, w) - m * (m / (xl + w));
+        phase = sine_cosine_of_sum(xl, beside);
+        int quarter_turns = static_cast<int>(std::fmod(m, 4.0L));
+        for (int i = 0; i < quarter_turns; ++i)
+            phase = {-phase.cos, phase.sin};  // subtract pi/2
+    }
     SineCosine xi = {(phase.sin - phase.cos) * kHalfSqrt2, (phase.cos + phase.sin) * kHalfSqrt2};
     long double amplitude = fpu_sqrt(2 / (kPi * w));
     return {amplitude * (p_sum * xi.cos + q_sum * xi.sin), amplitude * (p_sum * xi.sin - q_sum * xi.cos)};
 }
 
-Pair debye(long double m, double x) {
+Pair debye(long double m, long double x) {
     return m > x ? debye_below_turning_point(m, x) : debye_above_turning_point(m, x);
 }
 
-// How far from x the expansions certainly hold: about 8.4 x^(1/3).
-long double reach_distance(long double x) {
-    return 8.4L * fpu_exp(fpu_ln(x) / 3) + 2;
-}
+// How far from the turning point the expansions certainly hold: about
+// 8.4 m^(1/3), which is where m^2 / w^3 reaches kDebyeReach.
+long double reach_distance(long double m) { return 8.4L * fpu_exp(fpu_ln(m) / 3) + 2; }
 
-// The highest order below the turning point from which both m and m + 1 are
-// within reach, and at most `order` - 1.
-long double start_below(long double order, long double x) {
-    long double m = std::floor(x - reach_distance(x)) - 1;
-    if (m > order - 1)
-        m = order - 1;
-    while (!within_debye_reach(m + 1, x))
-        m -= 16;
-    return m;
-}
-
-// The lowest order above x from which m and m + 1 are within reach, and at
-// least `order` + 1.
-long double start_above(long double order, long double x) {
-    long double m = std::ceil(x + reach_distance(x));
-    if (m < order + 1)
-        m = order + 1;
+// The nearest arguments below and above the turning point of order m where
+// the expansions hold for both m and m + 1.
+long double start_below(long double m) {
+    long double x = std::floor(m - reach_distance(m));
     while (!within_debye_reach(m, x))
-        m += 16;
-    return m;
+        x -= 8;
+    return x;
 }
 
-// F_order from F_m and F_{m+1} by F_{k+1} = (2k / x) F_k - F_{k-1}, upward.
-long double recur_upward(long double m, long double low, long double high, long double order, long double x) {
-    long double r = 2 / x;
-    for (long double k = m + 1; k < order; ++k) {
-        long double next = k * r * high - low;
-        low = high;
-        high = next;
+long double start_above(long double m) {
+    long double x = std::ceil(m + 1 + reach_distance(m + 1));
+    while (!within_debye_reach(m + 1, x))
+        x += 8;
+    return x;
+}
+
+constexpr int kTaylorTerms = 100;
+
+// 1 / ((k + 1)(k + 2)) for the Taylor steps below.
+struct TaylorDivisors {
+    long double value[kTaylorTerms];
+    constexpr TaylorDivisors() : value() {
+        for (int k = 0; k < kTaylorTerms; ++k)
+            value[k] = 1.0L / ((k + 1.0L) * (k + 2.0L));
     }
-    return order == m ? low : high;
-}
+};
+constexpr TaylorDivisors kTaylorDivisor;
 
-long double bessel_j(long double order, double x) {
-    if (within_debye_reach(order, x))
-        return debye(order, x).j;
-    if (order > x) {
-        long double m = start_above(order, x);
-        long double high = debye_below_turning_point(m + 1, x).j;
-        long double low = debye_below_turning_point(m, x).j;
-        long double r = 2 / static_cast<long double>(x);
-        // J_{k-1} = (2k / x) J_k - J_{k+1}, downward.
-        for (long double k = m; k > order; --k) {
-            long double next = k * r * low - high;
-            high = low;
-            low = next;
+// F(x) for a solution F of Bessel's equation of order m,
+//     x^2 F'' + x F' + (x^2 - m^2) F = 0,
+// from F and F' at `from`, by Taylor steps of about 1.5 m^(1/3), twice the
+// scale on which the functions change near the turning point. With
+// s = x - x0 and b_k = F^(k)(x0) s^k / k!, the equation gives
+//     x0^2 (k+1)(k+2) b_{k+2} = -(x0 (k+1)(2k+1) s b_{k+1}
+//         + (k^2 + x0^2 - m^2) s^2 b_k + 2 x0 s^3 b_{k-1} + s^4 b_{k-2}).
+long double taylor_walk(long double m, long double from, long double value, long double slope, long double to) {
+    long double span = to - from;
+    long double steps = std::ceil(std::fabs(span) / (1.5L * fpu_exp(fpu_ln(m) / 3)));
+    if (steps < 1)
+        steps = 1;
+    long double s = span / steps;
+    for (long double i = 0; i < steps; ++i) {
+        long double x0 = from + i * s;
+        long double r = s / x0, r2 = r * r;
+        long double c1 = r, c2 = (x0 - m) * (x0 + m) * r2, c2k = r2, c3 = 2 * s * r2 * x0, c4 = s * s * r2;
+        long double b2 = 0, b1 = 0, b0 = value, b_1 = slope * s;  // b_{k-2}, b_{k-1}, b_k, b_{k+1}
+        long double sum = b0 + b_1, derivative = b_1;
+        for (int k = 0; k < kTaylorTerms; ++k) {
+            long double kk = k;
+            long double next = -(c1 * ((kk + 1) * (2 * kk + 1)) * b_1 + (c2 + c2k * (kk * kk)) * b0 + c3 * b1 + c4 * b2) *
+                               kTaylorDivisor.value[k];
+            sum += next;
+            derivative += (kk + 2) * next;
+            b2 = b1;
+            b1 = b0;
+            b0 = b_1;
+            b_1 = next;
+            long double small = 1e-21L * (std::fabs(sum) + std::fabs(derivative));
+            if (std::fabs(next) <= small && std::fabs(b0) <= small)
+                break;
         }
-        return low;
+        value = sum;
+        slope = derivative / s;
     }
-    long double m = start_below(order, x);
-    return recur_upward(m, debye_above_turning_point(m, x).j, debye_above_turning_point(m + 1, x).j, order, x);
+    return value;
 }
 
-long double bessel_y(long double order, double x) {
-    if (within_debye_reach(order, x))
-        return debye(order, x).y;
-    long double m = start_below(order, x);
-    return recur_upward(m, debye_above_turning_point(m, x).y, debye_above_turning_point(m + 1, x).y, order, x);
+long double bessel_j(long double m, long double x) {
+    if (within_debye_reach(m, x))
+        return debye(m, x).j;
+    // Toward the turning point from either side, where J is the growing
+    // solution or both oscillate: J' = (m / x) J_m - J_{m+1}.
+    long double from = x < m ? start_below(m) : start_above(m);
+    long double j = debye(m, from).j, next = debye(m + 1, from).j;
+    return taylor_walk(m, from, j, m / from * j - next, x);
+}
+
+long double bessel_y(long double m, long double x) {
+    if (within_debye_reach(m, x))
+        return debye(m, x).y;
+    // Always from above the turning point: Y grows toward smaller x.
+    long double from = start_above(m);
+    long double y = debye_above_turning_point(m, from).y, next = debye_above_turning_point(m + 1, from).y;
+    return taylor_walk(m, from, y, m / from * y - next, x);
 }
 
 int64_t magnitude(int32_t n) { return n < 0 ? -static_cast<int64_t>(n) : n; }
