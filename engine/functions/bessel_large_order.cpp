@@ -10,10 +10,10 @@
 // holds the powers p^k to p^(3k), the k-th term is w^-k times a polynomial
 // in t^2, and its size near the turning point is about (m^2 / w^3)^k: the
 // expansions are used only where m^2 / w^3 is small enough for 17 terms to
-// reach the last bit of a long double. Closer to x = m, the three-term
-// recurrence in the order carries the value from the nearest order where they
-// hold, in the direction in which it is stable: downward for J from orders
-// above x, upward for Y, and upward for J from orders below x.
+// reach the last bit of a long double. Closer to x = m, Taylor steps of
+// Bessel's equation in x carry the value and slope from the nearest argument
+// where they hold, in the direction in which the function grows or
+// oscillates: for J from the nearer side, for Y always from above.
 //
 // Everything is computed in long double on the x87 unit and without the
 // math library, so both platforms give the same bits, except the reduction of

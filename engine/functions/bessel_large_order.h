@@ -1,9 +1,8 @@
 // Bessel functions of integer order beyond kLargeBesselOrder, where the
 // library's recurrences (one step per order) grow too slow: Debye's
-// expansions away from the turning point x = n, and a short recurrence in the
-// order from the nearest point where they hold for x close to it. The cost is
-// bounded: at most some 2 * 8.4 * x^(1/3) recurrence steps, about 22,000 at
-// the largest orders, and far less elsewhere.
+// expansions away from the turning point x = n, and within about 8.4 n^(1/3)
+// of it a dozen Taylor steps of Bessel's equation from the nearest point
+// where they hold. The cost is bounded whatever the order and argument.
 #pragma once
 
 #include <cstdint>
