@@ -9,8 +9,10 @@
 
 namespace qv {
 
-// The library's routines stay quick (under about 40 microseconds) up to here.
-inline constexpr int64_t kLargeBesselOrder = 10000;
+// The library's jn takes about 7 ns per order near the turning point, 22
+// microseconds at this order, where the method here takes at most about 11
+// at any order: so a 4 KiB text of back-to-back Bessel calls stays near 6 ms.
+inline constexpr int64_t kLargeBesselOrder = 3000;
 
 // |n| > kLargeBesselOrder, with |n| taken in 64 bits so that -2^31 counts.
 bool bessel_order_is_large(int32_t n);

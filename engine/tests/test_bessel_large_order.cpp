@@ -106,7 +106,7 @@ TEST(BesselLargeOrder, KeepsTheWronskianAndTheRecurrence) {
         double tolerance;
     };
     const Order orders[] = {
-        {10001, 10002, 1e-14}, {250000, 250001, 2e-14}, {30000000, 30000001, 2e-13},
+        {3001, 3002, 1e-14}, {10001, 10002, 1e-14}, {250000, 250001, 2e-14}, {30000000, 30000001, 2e-13},
         {2147483646, 2147483647, 5e-12}, {2147483647, INT32_MIN, 5e-12},
     };
     for (const Order &order : orders) {
@@ -140,7 +140,7 @@ TEST(BesselLargeOrder, AgreesWithTheLibraryWhereItIsQuickEnough) {
 #else
     constexpr double kTolerance = 1e-12;
 #endif
-    const int orders[] = {10001, 20000, 77777, 200000};
+    const int orders[] = {3001, 5000, 10001, 20000, 77777, 200000};
     const double offsets[] = {-40, -12, -9, -8, -5, -1, 0, 0.7, 3, 8, 8.5, 9.5, 20, 80};
     const double factors[] = {1.02, 1.2, 2, 7.5, 50};
     for (int n : orders) {
@@ -164,7 +164,7 @@ TEST(BesselLargeOrder, AgreesWithTheLibraryWhereItIsQuickEnough) {
 // J_-n = (-1)^n J_n, J_n(-x) = (-1)^n J_n(x) and Y_-n = (-1)^n Y_n; the
 // order -2^31 is the even order 2^31.
 TEST(BesselLargeOrder, ReflectsOrderAndArgument) {
-    for (int32_t n : {10001, 10002, 2147483647}) {
+    for (int32_t n : {3001, 10002, 2147483647}) {
         for (double x : {9000.5, 10001.0, 12345.678, 2147483000.0, 3e9}) {
             const long double j = bessel1_large_order(n, x), y = bessel2_large_order(n, x);
             const long double sign = n % 2 ? -1 : 1;

@@ -148,7 +148,7 @@ void expect_as_library(long double got, double library, int n, double x) {
 // does. Checked against the library itself at orders where it is quick, on
 // both sides of the decision and with both signs of order and argument.
 TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
-    const int orders[] = {2, 3, 34, 35, 100, 171, 500, 1000, 4000, 20000, 100000};
+    const int orders[] = {2, 3, 34, 35, 100, 171, 500, 1000, 3000, 3001, 4000, 20000, 100000};
     const double fractions[] = {1e-300, 1e-30, 1e-9, 1e-3, 0.05, 0.2, 0.5, 0.8, 0.95, 0.99, 1.5};
     int underflows = 0, overflows = 0;
     for (int order : orders) {
