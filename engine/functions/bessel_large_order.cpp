@@ -9,16 +9,16 @@
 // where P and Q gather the even and odd terms u_k(i t) / m^k. Since u_k(p)
 // holds the powers p^k to p^(3k), the k-th term is w^-k times a polynomial
 // in t^2, and its size near the turning point is about (m^2 / w^3)^k: the
-// expansions are used only where m^2 / w^3 is small enough for 17 terms to
+// expansions are used only where m^2 / w^3 is small enough for 24 terms to
 // reach the last bit of a long double. Closer to x = m, Taylor steps of
 // Bessel's equation in x carry the value and slope from the nearest argument
 // where they hold, in the direction in which the function grows or
 // oscillates: for J from the nearer side, for Y always from above.
 //
-// Everything is computed in long double on the x87 unit and without the
-// math library, so both platforms give the same bits, except the reduction of
-// an argument beyond 6e9 modulo 2 pi, which takes the platform's sine and
-// cosine (exact to within their last bit).
+// Everything is computed in long double on the x87 unit, with no routine of
+// the math library but exact ones (floor, fmod), so both platforms give the
+// same bits, except the reduction of an argument beyond 6e9 modulo 2 pi,
+// which takes the platform's sine and cosine (exact to within their last bit).
 #include "bessel_large_order.h"
 
 #include <cmath>
@@ -35,8 +35,9 @@ constexpr long double kPi = 3.14159265358979323846264338328L;
 constexpr long double kTwoOverPi = 0.63661977236758134307553505349L;
 constexpr long double kHalfSqrt2 = 0.707106781186547524400844362105L;
 
-// The expansions hold where m^2 / w^3 stays below this: there the 17th term
-// is below 2^-64 of the first. It corresponds to |x - m| >= about 8.4 m^(1/3).
+// The expansions hold where m^2 / w^3 stays below this: there the first term
+// left out, the 25th, is about 2^-61 of the first, and the terms still fall.
+// It corresponds to |x - m| >= about 8.4 m^(1/3).
 constexpr long double kDebyeReach = 0.0145L;
 
 // pi/2 in three pieces; the first two have 30 significant bits, so that their
@@ -44,8 +45,6 @@ constexpr long double kDebyeReach = 0.0145L;
 constexpr long double kHalfPi1 = 0x3243f6a8p-29L;
 constexpr long double kHalfPi2 = 0x22168c23p-59L;
 constexpr long double kHalfPi3 = 0x9898cc51701b839ap-124L;
-// Angles below this are reduced here; the quadrant count stays below 2^34.
-constexpr long double kOwnReductionLimit = 2.0e10L;
 // Arguments from here on are reduced by the platform's sine and cosine.
 constexpr long double kPlatformReduction = 6.0e9L;
 
@@ -75,7 +74,7 @@ SineCosine small_sine_cosine(long double r) {
     return {s * r, c};
 }
 
-// sin and cos of |a| < kOwnReductionLimit.
+// sin and cos of |a| < 2e10, where the quadrant count stays below 2^34.
 SineCosine sine_cosine(long double a) {
     long double k = a * kTwoOverPi;
     k = k < 0 ? -std::floor(-k + 0.5L) : std::floor(k + 0.5L);
@@ -91,7 +90,7 @@ SineCosine sine_cosine(long double a) {
     }
 }
 
-// sin and cos of x + b, for x of any size and |b| < kOwnReductionLimit,
+// sin and cos of x + b, for x of any size and |b| < 2e10,
 // each reduced on its own so that their sum is never rounded.
 SineCosine sine_cosine_of_sum(long double x, long double b) {
     SineCosine vx;
@@ -201,8 +200,8 @@ Pair debye(long double m, long double x) {
     return m > x ? debye_below_turning_point(m, x) : debye_above_turning_point(m, x);
 }
 
-// How far from the turning point the expansions certainly hold: about
-// 8.4 m^(1/3), which is where m^2 / w^3 reaches kDebyeReach.
+// How far from the turning point the expansions hold: about 8.4 m^(1/3),
+// where m^2 / w^3 reaches kDebyeReach.
 long double reach_distance(long double m) { return 8.4L * fpu_exp(fpu_ln(m) / 3) + 2; }
 
 // The nearest arguments below and above the turning point of order m where

@@ -10,8 +10,9 @@
 namespace qv {
 
 // The library's jn takes about 7 ns per order near the turning point, 22
-// microseconds at this order, where the method here takes at most about 11
-// at any order: so a 4 KiB text of back-to-back Bessel calls stays near 6 ms.
+// microseconds at this order, about what the method here takes at most at
+// any order (Y just below the turning point): so a 4 KiB text of
+// back-to-back Bessel calls stays near 6 ms.
 inline constexpr int64_t kLargeBesselOrder = 3000;
 
 // |n| > kLargeBesselOrder, with |n| taken in 64 bits so that -2^31 counts.

@@ -13,7 +13,7 @@ their coefficients in that order, so that u_k(p) = p^k * sum_j c[k][j] p^(2j).
 from fractions import Fraction
 from decimal import Decimal, getcontext
 
-TERMS = 17
+TERMS = 24
 getcontext().prec = 40
 
 
