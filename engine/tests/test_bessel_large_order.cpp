@@ -14,6 +14,7 @@
 #include "elementary.h"
 #include "handler.h"
 #include "math_error.h"
+#include "platform_trig.h"
 #include "reference/large_order_bessel.h"
 
 #if defined(_WIN32)
@@ -127,6 +128,42 @@ TEST(BesselLargeOrder, KeepsTheWronskianAndTheRecurrence) {
             EXPECT_LE(static_cast<double>(std::fabs(residual)),
                       order.tolerance * static_cast<double>(std::fabs(below) + std::fabs(j1) + 1e-300L))
                 << order.n << ", " << x;
+        }
+    }
+}
+
+// Far beyond n^2, Hankel's expansion with mu = 4 n^2,
+//     J = sqrt(2 / (pi x)) (P cos w - Q sin w),  Y = sqrt(2 / (pi x)) (P sin w + Q cos w),
+//     w = x - n pi/2 - pi/4,  P = 1 - (mu-1)(mu-9) / (2 (8x)^2) + ...,  Q = (mu-1) / (8x) - ...,
+// whose next terms are below 1e-20 here. The arguments beyond 6e9 are reduced
+// by the platform's sine and cosine.
+TEST(BesselLargeOrder, AgreesWithHankelsExpansionFarBeyondTheOrder) {
+    for (int32_t n : {3001, 123457, -2147483647}) {
+        for (double x : {1e15, 3.25e17, 1e22, 1e300}) {
+            const long double order = std::fabs(static_cast<long double>(n));
+            if (order * order * 1e5L > x)
+                continue;
+            const long double mu = 4 * order * order, e = 8 * static_cast<long double>(x);
+            const long double p = 1 - (mu - 1) * (mu - 9) / (2 * e * e) +
+                                  (mu - 1) * (mu - 9) * (mu - 25) * (mu - 49) / (24 * e * e * e * e);
+            const long double q = (mu - 1) / e - (mu - 1) * (mu - 9) * (mu - 25) / (6 * e * e * e);
+            // w = x - theta with theta = (order mod 4) pi/2 + pi/4.
+            const long double theta = static_cast<long double>(static_cast<int64_t>(order) % 4) * kPi / 2 + kPi / 4;
+            const long double sx = platform_sin(x), cx = platform_cos(x);
+            const long double cw = cx * std::cos(theta) + sx * std::sin(theta);
+            const long double sw = sx * std::cos(theta) - cx * std::sin(theta);
+            const long double amplitude = std::sqrt(2 / (kPi * x));
+            long double j = amplitude * (p * cw - q * sw), y = amplitude * (p * sw + q * cw);
+            if (n < 0 && static_cast<int64_t>(order) % 2) {
+                j = -j;
+                y = -y;
+            }
+            EXPECT_NEAR(static_cast<double>(bessel1_large_order(n, x)), static_cast<double>(j),
+                        static_cast<double>(1e-14L * amplitude))
+                << n << ", " << x;
+            EXPECT_NEAR(static_cast<double>(bessel2_large_order(n, x)), static_cast<double>(y),
+                        static_cast<double>(1e-14L * amplitude))
+                << n << ", " << x;
         }
     }
 }
