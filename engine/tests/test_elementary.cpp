@@ -168,7 +168,19 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                     int32_t status = 0;
                     long double got = fn_bessel1(args, &status);
                     EXPECT_EQ(status, CALC_OK);
-                    EXPECT_EQ(pending_math_error() != 0, j_range_error) << n << ", " << x;
+                    // Beyond kLargeBesselOrder a J that underflows to 0 reports
+                    // a range error on both platforms, as glibc's does; MinGW's
+                    // jn reports none below 2^-29.
+                    const bool own_underflow = bessel_order_is_large(n) && got == 0 && x != 0;
+#if defined(_WIN32)
+                    const bool expected_range_error = bessel_order_is_large(n) ? own_underflow : j_range_error;
+#else
+                    const bool expected_range_error = j_range_error;
+                    if (bessel_order_is_large(n)) {
+                        EXPECT_EQ(own_underflow, j_range_error) << n << ", " << x;
+                    }
+#endif
+                    EXPECT_EQ(pending_math_error() != 0, expected_range_error) << n << ", " << x;
                     expect_as_library(got, j, n, x);
                     if (x <= 0)
                         continue;
