@@ -24,6 +24,7 @@
 #include <cmath>
 #include <limits>
 
+#include "arctangent_table.h"
 #include "debye_polynomials.h"
 #include "fpu.h"
 #include "platform_trig.h"
@@ -74,11 +75,12 @@ SineCosine small_sine_cosine(long double r) {
     return {s * r, c};
 }
 
-// sin and cos of |a| < 2e10, where the quadrant count stays below 2^34.
-SineCosine sine_cosine(long double a) {
+// sin and cos of a + a_low, |a| < 2e10, where the quadrant count stays below
+// 2^34; a_low is a correction below the last bit of a.
+SineCosine sine_cosine(long double a, long double a_low = 0) {
     long double k = a * kTwoOverPi;
     k = k < 0 ? -std::floor(-k + 0.5L) : std::floor(k + 0.5L);
-    long double r = ((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3;
+    long double r = (((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3) + a_low;
     SineCosine v = small_sine_cosine(r);
     long double q = std::fmod(k, 4.0L);
     int quadrant = static_cast<int>(q < 0 ? q + 4 : q);
@@ -90,9 +92,74 @@ SineCosine sine_cosine(long double a) {
     }
 }
 
-// sin and cos of x + b, for x of any size and |b| < 2e10,
-// each reduced on its own so that their sum is never rounded.
-SineCosine sine_cosine_of_sum(long double x, long double b) {
+// A long double and a correction below its last bit: about 128 bits, for
+// the phase of the oscillations, which at orders near 2^31 is some 2^32
+// radians and must still be good to 1e-13.
+struct Wide {
+    long double hi, lo;
+};
+
+Wide quick_two_sum(long double a, long double b) {  // |a| >= |b|
+    long double s = a + b;
+    return {s, b - (s - a)};
+}
+
+Wide two_sum(long double a, long double b) {
+    long double s = a + b, v = s - a;
+    return {s, (a - (s - v)) + (b - v)};
+}
+
+// a * b exactly, by splitting both into halves of 32 bits.
+Wide two_product(long double a, long double b) {
+    constexpr long double kSplit = 4294967297.0L;  // 2^32 + 1
+    long double p = a * b;
+    long double ca = kSplit * a, a_hi = ca - (ca - a), a_lo = a - a_hi;
+    long double cb = kSplit * b, b_hi = cb - (cb - b), b_lo = b - b_hi;
+    return {p, ((a_hi * b_hi - p) + a_hi * b_lo + a_lo * b_hi) + a_lo * b_lo};
+}
+
+Wide add(Wide a, Wide b) {
+    Wide s = two_sum(a.hi, b.hi);
+    return quick_two_sum(s.hi, s.lo + a.lo + b.lo);
+}
+
+Wide negated(Wide a) { return {-a.hi, -a.lo}; }
+
+Wide times(long double m, Wide a) {
+    Wide p = two_product(m, a.hi);
+    return quick_two_sum(p.hi, p.lo + m * a.lo);
+}
+
+Wide divided(Wide a, Wide b) {
+    long double q = a.hi / b.hi;
+    Wide p = two_product(q, b.hi);
+    return quick_two_sum(q, (((a.hi - p.hi) - p.lo) + a.lo - q * b.lo) / b.hi);
+}
+
+Wide square_root(Wide a) {
+    long double r = fpu_sqrt(a.hi);
+    Wide square = two_product(r, r);
+    return quick_two_sum(r, (((a.hi - square.hi) - square.lo) + a.lo) / (2 * r));
+}
+
+// atan(v) for 0 <= v <= 1: atan(c) from the table for the nearest c = k/64,
+// plus atan(d), d = (v - c) / (1 + v c), |d| <= 1/128, by its series.
+Wide arctangent(Wide v) {
+    int k = static_cast<int>(v.hi * 64 + 0.5L);
+    long double c = k / 64.0L;
+    Wide numerator = two_sum(v.hi - c, v.lo);  // v.hi - c is exact
+    Wide d = divided(numerator, add({1, 0}, times(c, v)));
+    long double d2 = d.hi * d.hi, series = 0;
+    for (int j = 12; j >= 1; --j)
+        series = series * d2 + (j % 2 ? -1.0L : 1.0L) / (2 * j + 1);
+    series *= d2;
+    Wide from_table = {kArctangentSixtyFourths[k][0], kArctangentSixtyFourths[k][1]};
+    return add(from_table, add(d, {d.hi * series, 0}));
+}
+
+// sin and cos of x + b, for x of any size and |b.hi| < 2e10, each reduced on
+// its own so that their sum is never rounded.
+SineCosine sine_cosine_of_sum(long double x, Wide b) {
     SineCosine vx;
     if (x < kPlatformReduction) {
         vx = sine_cosine(x);
@@ -101,7 +168,7 @@ SineCosine sine_cosine_of_sum(long double x, long double b) {
         double xd = static_cast<double>(x);
         vx = {platform_sin(xd), platform_cos(xd)};
     }
-    SineCosine vb = sine_cosine(b);
+    SineCosine vb = sine_cosine(b.hi, b.lo);
     return {vx.sin * vb.cos + vx.cos * vb.sin, vx.cos * vb.cos - vx.sin * vb.sin};
 }
 
@@ -173,21 +240,31 @@ Pair debye_above_turning_point(long double m, long double x) {
     }
     SineCosine phase;
     long double sigma = w / m;
-    if (sigma < 0.5L) {
+    if (sigma < 0.05L) {
         // Near the turning point xi + pi/4 = m (sigma - atan(sigma)), summed
-        // as its series: no large terms cancel, and the phase is as exact as
-        // its size allows, which keeps F' = (m / x) F_m - F_{m+1} exact too.
+        // as its series: no large terms cancel, and the phase, below 5e-5 m,
+        // is as exact as its size allows, which keeps F' = (m / x) F_m -
+        // F_{m+1} exact too.
         long double sigma2 = sigma * sigma, power = sigma * sigma2, excess = 0;
-        for (int k = 1; k <= 64; ++k, power *= sigma2)
+        for (int k = 1; k <= 16; ++k, power *= sigma2)
             excess += (k % 2 ? power : -power) / (2 * k + 1);
         phase = sine_cosine(m * excess);
     } else {
-        // xi = x - m^2 / (x + w) + m atan(m / w) - m pi/2 - pi/4: the part of
-        // the phase beside x stays small for x far beyond m, and m pi/2 is
-        // taken modulo 2 pi exactly from m modulo 4.
-        long double beside = m * fpu_atan2(m, w) - m * (m / (xl + w));
+        // xi + pi/4 = x - m q + m atan(t) - m pi/2 with q = m / (x + w) and
+        // t = m / w, all in wide arithmetic; for t > 1, m atan(t) - m pi/2
+        // is -m atan(1 / t), otherwise m pi/2 is taken modulo 2 pi exactly
+        // from m modulo 4. The part beside x stays small for x far beyond m.
+        Wide w_wide = square_root(two_product(xl - m, xl + m));
+        Wide q = divided({m, 0}, add({xl, 0}, w_wide));
+        Wide beside = negated(times(m, q));
+        int quarter_turns = 0;
+        if (w_wide.hi >= m) {
+            beside = add(beside, times(m, arctangent(divided({m, 0}, w_wide))));
+            quarter_turns = static_cast<int>(std::fmod(m, 4.0L));
+        } else {
+            beside = add(beside, negated(times(m, arctangent(divided(w_wide, {m, 0})))));
+        }
         phase = sine_cosine_of_sum(xl, beside);
-        int quarter_turns = static_cast<int>(std::fmod(m, 4.0L));
         for (int i = 0; i < quarter_turns; ++i)
             phase = {-phase.cos, phase.sin};  // subtract pi/2
     }
@@ -244,9 +321,14 @@ long double taylor_walk(long double m, long double from, long double value, long
     long double steps = std::ceil(std::fabs(span) / (1.5L * fpu_exp(fpu_ln(m) / 3)));
     if (steps < 1)
         steps = 1;
-    long double s = span / steps;
+    // Whole steps are multiples of 2^-16, so that from (a whole number) plus
+    // any count of them is exact: each step starts exactly where the last
+    // one ended, which near 2^31 a rounded start (off by 1e-10) would not.
+    // The last step takes what is left, exactly.
+    long double whole_step = std::floor(span / steps * 65536 + 0.5L) / 65536;
     for (long double i = 0; i < steps; ++i) {
-        long double x0 = from + i * s;
+        long double x0 = from + i * whole_step;
+        long double s = i + 1 < steps ? whole_step : to - x0;
         long double r = s / x0, r2 = r * r;
         long double c1 = r, c2 = (x0 - m) * (x0 + m) * r2, c2k = r2, c3 = 2 * s * r2 * x0, c4 = s * s * r2;
         long double b2 = 0, b1 = 0, b0 = value, b_1 = slope * s;  // b_{k-2}, b_{k-1}, b_k, b_{k+1}

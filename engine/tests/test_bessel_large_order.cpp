@@ -53,8 +53,8 @@ long double scale_of(long double value, const test::ReferenceBessel &row) {
                                                           : std::hypot(row.j, row.y);
 }
 
-// Each handler against the exact recurrence, at 1e-13: the engine reaches
-// 4e-14 at the worst row, where the library itself is off by up to 3e-13.
+// Each handler against the exact recurrence, at 1e-14: the engine reaches
+// 1.2e-15 at the worst row, where the library itself is off by up to 3e-13.
 // Where the value leaves the double range the codes must say so.
 TEST(BesselLargeOrder, AgreesWithTheExactRecurrence) {
     int checked = 0, out_of_range = 0;
@@ -69,7 +69,7 @@ TEST(BesselLargeOrder, AgreesWithTheExactRecurrence) {
             ++checked;
             EXPECT_FALSE(j.range_error) << row.n << ", " << row.x;
             EXPECT_NEAR(static_cast<double>(j.value), static_cast<double>(row.j),
-                        static_cast<double>(1e-13L * scale_of(row.j, row) + 1e-13L * DBL_MIN))
+                        static_cast<double>(1e-14L * scale_of(row.j, row) + 1e-14L * DBL_MIN))
                 << "J " << row.n << ", " << row.x;
         }
         Evaluated y = call(fn_bessel2, row.n, row.x);
@@ -78,7 +78,7 @@ TEST(BesselLargeOrder, AgreesWithTheExactRecurrence) {
             EXPECT_TRUE(std::isinf(static_cast<double>(y.value))) << row.n << ", " << row.x;
         } else {
             EXPECT_NEAR(static_cast<double>(y.value), static_cast<double>(row.y),
-                        static_cast<double>(1e-13L * scale_of(row.y, row)))
+                        static_cast<double>(1e-14L * scale_of(row.y, row)))
                 << "Y " << row.n << ", " << row.x;
         }
     }
@@ -91,8 +91,23 @@ TEST(BesselLargeOrder, AgreesWithTheExactRecurrence) {
 TEST(BesselLargeOrder, MatchesTheTurningPointAtTheLargestOrders) {
     for (const test::ReferenceBessel &row : test::kTurningPointBessel) {
         long double j = bessel1_large_order(row.n, row.x), y = bessel2_large_order(row.n, row.x);
-        EXPECT_NEAR(static_cast<double>(j / row.j - 1), 0.0, 1e-13) << row.n;
-        EXPECT_NEAR(static_cast<double>(y / row.y - 1), 0.0, 1e-13) << row.n;
+        EXPECT_NEAR(static_cast<double>(j / row.j - 1), 0.0, 5e-14) << row.n;
+        EXPECT_NEAR(static_cast<double>(y / row.y - 1), 0.0, 5e-14) << row.n;
+    }
+}
+
+// The largest orders well above their turning point, where the phase
+// w - n atan(w / n), some 2^32 radians, must hold 1e-14 of a radian; the
+// order 2^31 is written -2^31, and the sign of Y is even in it.
+TEST(BesselLargeOrder, KeepsThePhaseAtTheLargestOrders) {
+    for (const test::ReferenceBessel &row : test::kOscillatingBessel) {
+        const long double modulus = std::hypot(row.j, row.y);
+        EXPECT_NEAR(static_cast<double>(bessel1_large_order(row.n, row.x)), static_cast<double>(row.j),
+                    static_cast<double>(1e-14L * modulus))
+            << row.n << ", " << row.x;
+        EXPECT_NEAR(static_cast<double>(bessel2_large_order(row.n, row.x)), static_cast<double>(row.y),
+                    static_cast<double>(1e-14L * modulus))
+            << row.n << ", " << row.x;
     }
 }
 
@@ -100,15 +115,16 @@ TEST(BesselLargeOrder, MatchesTheTurningPointAtTheLargestOrders) {
 // J_{n-1} + J_{n+1} = (2n / x) J_n tie neighbouring orders together, across
 // the edges between the expansions and the Taylor steps. Swept across the
 // turning point at orders up to 2^31 (n + 1 = 2^31 is written -2^31). The
-// errors grow with the order, from 1e-15 at 10^4 to 1e-12 at 2^31.
+// errors of the Taylor steps grow with the order, from 1e-15 at 10^4 to
+// 1e-13 at 2^31.
 TEST(BesselLargeOrder, KeepsTheWronskianAndTheRecurrence) {
     struct Order {
         int32_t n, next;
         double tolerance;
     };
     const Order orders[] = {
-        {3001, 3002, 1e-14}, {10001, 10002, 1e-14}, {250000, 250001, 2e-14}, {30000000, 30000001, 2e-13},
-        {2147483646, 2147483647, 5e-12}, {2147483647, INT32_MIN, 5e-12},
+        {3001, 3002, 1e-14}, {10001, 10002, 1e-14}, {250000, 250001, 1e-14}, {30000000, 30000001, 1e-13},
+        {2147483646, 2147483647, 1e-12}, {2147483647, INT32_MIN, 1e-12},
     };
     for (const Order &order : orders) {
         const long double n = order.n;

@@ -21,7 +21,13 @@ the leading terms at the turning point x = n,
     J_n(n) = 2^(1/3) / (3^(2/3) Gamma(2/3) n^(1/3)),
     Y_n(n) = -2^(1/3) / (3^(1/6) Gamma(2/3) n^(1/3)),
 whose relative error is below n^(-4/3) / 50 (under 1e-14 there).
+
+The third table holds the largest orders at 1.2 to 10 times the order, where
+Debye's expansion converges at once (its terms fall by 10^-9 each): summed
+here to ten terms at 50 digits, with the phase w - n atan(w / n) exact, it
+checks how exactly the engine forms that phase, some 2^32 radians.
 """
+from fractions import Fraction
 import mpmath as mp
 
 mp.mp.dps = 80
@@ -84,6 +90,40 @@ def arguments(n):
     return sorted(float(p) for p in points)
 
 
+def debye_polynomials(count):
+    """u_0 .. u_(count-1) as lists of exact coefficients by power of p."""
+    polynomials = [[Fraction(1)]]
+    while len(polynomials) < count:
+        u = polynomials[-1]
+        out = [Fraction(0)] * (len(u) + 3)
+        for power, c in enumerate(u):
+            if power:
+                out[power + 1] += c * power / 2
+                out[power + 3] -= c * power / 2
+            out[power + 1] += c / (8 * (power + 1))
+            out[power + 3] -= 5 * c / (8 * (power + 3))
+        polynomials.append(out)
+    return polynomials
+
+
+U = debye_polynomials(10)
+
+
+def debye_oscillating(n, x):
+    n = mp.mpf(n)
+    x = mp.mpf(x)
+    w = mp.sqrt(x * x - n * n)
+    p = 1j * n / w
+    terms = [sum(mp.mpf(c.numerator) / c.denominator * p ** i for i, c in enumerate(u)) / n ** k
+             for k, u in enumerate(U)]
+    even, odd = sum(terms[0::2]), sum(terms[1::2])
+    xi = w - n * mp.atan(w / n) - mp.pi / 4
+    amplitude = mp.sqrt(2 / (mp.pi * w))
+    j = amplitude * (mp.cos(xi) * even - 1j * mp.sin(xi) * odd)
+    y = amplitude * (mp.sin(xi) * even + 1j * mp.cos(xi) * odd)
+    return mp.re(j), mp.re(y)
+
+
 def literal(value):
     return mp.nstr(value, 25, min_fixed=1, max_fixed=0) + "L"
 
@@ -117,6 +157,15 @@ def main():
         j = mp.cbrt(2) / (mp.power(3, 2 * third) * mp.gamma(2 * third) * mp.cbrt(order))
         y = -mp.cbrt(2) / (mp.power(3, third / 2) * mp.gamma(2 * third) * mp.cbrt(order))
         print("    {%d, %r, %s, %s}," % (n, float(abs(n)), literal(j), literal(y)))
+    print("};")
+    print()
+    print("// Debye's expansion at 50 digits, 1.2 to 10 times the largest orders.")
+    print("inline constexpr ReferenceBessel kOscillatingBessel[] = {")
+    for n in (2147483647, -2147483648, 1000000007, 123456789):
+        for factor in (1.2, 1.5, 2.0, 2.5, 3.0, 10.0):
+            x = float(abs(n) * factor + 0.5)
+            j, y = debye_oscillating(abs(n), x)
+            print("    {%d, %r, %s, %s}," % (n, x, literal(j), literal(y)))
     print("};")
     print()
     print("}  // namespace qv::test")
