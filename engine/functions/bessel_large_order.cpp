@@ -16,18 +16,19 @@
 // oscillates: for J from the nearer side, for Y always from above.
 //
 // Everything is computed in long double on the x87 unit, with no routine of
-// the math library but exact ones (floor, fmod), so both platforms give the
-// same bits, except the reduction of an argument beyond 6e9 modulo 2 pi,
-// which takes the platform's sine and cosine (exact to within their last bit).
+// the math library but exact ones (floor, fmod, frexp, ldexp), so both
+// platforms give the same bits; arguments beyond 2^32 are reduced modulo
+// pi/2 with the bits of 2/pi.
 #include "bessel_large_order.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "arctangent_table.h"
 #include "debye_polynomials.h"
 #include "fpu.h"
-#include "platform_trig.h"
+#include "two_over_pi_bits.h"
 
 namespace qv {
 namespace {
@@ -46,8 +47,9 @@ constexpr long double kDebyeReach = 0.0145L;
 constexpr long double kHalfPi1 = 0x3243f6a8p-29L;
 constexpr long double kHalfPi2 = 0x22168c23p-59L;
 constexpr long double kHalfPi3 = 0x9898cc51701b839ap-124L;
-// Arguments from here on are reduced by the platform's sine and cosine.
-constexpr long double kPlatformReduction = 6.0e9L;
+// Arguments from here on are reduced with the bits of 2/pi.
+constexpr long double kOwnReductionLimit = 4294967296.0L;
+constexpr long double kHalfPi = 1.57079632679489661923132169164L;
 
 struct SineCosine {
     long double sin, cos;
@@ -157,17 +159,77 @@ Wide arctangent(Wide v) {
     return add(from_table, add(d, {d.hi * series, 0}));
 }
 
-// sin and cos of x + b, for x of any size and |b.hi| < 2e10, each reduced on
-// its own so that their sum is never rounded.
-SineCosine sine_cosine_of_sum(long double x, Wide b) {
-    SineCosine vx;
-    if (x < kPlatformReduction) {
-        vx = sine_cosine(x);
-    } else {
-        // Only the caller's own argument, a double, comes here.
-        double xd = static_cast<double>(x);
-        vx = {platform_sin(xd), platform_cos(xd)};
+// sin and cos of a double x >= 2^32, reduced modulo pi/2 exactly with the bits of 2/pi.
+// x = M 2^e with a whole M < 2^53; the bits b_i of 2/pi with i <= e - 2 add
+// only multiples of 4 to x * 2/pi, so a window of 192 bits from b_(e-1) on
+// gives its quadrant and 137 bits of its fraction: 64 significant bits even
+// for the doubles nearest to a multiple of pi/2 (within 2^-61 of one).
+SineCosine sine_cosine_of_large(double x) {
+    int exponent;
+    double mantissa = std::frexp(x, &exponent);  // x = mantissa * 2^exponent
+    uint64_t whole = static_cast<uint64_t>(std::ldexp(mantissa, 53));
+    int e = exponent - 53;
+    int first = e - 1 > 1 ? e - 1 : 1;  // the window's first bit of 2/pi
+    // The window as six words, most significant first.
+    uint32_t window[6];
+    int word = (first - 1) / 32, shift = (first - 1) % 32;
+    for (int k = 0; k < 6; ++k) {
+        uint32_t high = kTwoOverPiBits[word + k];
+        uint32_t low = word + k + 1 < kTwoOverPiWords ? kTwoOverPiBits[word + k + 1] : 0;
+        window[k] = shift ? (high << shift) | (low >> (32 - shift)) : high;
     }
+    // product = whole * window, in eight words, least significant first.
+    uint32_t product[8] = {};
+    const uint32_t factor[2] = {static_cast<uint32_t>(whole), static_cast<uint32_t>(whole >> 32)};
+    for (int f = 0; f < 2; ++f) {
+        uint64_t carry = 0;
+        for (int k = 0; k < 6; ++k) {
+            int at = f + k;
+            uint64_t sum = static_cast<uint64_t>(factor[f]) * window[5 - k] + product[at] + carry;
+            product[at] = static_cast<uint32_t>(sum);
+            carry = sum >> 32;
+        }
+        for (int at = f + 6; carry && at < 8; ++at) {
+            uint64_t sum = static_cast<uint64_t>(product[at]) + carry;
+            product[at] = static_cast<uint32_t>(sum);
+            carry = sum >> 32;
+        }
+    }
+    // x * 2/pi = product * 2^(e - first - 191): the binary point lies after
+    // bit `point` of the product.
+    int point = first + 191 - e;
+    auto bit_field = [&product](int from, int count) {  // count <= 64
+        uint64_t value = 0;
+        for (int b = from + count - 1; b >= from; --b) {
+            uint32_t bit = b >= 0 && b < 256 ? (product[b / 32] >> (b % 32)) & 1u : 0u;
+            value = (value << 1) | bit;
+        }
+        return value;
+    };
+    int quadrant = static_cast<int>(bit_field(point, 2));
+    // The fraction from its first 128 bits, in two parts so that a small
+    // one keeps its own 64 significant bits.
+    long double high = std::ldexp(static_cast<long double>(bit_field(point - 64, 64)), -64);
+    long double low = std::ldexp(static_cast<long double>(bit_field(point - 128, 64)), -128);
+    if (high >= 0.5L) {
+        high -= 1;
+        quadrant = (quadrant + 1) % 4;
+    }
+    long double fraction = high + low;
+    SineCosine v = small_sine_cosine(fraction * kHalfPi);
+    switch (quadrant) {
+    case 0: return v;
+    case 1: return {v.cos, -v.sin};
+    case 2: return {-v.sin, -v.cos};
+    default: return {-v.cos, v.sin};
+    }
+}
+
+// sin and cos of x + b, for x >= 0 of any size and |b.hi| < 2e10, each
+// reduced on its own so that their sum is never rounded.
+SineCosine sine_cosine_of_sum(long double x, Wide b) {
+    // Only the caller's own argument, a double, reaches the second form.
+    SineCosine vx = x < kOwnReductionLimit ? sine_cosine(x) : sine_cosine_of_large(static_cast<double>(x));
     SineCosine vb = sine_cosine(b.hi, b.lo);
     return {vx.sin * vb.cos + vx.cos * vb.sin, vx.cos * vb.cos - vx.sin * vb.sin};
 }

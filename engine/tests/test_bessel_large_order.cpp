@@ -151,8 +151,8 @@ TEST(BesselLargeOrder, KeepsTheWronskianAndTheRecurrence) {
 // Far beyond n^2, Hankel's expansion with mu = 4 n^2,
 //     J = sqrt(2 / (pi x)) (P cos w - Q sin w),  Y = sqrt(2 / (pi x)) (P sin w + Q cos w),
 //     w = x - n pi/2 - pi/4,  P = 1 - (mu-1)(mu-9) / (2 (8x)^2) + ...,  Q = (mu-1) / (8x) - ...,
-// whose next terms are below 1e-20 here. The arguments beyond 6e9 are reduced
-// by the platform's sine and cosine.
+// whose next terms are below 1e-20 here; the reference reduces x by the
+// platform's sine and cosine, the engine with its own bits of 2/pi.
 TEST(BesselLargeOrder, AgreesWithHankelsExpansionFarBeyondTheOrder) {
     for (int32_t n : {3001, 123457, -2147483647}) {
         for (double x : {1e15, 3.25e17, 1e22, 1e300}) {
