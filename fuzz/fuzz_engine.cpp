@@ -254,28 +254,20 @@ Input decode(const uint8_t *data, size_t size) {
     return in;
 }
 
-// An input whose evaluations take longer than this is a fault...
+// An input whose evaluations take longer than this is a fault, whatever
+// its text calls.
 constexpr std::chrono::seconds kSlowInput{1};
-
-// ...unless the text calls a Bessel function: for orders up to |x| (and for
-// the order -2^31, which the library cannot reflect) the library's own
-// recurrences take one step per order, seconds near 2^31. The orders far
-// beyond |x|, and every distribution tail, are held to the limit. The
-// fuzzer's own -timeout still catches a hang in those.
-bool slow_by_design(const std::string &names) { return mentions(names, {"bessel1", "bessel2"}); }
 
 class SlowInputWatch {
 public:
-    SlowInputWatch(const Input &in, const std::string &names)
-        : in_(in), exempt_(slow_by_design(names)), start_(std::chrono::steady_clock::now()) {}
+    explicit SlowInputWatch(const Input &in) : in_(in), start_(std::chrono::steady_clock::now()) {}
     ~SlowInputWatch() {
-        if (!exempt_ && std::chrono::steady_clock::now() - start_ > kSlowInput)
+        if (std::chrono::steady_clock::now() - start_ > kSlowInput)
             broken(in_, "an input is evaluated within 1 s", 0, 0.0);
     }
 
 private:
     const Input &in_;
-    bool exempt_;
     std::chrono::steady_clock::time_point start_;
 };
 
@@ -295,7 +287,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size) {
     }
     const Input in = decode(data, size);
     const std::string names = folded(in.text);
-    SlowInputWatch watch(in, names);
+    SlowInputWatch watch(in);
     // The generator and the clock change between two calls with the same text.
     const bool repeatable = !mentions(names, {"rnd", "randomize", "loctime", "utctime"});
     const bool writes_registers = mentions(names, {"lequ"});

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "bessel_bounds.h"
+#include "bessel_large_order.h"
 #include "fpu.h"
 #include "integer_conv.h"
 #include "math_error.h"
@@ -256,13 +257,23 @@ long double fn_radg(double *args, int32_t *status) { return ok(status, args[0] *
 // bessel1(n, x) and bessel2(n, x): the order is the integer part of n.
 // Where the result certainly leaves the double range, the library's answer
 // is known without its recurrence, which takes one step per order: for J
-// zero with a range error, for Y an infinite value.
+// zero with a range error, for Y an infinite value. Beyond
+// kLargeBesselOrder the functions are our own, of bounded cost; a J that
+// underflows there ends as the library's does, in 0 with a range error.
 long double fn_bessel1(double *args, int32_t *status) {
     int n = to_int32(args[0]);
     double x = args[1];
     if (bessel1_underflows(n, x)) {
         note_range_error();
         return ok(status, 0.0L);
+    }
+    if (bessel_order_is_large(n)) {
+        long double j = bessel1_large_order(n, x);
+        if (static_cast<double>(j) == 0 && std::isfinite(x) && x != 0) {
+            note_range_error();
+            return ok(status, 0.0L);
+        }
+        return ok(status, j);
     }
     return ok(status, library_call([n, x] { return jn(n, x); }));
 }
@@ -274,6 +285,8 @@ long double fn_bessel2(double *args, int32_t *status) {
         return fail(status, CALC_ERR_CALL);
     if (bessel2_overflows(n, x))
         return ok(status, -std::numeric_limits<long double>::infinity());
+    if (bessel_order_is_large(n))
+        return ok(status, bessel2_large_order(n, x));
     return ok(status, library_call([n, x] { return yn(n, x); }));
 }
 

@@ -16,27 +16,6 @@
 
 namespace qv::test {
 
-// These take time in proportion to the argument before their last (the
-// order of a Bessel function, up to about |x|): seconds for a large one. The
-// generator gives them small ones, which reach the same reading.
-inline bool takes_steps_by_its_arguments(const std::string &name) {
-    static constexpr const char *kSlow[] = {"bessel1", "bessel2"};
-    for (const char *slow : kSlow)
-        if (name == slow)
-            return true;
-    return false;
-}
-
-// A text that names one of them anywhere, in any case: not to be mutated,
-// since a mutation may make its arguments large.
-inline bool names_a_slow_function(const std::string &text) {
-    std::string lower;
-    for (char c : text)
-        if (c != ' ')
-            lower += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-    return lower.find("bessel") != std::string::npos;
-}
-
 class ExpressionGenerator {
 public:
     explicit ExpressionGenerator(uint64_t seed) : random_(seed) {
@@ -217,10 +196,6 @@ private:
         for (int k = 0; k < count; ++k) {
             if (k > 0)
                 *text += chance(1, 40) ? ";" : ",";
-            if (k + 1 < count && takes_steps_by_its_arguments(name.name)) {
-                *text += std::to_string(pick(-2, 60));
-                continue;
-            }
             // Small whole numbers keep counts, seeds and dates in their domains.
             if (chance(1, 3))
                 *text += std::to_string(pick(-2, 6));

@@ -199,8 +199,7 @@ uint64_t from_environment(const char *name, uint64_t fallback) {
 }
 
 // Every text that opens a row of the engine's test tables, or is the first
-// argument of a call, as the fuzzer's seed script gathers them; those of the
-// Bessel functions, slow for large orders, are left to their own tests.
+// argument of a call, as the fuzzer's seed script gathers them.
 std::vector<std::string> table_texts() {
     std::vector<std::string> texts;
     const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
@@ -239,7 +238,7 @@ std::vector<std::string> table_texts() {
                     text += at && *at != '0' ? kTo[at - kFrom] : e;
                 }
             }
-            if (c < code.size() && code[c] == '"' && !test::names_a_slow_function(text))
+            if (c < code.size() && code[c] == '"')
                 texts.push_back(text);
         }
     }

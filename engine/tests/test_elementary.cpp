@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "bessel_bounds.h"
+#include "bessel_large_order.h"
 #include "case_table.h"
 #include "elementary.h"
 #include "fpu.h"
@@ -179,12 +180,25 @@ TEST(Elementary, Bessel) {
     expect_cases(rows);
 }
 
+// The library's value, bit for bit up to kLargeBesselOrder; beyond it, where
+// the value is our own, to within 1e-12 of it (1e-12 of the smallest normal
+// double for the subnormal ones, which hold fewer digits).
+void expect_as_library(long double got, double library, int n, double x) {
+    if (!bessel_order_is_large(n)) {
+        EXPECT_EQ(static_cast<double>(got), library) << n << ", " << x;
+        return;
+    }
+    EXPECT_NEAR(static_cast<double>(got), library,
+                1e-12 * std::fabs(library) + 1e-12 * 2.2250738585072014e-308)
+        << n << ", " << x;
+}
+
 // Orders far beyond |x|: the handlers answer without the library's
 // recurrence (one step per order, seconds near 2^31), and must answer as it
 // does. Checked against the library itself at orders where it is quick, on
 // both sides of the decision and with both signs of order and argument.
 TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
-    const int orders[] = {2, 3, 34, 35, 100, 171, 500, 1000, 4000, 20000, 100000};
+    const int orders[] = {2, 3, 34, 35, 100, 171, 500, 1000, 3000, 3001, 4000, 20000, 100000};
     const double fractions[] = {1e-300, 1e-30, 1e-9, 1e-3, 0.05, 0.2, 0.5, 0.8, 0.95, 0.99, 1.5};
     int underflows = 0, overflows = 0;
     for (int order : orders) {
@@ -205,8 +219,21 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                     int32_t status = 0;
                     long double got = fn_bessel1(args, &status);
                     EXPECT_EQ(status, CALC_OK);
-                    EXPECT_EQ(pending_math_error() != 0, j_range_error) << n << ", " << x;
-                    EXPECT_EQ(static_cast<double>(got), j) << n << ", " << x;
+                    // Beyond kLargeBesselOrder a J that underflows to 0 reports
+                    // a range error on both platforms, as glibc's does; MinGW's
+                    // jn reports none below 2^-29.
+                    const bool own_underflow = bessel_order_is_large(n) && got == 0 && x != 0;
+#if defined(_WIN32)
+                    const bool expected_range_error =
+                        bessel_order_is_large(n) ? own_underflow : j_range_error;
+#else
+                    const bool expected_range_error = j_range_error;
+                    if (bessel_order_is_large(n)) {
+                        EXPECT_EQ(own_underflow, j_range_error) << n << ", " << x;
+                    }
+#endif
+                    EXPECT_EQ(pending_math_error() != 0, expected_range_error) << n << ", " << x;
+                    expect_as_library(got, j, n, x);
                     if (x <= 0)
                         continue;
                     start_range_check();
@@ -216,8 +243,7 @@ TEST(Elementary, BesselFarBeyondItsArgumentAnswersAsTheLibrary) {
                         EXPECT_TRUE(std::isinf(y)) << "yn(" << n << ", " << x << ") = " << y;
                         EXPECT_TRUE(std::isinf(static_cast<double>(fn_bessel2(args, &status))));
                     } else {
-                        EXPECT_EQ(static_cast<double>(fn_bessel2(args, &status)), y)
-                            << n << ", " << x;
+                        expect_as_library(fn_bessel2(args, &status), y, n, x);
                     }
                 }
             }

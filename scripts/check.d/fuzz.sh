@@ -3,10 +3,8 @@
 # Builds the engine's fuzzer with clang in its own tree and runs it for about a
 # minute from the texts of the engine's test tables and the seeds in fuzz/seeds.
 # Fails on any crash, leak, undefined behaviour, input slower than 1 s (the
-# harness measures it; texts calling the Bessel functions, whose library
-# recurrences take one step per order for orders up to |x|, are held only to
-# the fuzzer's 120 s hang limit), or an engine that breaks a promise of its
-# interface; the input that did it is left
+# harness measures it, for every text), or an engine that breaks a promise of
+# its interface; the input that did it is left
 # in build-fuzz/fuzz-run/artifacts and can be replayed with
 #   build-fuzz/bin/fuzz_engine <file>
 # Extra arguments go to the fuzzer (for a longer run: -max_total_time=900 -jobs=4 -workers=4).
