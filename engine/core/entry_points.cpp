@@ -54,14 +54,6 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
                                               double *result) {
     const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
-    // A plot sends one text again and again: its run needs no request of
-    // the caller's making and no look at where the reading stopped.
-    double value;
-    if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value); code != qv::kNotRecent) {
-        if (result)
-            *result = value;
-        return code;
-    }
     CalcRequest request{};
     request.text = text;
     request.memory = memory;

@@ -277,31 +277,6 @@ int32_t evaluate_cached(CalcRequest *request) {
     return evaluate(request);
 }
 
-// The entry used last keeps its place in the order of use without a new
-// stamp: every other entry was last used before it.
-int32_t run_recent_text(const char *text, double *memory, double x, double y, double *value) {
-    Cache *c = current_cache();
-    if (!c || !text)
-        return kNotRecent;
-    Entry &entry = c->entries[c->recent];
-    if (entry.last_use == 0 || !same_text(text, entry.text(), entry.length))
-        return kNotRecent;
-    ++c->counts.hits;
-    const char *position = text;
-    CalcRequest request;
-    request.text = text;
-    request.cursor = &position;
-    request.depth = 0;
-    request.memory = memory;
-    request.x = x;
-    request.y = y;
-    int32_t code = run_program(entry.program, &request);
-    if (code == CALC_OK)
-        code = entry.program.entry_code;
-    *value = code == CALC_OK ? request.value : 0.0;
-    return code;
-}
-
 TextCacheCounts text_cache_counts() {
     const Cache *c = cache_or_null();
     return c ? c->counts : TextCacheCounts{};

@@ -22,15 +22,6 @@ inline constexpr std::size_t kMaxCachedTextLength = 4096;
 // are written from the request's x and y when the text is read afresh.
 int32_t evaluate_cached(CalcRequest *request);
 
-// run_recent_text's answer when text is not the entry used last (never a
-// result code).
-inline constexpr int32_t kNotRecent = 1;
-
-// The flat entry's whole call when text is the entry this thread used last:
-// the entry's result code, and in *value its result (0.0 on error). Else
-// kNotRecent, having done nothing: the text is then evaluate_cached's.
-int32_t run_recent_text(const char *text, double *memory, double x, double y, double *value);
-
 // What this thread's cache has done so far, for tests.
 struct TextCacheCounts {
     uint64_t hits = 0;
