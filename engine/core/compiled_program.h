@@ -35,6 +35,12 @@ enum class Op : uint8_t {
     kListCall,  // the same for a register-list row
     kFail,      // the reading met an error here
     kEnd,       // the reading succeeded; v[a] is the result
+    // A product that is tested for nothing, as kMultiply over product's
+    // slots, then the instruction that came after it, in one step: the
+    // shape of c*x+c and of a term of a polynomial.
+    kProductThenAdd,
+    kProductThenSubtract,
+    kProductThenMultiply,
 };
 
 // The test that ends a level or a call, fused into the instruction that
@@ -49,6 +55,11 @@ enum SettleBits : uint8_t {
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
+// The slots of the product that a kProductThen instruction computes first.
+struct ProductSlots {
+    uint16_t dst, a, b;
+};
+
 struct Instruction {
     Op op = Op::kFail;
     uint8_t settle = kSettleNone;
@@ -60,6 +71,7 @@ struct Instruction {
         ListHandler list_handler;   // kListCall
         FoldFunction fold;          // kFold
         int32_t failure;            // kFail
+        ProductSlots product;       // kProductThen...
     };
 };
 

@@ -224,6 +224,29 @@ public:
         emit(in);
     }
 
+    // A product tested for nothing joins the sum, difference or product that
+    // follows it; both still run in their order and write their slots.
+    void fuse_products() {
+        std::vector<Instruction> &code = out_->code;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const Op next = i + 1 < code.size() ? code[i + 1].op : Op::kFail;
+            if (code[i].op == Op::kMultiply && code[i].settle == kSettleNone &&
+                (next == Op::kAdd || next == Op::kSubtract || next == Op::kMultiply)) {
+                Instruction fused = code[i + 1];
+                fused.op = next == Op::kAdd        ? Op::kProductThenAdd
+                           : next == Op::kSubtract ? Op::kProductThenSubtract
+                                                   : Op::kProductThenMultiply;
+                fused.product = {code[i].dst, code[i].a, code[i].b};
+                code[kept++] = fused;
+                ++i;
+                continue;
+            }
+            code[kept++] = code[i];
+        }
+        code.resize(kept);
+    }
+
     // The numbers go after the scratch slots; their slot numbers follow.
     void lay_out() {
         const uint16_t first_number = next_scratch_high_;
@@ -344,6 +367,7 @@ CompiledProgram compile_program(const char *text) {
         recording.end(result);
     }
     recording.lay_out();
+    recording.fuse_products();
     return program;
 }
 

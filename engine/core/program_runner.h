@@ -21,6 +21,13 @@ template <typename Function>
     return function(value, v[in.b]);
 }
 
+// kMultiply's step over a kProductThen instruction's product slots.
+[[gnu::always_inline]] inline void product(double *v, const Instruction &in) {
+    double value = v[in.product.a];
+    op_multiply(&value, v[in.product.b]);
+    v[in.product.dst] = value;
+}
+
 }  // namespace run_detail
 
 // Runs program for the request (its x and y in the request). The outcome is
@@ -55,6 +62,18 @@ template <typename Function>
         case Op::kSubtract: code = binary(op_subtract, v, *in, &value); break;
         case Op::kMultiply: code = binary(op_multiply, v, *in, &value); break;
         case Op::kDivide: code = binary(op_divide, v, *in, &value); break;
+        case Op::kProductThenAdd:
+            product(v, *in);
+            code = binary(op_add, v, *in, &value);
+            break;
+        case Op::kProductThenSubtract:
+            product(v, *in);
+            code = binary(op_subtract, v, *in, &value);
+            break;
+        case Op::kProductThenMultiply:
+            product(v, *in);
+            code = binary(op_multiply, v, *in, &value);
+            break;
         case Op::kPower: {
             bool range_error;
             value = v[in->a];

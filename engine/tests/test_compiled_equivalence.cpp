@@ -441,6 +441,8 @@ std::string applied_codes(const CompiledProgram &program) {
     for (const Instruction &in : program.code)
         if (in.op <= Op::kBinary)
             applied += static_cast<char>(in.code);
+        else if (in.op >= Op::kProductThenAdd)
+            applied += std::string(1, kMultiply) + static_cast<char>(in.code);
         else if (in.op == Op::kFail)
             applied += '9';
     return applied;
@@ -457,6 +459,30 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
     };
     for (const Row &row : rows)
         EXPECT_EQ(applied_codes(compile_program(row.text)), row.codes) << "text: " << row.text;
+}
+
+// A product that is tested for nothing runs in one step with the sum,
+// difference or product after it; one that is tested (a level's last) or
+// followed by anything else stays apart. The results are the differential
+// tests' concern: here only the shapes.
+TEST(CompiledProgram, UntestedProductsJoinTheNextStep) {
+    struct Row {
+        const char *text;
+        std::size_t instructions;
+        int fused;
+    };
+    const Row rows[] = {
+        {"2*x+1", 1, 1},     {"x^3-2*x+1", 3, 1}, {"2*x*y", 1, 1},   {"1-x*y", 1, 1},
+        {"2*x", 1, 0},       {"2*x/y", 2, 0},     {"(2*x)+1", 2, 0}, {"2*x+3*y+1", 3, 1},
+    };
+    for (const Row &row : rows) {
+        const CompiledProgram program = compile_program(row.text);
+        int fused = 0;
+        for (const Instruction &in : program.code)
+            fused += in.op >= Op::kProductThenAdd;
+        EXPECT_EQ(program.code.size(), row.instructions) << "text: " << row.text;
+        EXPECT_EQ(fused, row.fused) << "text: " << row.text;
+    }
 }
 
 // What the run needs of each shape: which values it tests for finiteness and
