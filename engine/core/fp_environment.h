@@ -43,16 +43,19 @@ struct CallerEnvironment {
 #endif
 };
 
+// The control bits that differ from the engine's, of both units in one
+// word, so that the usual call takes one test and one branch.
 inline bool in_engine_environment() {
     uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
-    bool same = (control & kX87ControlBits) == (kEngineX87Control & kX87ControlBits);
+    uint32_t differ = (control ^ kEngineX87Control) & kX87ControlBits;
 #if defined(__SSE__)
+    static_assert((kEngineMxcsr & kMxcsrControlBits) == kEngineMxcsr, "the engine's MXCSR has no flag set");
     uint32_t mxcsr;
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
-    same &= (mxcsr & kMxcsrControlBits) == kEngineMxcsr;
+    differ |= (mxcsr ^ kEngineMxcsr) & kMxcsrControlBits;
 #endif
-    return same;
+    return differ == 0;
 }
 
 // Out of line: the usual caller never needs them.
