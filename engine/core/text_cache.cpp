@@ -257,17 +257,19 @@ int32_t evaluate_cached(CalcRequest *request) {
     if (c) {
         // A plot sends one text again and again: the entry used last is
         // compared at once, before the text's length is even known.
+        // It keeps its place in the order of use without a new stamp: every
+        // other entry was last used before it.
         Entry *entry = &c->entries[c->recent];
         if (entry->last_use != 0 && same_text(text, entry->text(), entry->length)) {
             ++c->counts.hits;
         } else {
             const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
             entry = length <= kMaxCachedTextLength ? find_or_insert(*c, text, length) : nullptr;
+            if (entry)
+                entry->last_use = ++c->clock;
         }
-        if (entry) {
-            entry->last_use = ++c->clock;
+        if (entry)
             return run_program(entry->program, request);
-        }
     }
     if (c)
         ++c->counts.interpreted;
