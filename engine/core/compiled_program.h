@@ -33,6 +33,9 @@ enum class Op : uint8_t {
     kRegister,  // v[dst] := register code; CALC_ERR_MEMORY without an array
     kCall,      // v[dst] := handler(&v[a]), the arguments in place
     kListCall,  // the same for a register-list row
+    // kCall of a handler that is a double routine of its one argument and
+    // never fails: the routine itself, called directly.
+    kCallDouble,
     kFail,      // the reading met an error here
     kEnd,       // the reading succeeded; v[a] is the result
     // A product that is tested for nothing, as kMultiply over product's
@@ -55,6 +58,8 @@ enum SettleBits : uint8_t {
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
+using DoubleRoutineFunction = double (*)(double);
+
 // The slots of the product that a kProductThen instruction computes first.
 struct ProductSlots {
     uint16_t dst, a, b;
@@ -72,6 +77,7 @@ struct Instruction {
         FoldFunction fold;          // kFold
         int32_t failure;            // kFail
         ProductSlots product;       // kProductThen...
+        DoubleRoutineFunction routine;  // kCallDouble
     };
 };
 
@@ -92,6 +98,10 @@ struct CompiledProgram {
 // Whether handler never notes a range error, whatever its arguments: a call
 // of it then settles on finiteness alone.
 bool notes_no_range_error(Handler handler);
+
+// The double routine that a one-argument handler's value is exactly, for a
+// handler that always succeeds; null for any other handler.
+DoubleRoutineFunction double_routine_of(Handler handler);
 
 // Reads text as evaluate() reads it, taking no action with an effect. It is
 // run by run_program (program_runner.h).

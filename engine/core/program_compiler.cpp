@@ -15,6 +15,7 @@
 #include "compiled_program.h"
 #include "elementary.h"
 #include "level_reader.h"
+#include "platform_trig.h"
 #include "text_cache.h"
 
 namespace qv {
@@ -40,6 +41,23 @@ struct Slot {
 // so their calls need no look at the pending error.
 constexpr Handler kQuietHandlers[] = {
     fn_sin, fn_cos, fn_tan, fn_atan, fn_atan2, fn_exp, fn_ln, fn_log, fn_sqrt, fn_abs, fn_sgn, fn_hypot,
+};
+
+double absolute(double x) { return std::fabs(x); }
+
+// Handlers whose value is a double routine's of their one argument, exactly
+// (a double widened to extended precision and rounded back is itself), and
+// which always succeed: a run calls the routine without the handler's frame,
+// status and extended result.
+struct DoubleRoutine {
+    Handler handler;
+    DoubleRoutineFunction routine;
+};
+constexpr DoubleRoutine kDoubleRoutines[] = {
+    {fn_sin, platform_sin},
+    {fn_cos, platform_cos},
+    {fn_tan, platform_tan},
+    {fn_abs, absolute},
 };
 
 bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
@@ -142,6 +160,11 @@ public:
             in.list_handler = row->list_handler;
         else
             in.handler = row->handler;
+        if (row->argc == 1)
+            if (DoubleRoutineFunction routine = double_routine_of(row->handler)) {
+                in.op = Op::kCallDouble;
+                in.routine = routine;
+            }
         in.a = in.dst = args[0].index;
         const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
         in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
@@ -346,6 +369,13 @@ private:
 };
 
 }  // namespace
+
+DoubleRoutineFunction double_routine_of(Handler handler) {
+    for (const DoubleRoutine &known : kDoubleRoutines)
+        if (known.handler == handler)
+            return known.routine;
+    return nullptr;
+}
 
 bool notes_no_range_error(Handler handler) {
     for (Handler quiet : kQuietHandlers)

@@ -118,6 +118,17 @@ template <typename Function>
             code = status;
             break;
         }
+        case Op::kCallDouble: {
+            double argument = v[in->a];
+            if (in->settle & kTakeArgument) {
+                argument = v[in->b];
+                if ((in->settle & kTestArgument) && (code = finite_or_overflow(argument)))
+                    goto failed;
+                v[in->a] = argument;
+            }
+            value = in->routine(argument);
+            break;
+        }
         case Op::kListCall: {
             int32_t status = CALC_OK;
             value = static_cast<double>(in->list_handler(request, v + in->a, &status));

@@ -491,6 +491,37 @@ TEST(CompiledProgram, UntestedProductsJoinTheNextStep) {
 // A call settles on finiteness alone only where its handler cannot note a
 // range error: each such handler, over arguments at every edge, leaves the
 // pending error as it found it, and at least the common ones are such.
+// A run calls some handlers' double routines directly: over arguments at
+// every edge each handler succeeds with exactly its routine's value, and at
+// least sin, cos and abs are such.
+TEST(CompiledProgram, DirectRoutinesGiveTheirHandlersValues) {
+    const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-300, 5e-324, -5e-324, 1e300, 1.7976931348623157e308,
+                            3.141592653589793, 1e22, -1e22, 9.2233720368547758e18,
+                            std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    int direct = 0;
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26; ++bucket) {
+        for (const Keyword *row = *bucket; row && row->name; ++row) {
+            const DoubleRoutineFunction routine = row->argc == 1 ? double_routine_of(row->handler) : nullptr;
+            if (!routine)
+                continue;
+            ++direct;
+            for (double a : edges) {
+                double args[kMaxArgs] = {a, 0.0, 0.0, 0.0, 0.0};
+                int32_t status = CALC_OK;
+                const double handler_value = static_cast<double>(row->handler(args, &status));
+                EXPECT_EQ(status, CALC_OK) << row->name << "(" << a << ")";
+                EXPECT_EQ(std::bit_cast<uint64_t>(handler_value), std::bit_cast<uint64_t>(routine(a)))
+                    << row->name << "(" << a << ")";
+            }
+        }
+    }
+    EXPECT_GE(direct, 3);
+    EXPECT_EQ(compile_program("sin(x)").code.front().op, Op::kCallDouble);
+    EXPECT_EQ(compile_program("abs(x)").code.front().op, Op::kCallDouble);
+    EXPECT_EQ(compile_program("sqrt(x)").code.front().op, Op::kCall);
+}
+
 TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
     const double edges[] = {0.0, -0.0, 1.0, -1.0, 0.5, 2.0, 1e-300, -1e-300, 5e-324, 1e300, -1e300,
                             1.7976931348623157e308, -1.7976931348623157e308, 710.0, -745.5, 1e10,
