@@ -25,6 +25,7 @@ enum class Op : uint8_t {
     kMultiply,
     kDivide,
     kPower,
+    kPowerWhole,  // kPower to a whole positive number of the text: no domain test can fail
     kBinary,  // any other operator, by code
     kFold,    // v[dst] := fold(v[a], v[b]), the brace form's function
     kMove,    // v[dst] := v[a]

@@ -336,10 +336,22 @@ private:
         in.a = left->index;
         in.b = right.index;
         in.dst = result_slot(*left, right);
-        if (code == kPower)
+        if (code == kPower) {
             *power = true;
+            if (is_whole_positive_number(right))
+                in.op = Op::kPowerWhole;
+        }
         emit(in);
         *left = {in.dst, false};
+    }
+
+    // Neither domain test of '^' can fail with such an exponent: a zero base
+    // needs one that is not positive, a negative base one with a fraction.
+    bool is_whole_positive_number(Slot slot) const {
+        if (!(slot.index & kNumberTag))
+            return false;
+        const double exponent = numbers_[slot.index & ~kNumberTag];
+        return exponent > 0.0 && std::isfinite(exponent) && std::floor(exponent) == exponent;
     }
 
     // A failure leaves the depth of the place where it happens: the test may

@@ -81,6 +81,12 @@ template <typename Function>
             level_range_error |= range_error;
             break;
         }
+        case Op::kPowerWhole:
+            value = v[in->a];
+            start_range_check();
+            value = std::pow(value, v[in->b]);
+            level_range_error |= range_error_since_start(value);
+            break;
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
             code = binary([op](double *left, double right) { return apply_operator(op, left, right); }, v, *in,

@@ -491,6 +491,29 @@ TEST(CompiledProgram, UntestedProductsJoinTheNextStep) {
 // A call settles on finiteness alone only where its handler cannot note a
 // range error: each such handler, over arguments at every edge, leaves the
 // pending error as it found it, and at least the common ones are such.
+// '^' skips its domain tests only where the text's exponent makes both pass
+// whatever the base: a whole positive number.
+TEST(CompiledProgram, PowerToAWholePositiveNumberTakesNoDomainTest) {
+    struct Row {
+        const char *text;
+        Op op;
+    };
+    const Row rows[] = {
+        {"x^3", Op::kPowerWhole}, {"x^1000000", Op::kPowerWhole}, {"x^(3)", Op::kPowerWhole}, {"x^2.5", Op::kPower},
+        {"x^-2", Op::kPower},     {"x^0", Op::kPower},            {"x^-0", Op::kPower},       {"x^y", Op::kPower},
+    };
+    for (const Row &row : rows) {
+        const CompiledProgram program = compile_program(row.text);
+        ASSERT_FALSE(program.code.empty()) << row.text;
+        EXPECT_EQ(program.code.front().op, row.op) << "text: " << row.text;
+    }
+    double result = 1.0;
+    EXPECT_EQ(bQuorvex("x^3", nullptr, -0.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(std::bit_cast<uint64_t>(result), std::bit_cast<uint64_t>(-0.0));
+    EXPECT_EQ(bQuorvex("x^0", nullptr, 0.0, 0.0, &result), CALC_ERR_CALL);
+    EXPECT_EQ(bQuorvex("x^2.5", nullptr, -1.0, 0.0, &result), CALC_ERR_CALL);
+}
+
 // A run calls some handlers' double routines directly: over arguments at
 // every edge each handler succeeds with exactly its routine's value, and at
 // least sin, cos and abs are such.
