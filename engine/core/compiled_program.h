@@ -94,6 +94,9 @@ struct CompiledProgram {
     bool notes_range_errors = false;  // a call may note a range error: most handlers cannot
     uint32_t end_offset = 0;  // on success: where the reading stopped
     int32_t end_depth = 0;    // on success: the open parentheses left
+    // What an entry makes of a successful run of the whole text from depth
+    // 0: text left over, or a parenthesis still open, is an error even so.
+    int32_t entry_code = CALC_OK;
 };
 
 // Whether handler never notes a range error, whatever its arguments: a call

@@ -3,6 +3,7 @@
 #include "evaluator.h"
 #include "fp_environment.h"
 #include "quorvex35.h"
+#include "recent_text.h"
 #include "text_cache.h"
 #include "thread_slot.h"
 
@@ -54,6 +55,16 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
                                               double *result) {
     const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
+    // A plot sends one text again and again: its run needs no request of
+    // the caller's making and no look at where the reading stopped.
+    if (text) {
+        double value;
+        if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value); code != qv::kNotRecent) {
+            if (result)
+                *result = value;
+            return code;
+        }
+    }
     CalcRequest request{};
     request.text = text;
     request.memory = memory;

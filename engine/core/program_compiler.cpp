@@ -406,6 +406,7 @@ CompiledProgram compile_program(const char *text) {
     if (reader.level(&result) == CALC_OK) {
         program.end_offset = static_cast<uint32_t>(position - text);
         program.end_depth = depth;
+        program.entry_code = depth != 0 ? CALC_ERR_PAREN : *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
         recording.end(result);
     }
     recording.lay_out();
