@@ -33,20 +33,22 @@ template <typename Function>
 // Runs program for the request (its x and y in the request). The outcome is
 // evaluate()'s on the same text, with the per-call rows written: the code,
 // request->value on success, the position after the text read (through
-// request->cursor) and request->depth. The program's values are its scratch:
-// one run at a time.
+// request->cursor) and request->depth; the flat entry, which looks at
+// neither, runs it with kWithPosition false and they are left alone. The
+// program's values are its scratch: one run at a time.
 //
 // Each instruction's value stays in a register from its computation through
 // its store and its test. The pending math error is cleared once, as the run
 // starts: every call that may set it is followed by its settle before any
 // other call, and a pending error found there ends the run, so it is clear
 // before each of them as if cleared there.
+template <bool kWithPosition = true>
 [[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
     using namespace run_detail;
     double *const v = program.values.data();
     v[kSlotX] = request->x;
     v[kSlotY] = request->y;
-    const int32_t start_depth = request->depth;
+    const int32_t start_depth = kWithPosition ? request->depth : 0;
     if (program.notes_range_errors)
         clear_math_error();
     const Instruction *in = program.code.data();
@@ -146,8 +148,10 @@ template <typename Function>
             goto failed;
         case Op::kEnd:
             request->value = v[in->a];
-            request->depth = start_depth + program.end_depth;
-            *request->cursor += program.end_offset;
+            if constexpr (kWithPosition) {
+                request->depth = start_depth + program.end_depth;
+                *request->cursor += program.end_offset;
+            }
             return CALC_OK;
         default:
             __builtin_unreachable();
@@ -169,11 +173,14 @@ template <typename Function>
             break;
     }
     request->value = v[in->dst];
-    request->depth = start_depth + program.end_depth;
-    *request->cursor += program.end_offset;
+    if constexpr (kWithPosition) {
+        request->depth = start_depth + program.end_depth;
+        *request->cursor += program.end_offset;
+    }
     return CALC_OK;
 failed:
-    request->depth = start_depth + in->depth;
+    if constexpr (kWithPosition)
+        request->depth = start_depth + in->depth;
     return code;
 }
 

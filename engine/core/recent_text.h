@@ -129,6 +129,8 @@ inline constexpr int32_t kNotRecent = 1;
     if (entry.last_use == 0 || !cache_detail::same_text(text, entry.text(), entry.length))
         return kNotRecent;
     ++c->counts.hits;
+    // What a list handler may read of the request: the registers and the
+    // variables. The position and the depth stay as a fresh request has them.
     const char *position = text;
     CalcRequest request;
     request.text = text;
@@ -137,7 +139,7 @@ inline constexpr int32_t kNotRecent = 1;
     request.memory = memory;
     request.x = x;
     request.y = y;
-    int32_t code = run_program(entry.program, &request);
+    int32_t code = run_program<false>(entry.program, &request);
     if (code == CALC_OK)
         code = entry.program.entry_code;
     *value = code == CALC_OK ? request.value : 0.0;
