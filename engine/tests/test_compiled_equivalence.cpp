@@ -92,6 +92,46 @@ Outcome run(Path path, const std::string &text, const Inputs &in) {
     return out;
 }
 
+// The flat entry on the same inputs, after one call that leaves the text as
+// the thread's last: what a plot's every later sample meets. Only what the
+// flat entry tells is kept: the code, the value, the registers and draws.
+Outcome run_flat(const std::string &text, const Inputs &in) {
+    double warm_registers[kRegisters];
+    std::memcpy(warm_registers, in.registers, sizeof warm_registers);
+    double ignored_value = 0.0;
+    bQuorvex(text.c_str(), in.with_registers ? warm_registers : nullptr, in.x, in.y, &ignored_value);
+    double seed = in.seed;
+    int32_t ignored = 0;
+    fn_randomize(&seed, &ignored);
+    double registers[kRegisters];
+    std::memcpy(registers, in.registers, sizeof registers);
+    Outcome out;
+    double value = -1.0;
+    out.code = bQuorvex(text.c_str(), in.with_registers ? registers : nullptr, in.x, in.y, &value);
+    out.value_bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < kRegisters; ++i)
+        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
+    for (long double &draw : out.draws) {
+        double scale = 1.0;
+        draw = fn_rnd(&scale, &ignored);
+    }
+    return out;
+}
+
+// What the flat entry makes of a fresh reading's outcome: text left over or
+// a parenthesis still open is an error, and an error's value is 0.
+Outcome as_flat(Outcome reading, const std::string &text) {
+    if (reading.code == CALC_OK && reading.depth != 0)
+        reading.code = CALC_ERR_PAREN;
+    else if (reading.code == CALC_OK && text.c_str()[reading.end] != '\0')
+        reading.code = CALC_ERR_SYNTAX;
+    if (reading.code != CALC_OK)
+        reading.value_bits = std::bit_cast<uint64_t>(0.0);
+    reading.end = -1;
+    reading.depth = 0;
+    return reading;
+}
+
 std::string escaped(const std::string &text) {
     std::string out = "\"";
     for (unsigned char c : text) {
@@ -126,12 +166,14 @@ std::string compare(const std::string &text, const Inputs &in) {
     for (int attempt = 0;; ++attempt) {
         Outcome reference = run(evaluate, text, in);
         Outcome cached = run(evaluate_cached, text, in);
-        if (reference == cached)
+        Outcome flat = run_flat(text, in);
+        if (reference == cached && as_flat(reference, text) == flat)
             return {};
         if (attempt == 2)
             return "text " + escaped(text) + " x=" + std::to_string(in.x) + " y=" + std::to_string(in.y) +
                    (in.with_registers ? " with registers" : " no registers") + "\n  read afresh: " +
-                   describe(reference) + "\n  compiled:     " + describe(cached);
+                   describe(reference) + "\n  compiled:     " + describe(cached) +
+                   "\n  flat entry:   " + describe(flat);
     }
 }
 
