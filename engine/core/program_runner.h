@@ -33,22 +33,29 @@ template <typename Function>
 // Runs program for the request (its x and y in the request). The outcome is
 // evaluate()'s on the same text, with the per-call rows written: the code,
 // request->value on success, the position after the text read (through
-// request->cursor) and request->depth; the flat entry, which looks at
-// neither, runs it with kWithPosition false and they are left alone. The
-// program's values are its scratch: one run at a time.
+// request->cursor) and request->depth. The program's values are its
+// scratch: one run at a time.
 //
 // Each instruction's value stays in a register from its computation through
 // its store and its test. The pending math error is cleared once, as the run
 // starts: every call that may set it is followed by its settle before any
 // other call, and a pending error found there ends the run, so it is clear
 // before each of them as if cleared there.
-template <bool kWithPosition = true>
-[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+//
+// run_on is the same with the call's inputs given apart and the result in
+// *result; without a position (the flat entry's run) request is null, and a
+// list handler, which reads nothing of a request but its registers, gets
+// one made for it.
+template <bool kWithPosition>
+[[gnu::always_inline]] inline int32_t run_on(CompiledProgram &program, CalcRequest *request, double x, double y,
+                                             double *memory, double *result) {
     using namespace run_detail;
     double *const v = program.values.data();
-    v[kSlotX] = request->x;
-    v[kSlotY] = request->y;
-    const int32_t start_depth = kWithPosition ? request->depth : 0;
+    v[kSlotX] = x;
+    v[kSlotY] = y;
+    int32_t start_depth = 0;
+    if constexpr (kWithPosition)
+        start_depth = request->depth;
     if (program.notes_range_errors)
         clear_math_error();
     const Instruction *in = program.code.data();
@@ -109,11 +116,11 @@ template <bool kWithPosition = true>
                 goto failed;
             continue;
         case Op::kRegister:
-            if (!request->memory) {
+            if (!memory) {
                 code = CALC_ERR_MEMORY;
                 goto failed;
             }
-            value = request->memory[in->code];
+            value = memory[in->code];
             break;
         case Op::kCall: {
             if (in->settle & kTakeArgument) {
@@ -139,7 +146,15 @@ template <bool kWithPosition = true>
         }
         case Op::kListCall: {
             int32_t status = CALC_OK;
-            value = static_cast<double>(in->list_handler(request, v + in->a, &status));
+            if constexpr (kWithPosition) {
+                value = static_cast<double>(in->list_handler(request, v + in->a, &status));
+            } else {
+                CalcRequest made{};
+                made.memory = memory;
+                made.x = x;
+                made.y = y;
+                value = static_cast<double>(in->list_handler(&made, v + in->a, &status));
+            }
             code = status;
             break;
         }
@@ -147,7 +162,7 @@ template <bool kWithPosition = true>
             code = in->failure;
             goto failed;
         case Op::kEnd:
-            request->value = v[in->a];
+            *result = v[in->a];
             if constexpr (kWithPosition) {
                 request->depth = start_depth + program.end_depth;
                 *request->cursor += program.end_offset;
@@ -172,7 +187,7 @@ template <bool kWithPosition = true>
         if (in->settle & kFinish)
             break;
     }
-    request->value = v[in->dst];
+    *result = v[in->dst];
     if constexpr (kWithPosition) {
         request->depth = start_depth + program.end_depth;
         *request->cursor += program.end_offset;
@@ -182,6 +197,10 @@ failed:
     if constexpr (kWithPosition)
         request->depth = start_depth + in->depth;
     return code;
+}
+
+[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+    return run_on<true>(program, request, request->x, request->y, request->memory, &request->value);
 }
 
 }  // namespace qv

@@ -129,20 +129,11 @@ inline constexpr int32_t kNotRecent = 1;
     if (entry.last_use == 0 || !cache_detail::same_text(text, entry.text(), entry.length))
         return kNotRecent;
     ++c->counts.hits;
-    // What a list handler may read of the request: the registers and the
-    // variables. The position and the depth stay as a fresh request has them.
-    const char *position = text;
-    CalcRequest request;
-    request.text = text;
-    request.cursor = &position;
-    request.depth = 0;
-    request.memory = memory;
-    request.x = x;
-    request.y = y;
-    int32_t code = run_program<false>(entry.program, &request);
+    double result;
+    int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
     if (code == CALC_OK)
         code = entry.program.entry_code;
-    *value = code == CALC_OK ? request.value : 0.0;
+    *value = code == CALC_OK ? result : 0.0;
     return code;
 }
 
