@@ -107,6 +107,43 @@ inline bool in_engine_environment() {
 
 #endif
 
+// The caller's control words, read as the call begins and tested later: the
+// flat entry compares the text used last meanwhile, with integer
+// instructions only, which neither the environment changes nor can trap. On
+// the machines measured, STMXCSR alone took about 4 ns; tested later, its
+// result is there by the time it is needed.
+class EnvironmentReading {
+public:
+#if defined(__x86_64__) || defined(__i386__)
+    EnvironmentReading() {
+        asm volatile("fnstcw %0" : "=m"(control_));
+#if defined(__SSE__)
+        asm volatile("stmxcsr %0" : "=m"(mxcsr_));
+#endif
+    }
+    // The same test as in_engine_environment().
+    bool is_engines() const {
+        uint32_t differ = (control_ ^ kEngineX87Control) & kX87ControlBits;
+#if defined(__SSE__)
+        differ |= (mxcsr_ ^ kEngineMxcsr) & kMxcsrControlBits;
+#endif
+        return differ == 0;
+    }
+
+private:
+    uint16_t control_;
+#if defined(__SSE__)
+    uint32_t mxcsr_;
+#endif
+#else
+    EnvironmentReading() : same_(in_engine_environment()) {}
+    bool is_engines() const { return same_; }
+
+private:
+    bool same_;
+#endif
+};
+
 // Held by each entry for the whole call.
 class EngineEnvironment {
 public:

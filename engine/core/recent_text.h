@@ -12,6 +12,7 @@
 #endif
 
 #include "compiled_program.h"
+#include "fp_environment.h"
 #include "program_runner.h"
 #include "quorvex35.h"
 #include "text_cache.h"
@@ -116,20 +117,25 @@ inline bool same_text(const char *text, const char *stored, std::size_t length) 
 inline constexpr int32_t kNotRecent = 1;
 
 // The flat entry's whole call when text (not null) is the entry this thread
-// used last: the entry's result code, and in *value its result (0.0 on
+// used last and the caller's environment, read as the call began, is the
+// engine's: the entry's result code, and in *value its result (0.0 on
 // error). Else kNotRecent, having done nothing: the text is then
 // evaluate_cached's. The entry keeps its place in the order of use without a
 // new stamp: every other entry was last used before it.
 [[gnu::always_inline]] inline int32_t run_recent_text(const char *text, double *memory, double x, double y,
-                                                      double *value) {
+                                                      double *value, const EnvironmentReading &environment) {
     cache_detail::Cache *c = cache_detail::current_cache();
     if (!c)
         return kNotRecent;
     cache_detail::Entry &entry = c->entries[c->recent];
     if (entry.last_use == 0 || !cache_detail::same_text(text, entry.text(), entry.length))
         return kNotRecent;
+    // Nothing so far computed in floating point: a caller's environment that
+    // is not the engine's sends the call the general way, which sets it.
+    if (!environment.is_engines())
+        return kNotRecent;
     ++c->counts.hits;
-    double result;
+    double result = 0.0;
     int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
     if (code == CALC_OK)
         code = entry.program.entry_code;
