@@ -26,16 +26,26 @@ enum class Op : uint8_t {
     kMultiply,
     kDivide,
     kPower,
-    kBinary,    // any other operator, by code
-    kFold,      // v[dst] := fold(v[a], v[b]), the brace form's function
-    kMove,      // v[dst] := v[a]
-    kPrefix,    // v[dst] := v[a] with the prefixes in code
-    kCheck,     // the finiteness test of a level that computed nothing
-    kRegister,  // v[dst] := register code; CALC_ERR_MEMORY without an array
-    kCall,      // v[dst] := handler(&v[a]), the arguments in place
-    kListCall,  // the same for a register-list row
-    kFail,      // the reading met an error here
-    kEnd,       // the reading succeeded; v[a] is the result
+    kPowerWhole,  // kPower to a whole positive number of the text: no domain test can fail
+    kBinary,      // any other operator, by code
+    kFold,        // v[dst] := fold(v[a], v[b]), the brace form's function
+    kMove,        // v[dst] := v[a]
+    kPrefix,      // v[dst] := v[a] with the prefixes in code
+    kCheck,       // the finiteness test of a level that computed nothing
+    kRegister,    // v[dst] := register code; CALC_ERR_MEMORY without an array
+    kCall,        // v[dst] := handler(&v[a]), the arguments in place
+    kListCall,    // the same for a register-list row
+    // kCall of a handler that is a double routine of its one argument and
+    // never fails: the routine itself, called directly.
+    kCallDouble,
+    kFail,  // the reading met an error here
+    kEnd,   // the reading succeeded; v[a] is the result
+    // A product that is tested for nothing, as kMultiply over product's
+    // slots, then the instruction that came after it, in one step: the
+    // shape of c*x+c and of a term of a polynomial.
+    kProductThenAdd,
+    kProductThenSubtract,
+    kProductThenMultiply,
 };
 
 // The test that ends a level or a call, fused into the instruction that
@@ -50,6 +60,13 @@ enum SettleBits : uint8_t {
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
+using DoubleRoutineFunction = double (*)(double);
+
+// The slots of the product that a kProductThen instruction computes first.
+struct ProductSlots {
+    uint16_t dst, a, b;
+};
+
 struct Instruction {
     Op op = Op::kFail;
     uint8_t settle = kSettleNone;
@@ -57,10 +74,12 @@ struct Instruction {
     uint16_t dst = 0, a = 0, b = 0;
     int32_t depth = 0;  // open parentheses here, as a failure leaves them
     union {
-        Handler handler = nullptr;  // kCall
-        ListHandler list_handler;   // kListCall
-        FoldFunction fold;          // kFold
-        int32_t failure;            // kFail
+        Handler handler = nullptr;      // kCall
+        ListHandler list_handler;       // kListCall
+        FoldFunction fold;              // kFold
+        int32_t failure;                // kFail
+        ProductSlots product;           // kProductThen...
+        DoubleRoutineFunction routine;  // kCallDouble
     };
 };
 
@@ -76,11 +95,18 @@ struct CompiledProgram {
     bool notes_range_errors = false;  // a call may note a range error: most handlers cannot
     uint32_t end_offset = 0;          // on success: where the reading stopped
     int32_t end_depth = 0;            // on success: the open parentheses left
+    // What an entry makes of a successful run of the whole text from depth
+    // 0: text left over, or a parenthesis still open, is an error even so.
+    int32_t entry_code = CALC_OK;
 };
 
 // Whether handler never notes a range error, whatever its arguments: a call
 // of it then settles on finiteness alone.
 bool notes_no_range_error(Handler handler);
+
+// The double routine that a one-argument handler's value is exactly, for a
+// handler that always succeeds; null for any other handler.
+DoubleRoutineFunction double_routine_of(Handler handler);
 
 // Reads text as evaluate() reads it, taking no action with an effect. It is
 // run by run_program (program_runner.h).

@@ -4,6 +4,7 @@
 #include "evaluator.h"
 #include "fp_environment.h"
 #include "quorvex35.h"
+#include "recent_text.h"
 #include "text_cache.h"
 #include "thread_slot.h"
 
@@ -42,7 +43,8 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 }  // namespace
 
 // Each entry computes in the engine's floating-point environment and in the
-// calling thread's own state, from its first instruction to its last.
+// calling thread's own state: no floating-point instruction of it runs in
+// another environment, no state of another thread is touched.
 extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
     if (!request)
         return CALC_ERR_SYNTAX;
@@ -53,6 +55,20 @@ extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
 
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
                                               double *result) {
+    // A plot sends one text again and again: its run needs no request of
+    // the caller's making and no look at where the reading stopped, and it
+    // runs only in the engine's environment, which it then need not set.
+    if (text) {
+        const qv::EnvironmentReading environment;
+        [[maybe_unused]] const qv::ThreadStateForCall thread;
+        double value;
+        if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value, environment);
+            code != qv::kNotRecent) {
+            if (result)
+                *result = value;
+            return code;
+        }
+    }
     const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
     CalcRequest request{};

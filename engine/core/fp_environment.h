@@ -44,16 +44,20 @@ struct CallerEnvironment {
 #endif
 };
 
+// The control bits that differ from the engine's, of both units in one
+// word, so that the usual call takes one test and one branch.
 inline bool in_engine_environment() {
     uint16_t control;
     asm volatile("fnstcw %0" : "=m"(control));
-    bool same = (control & kX87ControlBits) == (kEngineX87Control & kX87ControlBits);
+    uint32_t differ = (control ^ kEngineX87Control) & kX87ControlBits;
 #if defined(__SSE__)
+    static_assert((kEngineMxcsr & kMxcsrControlBits) == kEngineMxcsr,
+                  "the engine's MXCSR has no flag set");
     uint32_t mxcsr;
     asm volatile("stmxcsr %0" : "=m"(mxcsr));
-    same &= (mxcsr & kMxcsrControlBits) == kEngineMxcsr;
+    differ |= (mxcsr ^ kEngineMxcsr) & kMxcsrControlBits;
 #endif
-    return same;
+    return differ == 0;
 }
 
 // Out of line: the usual caller never needs them.
@@ -104,6 +108,43 @@ inline bool in_engine_environment() {
 }
 
 #endif
+
+// The caller's control words, read as the call begins and tested later: the
+// flat entry compares the text used last meanwhile, with integer
+// instructions only, which neither the environment changes nor can trap. On
+// the machines measured, STMXCSR alone took about 4 ns; tested later, its
+// result is there by the time it is needed.
+class EnvironmentReading {
+public:
+#if defined(__x86_64__) || defined(__i386__)
+    EnvironmentReading() {
+        asm volatile("fnstcw %0" : "=m"(control_));
+#if defined(__SSE__)
+        asm volatile("stmxcsr %0" : "=m"(mxcsr_));
+#endif
+    }
+    // The same test as in_engine_environment().
+    bool is_engines() const {
+        uint32_t differ = (control_ ^ kEngineX87Control) & kX87ControlBits;
+#if defined(__SSE__)
+        differ |= (mxcsr_ ^ kEngineMxcsr) & kMxcsrControlBits;
+#endif
+        return differ == 0;
+    }
+
+private:
+    uint16_t control_;
+#if defined(__SSE__)
+    uint32_t mxcsr_;
+#endif
+#else
+    EnvironmentReading() : same_(in_engine_environment()) {}
+    bool is_engines() const { return same_; }
+
+private:
+    bool same_;
+#endif
+};
 
 // Held by each entry for the whole call.
 class EngineEnvironment {

@@ -16,6 +16,7 @@
 #include "compiled_program.h"
 #include "elementary.h"
 #include "level_reader.h"
+#include "platform_trig.h"
 #include "text_cache.h"
 
 namespace qv {
@@ -43,6 +44,23 @@ struct Slot {
 constexpr Handler kQuietHandlers[] = {
     fn_sin, fn_cos, fn_tan,  fn_atan, fn_atan2, fn_exp,
     fn_ln,  fn_log, fn_sqrt, fn_abs,  fn_sgn,   fn_hypot,
+};
+
+double absolute(double x) { return std::fabs(x); }
+
+// Handlers whose value is a double routine's of their one argument, exactly
+// (a double widened to extended precision and rounded back is itself), and
+// which always succeed: a run calls the routine without the handler's frame,
+// status and extended result.
+struct DoubleRoutine {
+    Handler handler;
+    DoubleRoutineFunction routine;
+};
+constexpr DoubleRoutine kDoubleRoutines[] = {
+    {fn_sin, platform_sin},
+    {fn_cos, platform_cos},
+    {fn_tan, platform_tan},
+    {fn_abs, absolute},
 };
 
 bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
@@ -151,6 +169,11 @@ public:
             in.list_handler = row->list_handler;
         else
             in.handler = row->handler;
+        if (row->argc == 1)
+            if (DoubleRoutineFunction routine = double_routine_of(row->handler)) {
+                in.op = Op::kCallDouble;
+                in.routine = routine;
+            }
         in.a = in.dst = args[0].index;
         const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
         in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
@@ -233,6 +256,29 @@ public:
         emit(in);
     }
 
+    // A product tested for nothing joins the sum, difference or product that
+    // follows it; both still run in their order and write their slots.
+    void fuse_products() {
+        std::vector<Instruction> &code = out_->code;
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < code.size(); ++i) {
+            const Op next = i + 1 < code.size() ? code[i + 1].op : Op::kFail;
+            if (code[i].op == Op::kMultiply && code[i].settle == kSettleNone &&
+                (next == Op::kAdd || next == Op::kSubtract || next == Op::kMultiply)) {
+                Instruction fused = code[i + 1];
+                fused.op = next == Op::kAdd        ? Op::kProductThenAdd
+                           : next == Op::kSubtract ? Op::kProductThenSubtract
+                                                   : Op::kProductThenMultiply;
+                fused.product = {code[i].dst, code[i].a, code[i].b};
+                code[kept++] = fused;
+                ++i;
+                continue;
+            }
+            code[kept++] = code[i];
+        }
+        code.resize(kept);
+    }
+
     // The numbers go after the scratch slots; their slot numbers follow.
     void lay_out() {
         const uint16_t first_number = next_scratch_high_;
@@ -299,10 +345,22 @@ private:
         in.a = left->index;
         in.b = right.index;
         in.dst = result_slot(*left, right);
-        if (code == kPower)
+        if (code == kPower) {
             *power = true;
+            if (is_whole_positive_number(right))
+                in.op = Op::kPowerWhole;
+        }
         emit(in);
         *left = {in.dst, false};
+    }
+
+    // Neither domain test of '^' can fail with such an exponent: a zero base
+    // needs one that is not positive, a negative base one with a fraction.
+    bool is_whole_positive_number(Slot slot) const {
+        if (!(slot.index & kNumberTag))
+            return false;
+        const double exponent = numbers_[slot.index & ~kNumberTag];
+        return exponent > 0.0 && std::isfinite(exponent) && std::floor(exponent) == exponent;
     }
 
     // A failure leaves the depth of the place where it happens: the test may
@@ -333,6 +391,13 @@ private:
 
 }  // namespace
 
+DoubleRoutineFunction double_routine_of(Handler handler) {
+    for (const DoubleRoutine &known : kDoubleRoutines)
+        if (known.handler == handler)
+            return known.routine;
+    return nullptr;
+}
+
 bool notes_no_range_error(Handler handler) {
     for (Handler quiet : kQuietHandlers)
         if (quiet == handler)
@@ -350,9 +415,13 @@ CompiledProgram compile_program(const char *text) {
     if (reader.level(&result) == CALC_OK) {
         program.end_offset = static_cast<uint32_t>(position - text);
         program.end_depth = depth;
+        program.entry_code = depth != 0          ? CALC_ERR_PAREN
+                             : *position != '\0' ? CALC_ERR_SYNTAX
+                                                 : CALC_OK;
         recording.end(result);
     }
     recording.lay_out();
+    recording.fuse_products();
     return program;
 }
 

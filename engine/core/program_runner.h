@@ -22,25 +22,41 @@ template <typename Function>
     return function(value, v[in.b]);
 }
 
+// kMultiply's step over a kProductThen instruction's product slots.
+[[gnu::always_inline]] inline void product(double *v, const Instruction &in) {
+    double value = v[in.product.a];
+    op_multiply(&value, v[in.product.b]);
+    v[in.product.dst] = value;
+}
+
 }  // namespace run_detail
 
 // Runs program for the request (its x and y in the request). The outcome is
 // evaluate()'s on the same text, with the per-call rows written: the code,
 // request->value on success, the position after the text read (through
-// request->cursor) and request->depth. The program's values are its scratch:
-// one run at a time.
+// request->cursor) and request->depth. The program's values are its
+// scratch: one run at a time.
 //
 // Each instruction's value stays in a register from its computation through
 // its store and its test. The pending math error is cleared once, as the run
 // starts: every call that may set it is followed by its settle before any
 // other call, and a pending error found there ends the run, so it is clear
 // before each of them as if cleared there.
-[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+//
+// run_on is the same with the call's inputs given apart and the result in
+// *result; without a position (the flat entry's run) request is null, and a
+// list handler, which reads nothing of a request but its registers, gets
+// one made for it.
+template <bool kWithPosition>
+[[gnu::always_inline]] inline int32_t run_on(CompiledProgram &program, CalcRequest *request,
+                                             double x, double y, double *memory, double *result) {
     using namespace run_detail;
     double *const v = program.values.data();
-    v[kSlotX] = request->x;
-    v[kSlotY] = request->y;
-    const int32_t start_depth = request->depth;
+    v[kSlotX] = x;
+    v[kSlotY] = y;
+    int32_t start_depth = 0;
+    if constexpr (kWithPosition)
+        start_depth = request->depth;
     if (program.notes_range_errors)
         clear_math_error();
     const Instruction *in = program.code.data();
@@ -64,6 +80,18 @@ template <typename Function>
         case Op::kDivide:
             code = binary(op_divide, v, *in, &value);
             break;
+        case Op::kProductThenAdd:
+            product(v, *in);
+            code = binary(op_add, v, *in, &value);
+            break;
+        case Op::kProductThenSubtract:
+            product(v, *in);
+            code = binary(op_subtract, v, *in, &value);
+            break;
+        case Op::kProductThenMultiply:
+            product(v, *in);
+            code = binary(op_multiply, v, *in, &value);
+            break;
         case Op::kPower: {
             bool range_error;
             value = v[in->a];
@@ -71,6 +99,12 @@ template <typename Function>
             level_range_error |= range_error;
             break;
         }
+        case Op::kPowerWhole:
+            value = v[in->a];
+            start_range_check();
+            value = std::pow(value, v[in->b]);
+            level_range_error |= range_error_since_start(value);
+            break;
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
             code =
@@ -96,11 +130,11 @@ template <typename Function>
                 goto failed;
             continue;
         case Op::kRegister:
-            if (!request->memory) {
+            if (!memory) {
                 code = CALC_ERR_MEMORY;
                 goto failed;
             }
-            value = request->memory[in->code];
+            value = memory[in->code];
             break;
         case Op::kCall: {
             if (in->settle & kTakeArgument) {
@@ -113,9 +147,28 @@ template <typename Function>
             code = status;
             break;
         }
+        case Op::kCallDouble: {
+            double argument = v[in->a];
+            if (in->settle & kTakeArgument) {
+                argument = v[in->b];
+                if ((in->settle & kTestArgument) && (code = finite_or_overflow(argument)))
+                    goto failed;
+                v[in->a] = argument;
+            }
+            value = in->routine(argument);
+            break;
+        }
         case Op::kListCall: {
             int32_t status = CALC_OK;
-            value = static_cast<double>(in->list_handler(request, v + in->a, &status));
+            if constexpr (kWithPosition) {
+                value = static_cast<double>(in->list_handler(request, v + in->a, &status));
+            } else {
+                CalcRequest made{};
+                made.memory = memory;
+                made.x = x;
+                made.y = y;
+                value = static_cast<double>(in->list_handler(&made, v + in->a, &status));
+            }
             code = status;
             break;
         }
@@ -123,9 +176,11 @@ template <typename Function>
             code = in->failure;
             goto failed;
         case Op::kEnd:
-            request->value = v[in->a];
-            request->depth = start_depth + program.end_depth;
-            *request->cursor += program.end_offset;
+            *result = v[in->a];
+            if constexpr (kWithPosition) {
+                request->depth = start_depth + program.end_depth;
+                *request->cursor += program.end_offset;
+            }
             return CALC_OK;
         default:
             __builtin_unreachable();
@@ -146,13 +201,20 @@ template <typename Function>
         if (in->settle & kFinish)
             break;
     }
-    request->value = v[in->dst];
-    request->depth = start_depth + program.end_depth;
-    *request->cursor += program.end_offset;
+    *result = v[in->dst];
+    if constexpr (kWithPosition) {
+        request->depth = start_depth + program.end_depth;
+        *request->cursor += program.end_offset;
+    }
     return CALC_OK;
 failed:
-    request->depth = start_depth + in->depth;
+    if constexpr (kWithPosition)
+        request->depth = start_depth + in->depth;
     return code;
+}
+
+[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+    return run_on<true>(program, request, request->x, request->y, request->memory, &request->value);
 }
 
 }  // namespace qv

@@ -18,33 +18,24 @@
 #include "evaluator.h"
 #include "keywords.h"
 #include "program_runner.h"
+#include "recent_text.h"
 #if defined(_WIN32)
 #include "thread_slot.h"
 #endif
 
 namespace qv {
+
+#if !defined(_WIN32)
+constinit thread_local cache_detail::Cache *posix_text_cache = nullptr;
+#endif
+
 namespace {
 
-// The stored bytes stand between margins of this many NULs, so that the
-// block-wise comparison below may read a little before and after them.
-constexpr std::size_t kMargin = 32;
-
-struct Entry {
-    uint64_t hash = 0;
-    std::size_t length = 0;
-    uint64_t last_use = 0;    // 0: holds nothing
-    std::vector<char> bytes;  // the text, its NUL, and the margins
-    CompiledProgram program;
-
-    const char *text() const { return bytes.data() + kMargin; }
-};
-
-struct Cache {
-    Entry entries[kCachedTexts];
-    int recent = 0;  // the entry used last: a plot asks for it again and again
-    uint64_t clock = 0;
-    TextCacheCounts counts;
-};
+using cache_detail::Cache;
+using cache_detail::current_cache;
+using cache_detail::Entry;
+using cache_detail::kMargin;
+using cache_detail::same_text;
 
 #if defined(_WIN32)
 // The DLL keeps each thread's cache in the thread's state, held in a slot of
@@ -53,29 +44,21 @@ struct Cache {
 // do: MinGW's emulated thread-locals outlive an unload of the DLL and hand a
 // reloaded copy the previous copy's freed cache, and one with a destructor
 // would keep the DLL from ever being unloaded.
-Cache *current_cache() { return static_cast<Cache *>(thread_cache_slot()); }
 void set_current_cache(Cache *cache) { set_thread_cache_slot(cache); }
 bool thread_ending() { return false; }
 Cache *adopt(std::unique_ptr<Cache> cache) { return cache.release(); }
 #else
-// Reached through a plain pointer, which needs no guard on every call as a
-// thread_local object of class type would. It is read at every call: the
-// initial-exec model makes that one load relative to the thread pointer, for
-// eight bytes of the static block the C library keeps for libraries loaded
-// at run time.
-constinit thread_local Cache *this_thread __attribute__((tls_model("initial-exec"))) = nullptr;
 // Set once the cache is gone: a call made later in the thread's exit (from
 // another thread_local's destructor) reads its text afresh.
 thread_local bool ending = false;
 
-Cache *current_cache() { return this_thread; }
-void set_current_cache(Cache *cache) { this_thread = cache; }
+void set_current_cache(Cache *cache) { posix_text_cache = cache; }
 bool thread_ending() { return ending; }
 
 struct Owner {
     std::unique_ptr<Cache> cache;
     ~Owner() {
-        this_thread = nullptr;
+        posix_text_cache = nullptr;
         ending = true;
     }
 };
@@ -157,52 +140,6 @@ bool holds(const Entry &entry, const char *text, std::size_t length) {
     return entry.last_use != 0 && entry.length == length && same_bytes(entry.text(), text, length);
 }
 
-// Whether text, of a length not yet known, is the stored text and its NUL.
-// Texts are compared 16 bytes at a time, the caller's read in aligned blocks:
-// a block is read only when every byte before it matched a stored byte, and
-// stored bytes are not NUL before the end, so each block holds at least one
-// byte of the caller's text and lies within the same page as that byte. The
-// stored side reads into its margins. The sanitizers would see the bytes of
-// a block past the caller's NUL, so their builds compare byte by byte.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define QV_CHECKED_READS 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
-    __has_feature(memory_sanitizer)
-#define QV_CHECKED_READS 1
-#endif
-#endif
-#if defined(__SSE2__) && !defined(QV_CHECKED_READS)
-bool same_text(const char *text, const char *stored, std::size_t length) {
-    const std::size_t misalignment = reinterpret_cast<uintptr_t>(text) & 15;
-    const char *block = text - misalignment;
-    const char *mirror = stored - misalignment;
-    std::size_t left = length + 1 + misalignment;  // bytes from block to the NUL, both included
-    unsigned skipped = (1u << misalignment) - 1;   // the bytes before the text
-    for (;;) {
-        const __m128i mine = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
-        const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mirror));
-        unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mine, theirs))) &
-                          0xFFFFu & ~skipped;
-        if (left <= 16)
-            return (differ & ((1u << left) - 1)) == 0;
-        if (differ)
-            return false;
-        skipped = 0;
-        block += 16;
-        mirror += 16;
-        left -= 16;
-    }
-}
-#else
-bool same_text(const char *text, const char *stored, std::size_t length) {
-    for (std::size_t i = 0; i < length; ++i)
-        if (text[i] != stored[i])
-            return false;
-    return text[length] == '\0';
-}
-#endif
-
 Entry *find(Cache &c, const char *text, std::size_t length) {
     const uint64_t hash = text_hash(text, length);
     for (int i = 0; i < kCachedTexts; ++i) {
@@ -260,17 +197,19 @@ int32_t evaluate_cached(CalcRequest *request) {
     if (c) {
         // A plot sends one text again and again: the entry used last is
         // compared at once, before the text's length is even known.
+        // It keeps its place in the order of use without a new stamp: every
+        // other entry was last used before it.
         Entry *entry = &c->entries[c->recent];
         if (entry->last_use != 0 && same_text(text, entry->text(), entry->length)) {
             ++c->counts.hits;
         } else {
             const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
             entry = length <= kMaxCachedTextLength ? find_or_insert(*c, text, length) : nullptr;
+            if (entry)
+                entry->last_use = ++c->clock;
         }
-        if (entry) {
-            entry->last_use = ++c->clock;
+        if (entry)
             return run_program(entry->program, request);
-        }
     }
     if (c)
         ++c->counts.interpreted;

@@ -94,6 +94,47 @@ Outcome run(Path path, const std::string &text, const Inputs &in) {
     return out;
 }
 
+// The flat entry on the same inputs, after one call that leaves the text as
+// the thread's last: what a plot's every later sample meets. Only what the
+// flat entry tells is kept: the code, the value, the registers and draws.
+Outcome run_flat(const std::string &text, const Inputs &in) {
+    double warm_registers[kRegisters];
+    std::memcpy(warm_registers, in.registers, sizeof warm_registers);
+    double ignored_value = 0.0;
+    bQuorvex(text.c_str(), in.with_registers ? warm_registers : nullptr, in.x, in.y,
+             &ignored_value);
+    double seed = in.seed;
+    int32_t ignored = 0;
+    fn_randomize(&seed, &ignored);
+    double registers[kRegisters];
+    std::memcpy(registers, in.registers, sizeof registers);
+    Outcome out;
+    double value = -1.0;
+    out.code = bQuorvex(text.c_str(), in.with_registers ? registers : nullptr, in.x, in.y, &value);
+    out.value_bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < kRegisters; ++i)
+        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
+    for (long double &draw : out.draws) {
+        double scale = 1.0;
+        draw = fn_rnd(&scale, &ignored);
+    }
+    return out;
+}
+
+// What the flat entry makes of a fresh reading's outcome: text left over or
+// a parenthesis still open is an error, and an error's value is 0.
+Outcome as_flat(Outcome reading, const std::string &text) {
+    if (reading.code == CALC_OK && reading.depth != 0)
+        reading.code = CALC_ERR_PAREN;
+    else if (reading.code == CALC_OK && text.c_str()[reading.end] != '\0')
+        reading.code = CALC_ERR_SYNTAX;
+    if (reading.code != CALC_OK)
+        reading.value_bits = std::bit_cast<uint64_t>(0.0);
+    reading.end = -1;
+    reading.depth = 0;
+    return reading;
+}
+
 std::string escaped(const std::string &text) {
     std::string out = "\"";
     for (unsigned char c : text) {
@@ -129,14 +170,15 @@ std::string compare(const std::string &text, const Inputs &in) {
     for (int attempt = 0;; ++attempt) {
         Outcome reference = run(evaluate, text, in);
         Outcome cached = run(evaluate_cached, text, in);
-        if (reference == cached)
+        Outcome flat = run_flat(text, in);
+        if (reference == cached && as_flat(reference, text) == flat)
             return {};
         if (attempt == 2)
             return "text " + escaped(text) + " x=" + std::to_string(in.x) +
                    " y=" + std::to_string(in.y) +
                    (in.with_registers ? " with registers" : " no registers") +
                    "\n  read afresh: " + describe(reference) +
-                   "\n  compiled:     " + describe(cached);
+                   "\n  compiled:     " + describe(cached) + "\n  flat entry:   " + describe(flat);
     }
 }
 
@@ -519,6 +561,8 @@ std::string applied_codes(const CompiledProgram &program) {
     for (const Instruction &in : program.code)
         if (in.op <= Op::kBinary)
             applied += static_cast<char>(in.code);
+        else if (in.op >= Op::kProductThenAdd)
+            applied += std::string(1, kMultiply) + static_cast<char>(in.code);
         else if (in.op == Op::kFail)
             applied += '9';
     return applied;
@@ -537,12 +581,108 @@ TEST(CompiledProgram, PlanFollowsThePrecedenceLevels) {
         EXPECT_EQ(applied_codes(compile_program(row.text)), row.codes) << "text: " << row.text;
 }
 
+// A product that is tested for nothing runs in one step with the sum,
+// difference or product after it; one that is tested (a level's last) or
+// followed by anything else stays apart. The results are the differential
+// tests' concern: here only the shapes.
+TEST(CompiledProgram, UntestedProductsJoinTheNextStep) {
+    struct Row {
+        const char *text;
+        std::size_t instructions;
+        int fused;
+    };
+    const Row rows[] = {
+        {"2*x+1", 1, 1}, {"x^3-2*x+1", 3, 1}, {"2*x*y", 1, 1},   {"1-x*y", 1, 1},
+        {"2*x", 1, 0},   {"2*x/y", 2, 0},     {"(2*x)+1", 2, 0}, {"2*x+3*y+1", 3, 1},
+    };
+    for (const Row &row : rows) {
+        const CompiledProgram program = compile_program(row.text);
+        int fused = 0;
+        for (const Instruction &in : program.code)
+            fused += in.op >= Op::kProductThenAdd;
+        EXPECT_EQ(program.code.size(), row.instructions) << "text: " << row.text;
+        EXPECT_EQ(fused, row.fused) << "text: " << row.text;
+    }
+}
+
 // What the run needs of each shape: which values it tests for finiteness and
 // where, and whether it takes the engine lock. A number is tested once, when
 // it is read; a call's value and a level's are tested where they are made.
 // A call settles on finiteness alone only where its handler cannot note a
 // range error: each such handler, over arguments at every edge, leaves the
 // pending error as it found it, and at least the common ones are such.
+// '^' skips its domain tests only where the text's exponent makes both pass
+// whatever the base: a whole positive number.
+TEST(CompiledProgram, PowerToAWholePositiveNumberTakesNoDomainTest) {
+    struct Row {
+        const char *text;
+        Op op;
+    };
+    const Row rows[] = {
+        {"x^3", Op::kPowerWhole},   {"x^1000000", Op::kPowerWhole},
+        {"x^(3)", Op::kPowerWhole}, {"x^2.5", Op::kPower},
+        {"x^-2", Op::kPower},       {"x^0", Op::kPower},
+        {"x^-0", Op::kPower},       {"x^y", Op::kPower},
+    };
+    for (const Row &row : rows) {
+        const CompiledProgram program = compile_program(row.text);
+        ASSERT_FALSE(program.code.empty()) << row.text;
+        EXPECT_EQ(program.code.front().op, row.op) << "text: " << row.text;
+    }
+    double result = 1.0;
+    EXPECT_EQ(bQuorvex("x^3", nullptr, -0.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(std::bit_cast<uint64_t>(result), std::bit_cast<uint64_t>(-0.0));
+    EXPECT_EQ(bQuorvex("x^0", nullptr, 0.0, 0.0, &result), CALC_ERR_CALL);
+    EXPECT_EQ(bQuorvex("x^2.5", nullptr, -1.0, 0.0, &result), CALC_ERR_CALL);
+}
+
+// A run calls some handlers' double routines directly: over arguments at
+// every edge each handler succeeds with exactly its routine's value, and at
+// least sin, cos and abs are such.
+TEST(CompiledProgram, DirectRoutinesGiveTheirHandlersValues) {
+    const double edges[] = {0.0,
+                            -0.0,
+                            1.0,
+                            -1.0,
+                            0.5,
+                            1e-300,
+                            5e-324,
+                            -5e-324,
+                            1e300,
+                            1.7976931348623157e308,
+                            3.141592653589793,
+                            1e22,
+                            -1e22,
+                            9.2233720368547758e18,
+                            std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(),
+                            std::numeric_limits<double>::quiet_NaN()};
+    int direct = 0;
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
+         ++bucket) {
+        for (const Keyword *row = *bucket; row && row->name; ++row) {
+            const DoubleRoutineFunction routine =
+                row->argc == 1 ? double_routine_of(row->handler) : nullptr;
+            if (!routine)
+                continue;
+            ++direct;
+            for (double a : edges) {
+                double args[kMaxArgs] = {a, 0.0, 0.0, 0.0, 0.0};
+                int32_t status = CALC_OK;
+                const double handler_value = static_cast<double>(row->handler(args, &status));
+                EXPECT_EQ(status, CALC_OK) << row->name << "(" << a << ")";
+                EXPECT_EQ(std::bit_cast<uint64_t>(handler_value),
+                          std::bit_cast<uint64_t>(routine(a)))
+                    << row->name << "(" << a << ")";
+            }
+        }
+    }
+    EXPECT_GE(direct, 3);
+    EXPECT_EQ(compile_program("sin(x)").code.front().op, Op::kCallDouble);
+    EXPECT_EQ(compile_program("abs(x)").code.front().op, Op::kCallDouble);
+    EXPECT_EQ(compile_program("sqrt(x)").code.front().op, Op::kCall);
+}
+
 TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
     const double edges[] = {0.0,
                             -0.0,

@@ -19,4 +19,4 @@ cmake --build "$dir" -j "$jobs" --target "${targets[@]}"
 
 export TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1"
 ctest --test-dir "$dir" --output-on-failure -j "$jobs" \
-  -R '^(Concurrency|Fork|KeywordTable\.PerCallRows|TextCache\.EachThread)'
+  -R '^engine_(Concurrency|Fork|KeywordTable\.PerCallRows|TextCache\.EachThread)' --no-tests=error

@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+// What the text cache keeps for each thread, and the call of the text used
+// last, which a plot sends again and again: inline, so that the flat entry
+// runs it in its own frame.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "compiled_program.h"
+#include "fp_environment.h"
+#include "program_runner.h"
+#include "quorvex35.h"
+#include "text_cache.h"
+#if defined(_WIN32)
+#include "thread_slot.h"
+#endif
+
+namespace qv {
+namespace cache_detail {
+
+// The stored bytes stand between margins of this many NULs, so that the
+// block-wise comparison below may read a little before and after them.
+inline constexpr std::size_t kMargin = 32;
+
+struct Entry {
+    uint64_t hash = 0;
+    std::size_t length = 0;
+    uint64_t last_use = 0;    // 0: holds nothing
+    std::vector<char> bytes;  // the text, its NUL, and the margins
+    CompiledProgram program;
+
+    const char *text() const { return bytes.data() + kMargin; }
+};
+
+struct Cache {
+    Entry entries[kCachedTexts];
+    int recent = 0;  // the entry used last: a plot asks for it again and again
+    uint64_t clock = 0;
+    TextCacheCounts counts;
+};
+
+}  // namespace cache_detail
+
+#if defined(_WIN32)
+namespace cache_detail {
+// The DLL keeps each thread's cache in the thread's state (text_cache.cpp
+// says why).
+inline Cache *current_cache() { return static_cast<Cache *>(thread_cache_slot()); }
+}  // namespace cache_detail
+#else
+// Reached through a plain pointer, which needs no guard on every call as a
+// thread_local object of class type would. It is read at every call: the
+// initial-exec model makes that one load relative to the thread pointer, for
+// eight bytes of the static block the C library keeps for libraries loaded
+// at run time.
+extern constinit thread_local cache_detail::Cache *posix_text_cache
+    __attribute__((tls_model("initial-exec")));
+namespace cache_detail {
+inline Cache *current_cache() { return posix_text_cache; }
+}  // namespace cache_detail
+#endif
+
+namespace cache_detail {
+
+// Whether text, of a length not yet known, is the stored text and its NUL.
+// Texts are compared 16 bytes at a time, the caller's read in aligned blocks:
+// a block is read only when every byte before it matched a stored byte, and
+// stored bytes are not NUL before the end, so each block holds at least one
+// byte of the caller's text and lies within the same page as that byte. The
+// stored side reads into its margins. The sanitizers would see the bytes of
+// a block past the caller's NUL, so their builds compare byte by byte.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QV_CHECKED_READS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define QV_CHECKED_READS 1
+#endif
+#endif
+#if defined(__SSE2__) && !defined(QV_CHECKED_READS)
+inline bool same_text(const char *text, const char *stored, std::size_t length) {
+    const std::size_t misalignment = reinterpret_cast<uintptr_t>(text) & 15;
+    const char *block = text - misalignment;
+    const char *mirror = stored - misalignment;
+    std::size_t left = length + 1 + misalignment;  // bytes from block to the NUL, both included
+    unsigned skipped = (1u << misalignment) - 1;   // the bytes before the text
+    for (;;) {
+        const __m128i mine = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mirror));
+        unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mine, theirs))) &
+                          0xFFFFu & ~skipped;
+        if (left <= 16)
+            return (differ & ((1u << left) - 1)) == 0;
+        if (differ)
+            return false;
+        skipped = 0;
+        block += 16;
+        mirror += 16;
+        left -= 16;
+    }
+}
+#else
+inline bool same_text(const char *text, const char *stored, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] != stored[i])
+            return false;
+    return text[length] == '\0';
+}
+#endif
+
+}  // namespace cache_detail
+
+// run_recent_text's answer when text is not the entry used last (never a
+// result code).
+inline constexpr int32_t kNotRecent = 1;
+
+// The flat entry's whole call when text (not null) is the entry this thread
+// used last and the caller's environment, read as the call began, is the
+// engine's: the entry's result code, and in *value its result (0.0 on
+// error). Else kNotRecent, having done nothing: the text is then
+// evaluate_cached's. The entry keeps its place in the order of use without a
+// new stamp: every other entry was last used before it.
+[[gnu::always_inline]] inline int32_t run_recent_text(const char *text, double *memory, double x,
+                                                      double y, double *value,
+                                                      const EnvironmentReading &environment) {
+    cache_detail::Cache *c = cache_detail::current_cache();
+    if (!c)
+        return kNotRecent;
+    cache_detail::Entry &entry = c->entries[c->recent];
+    if (entry.last_use == 0 || !cache_detail::same_text(text, entry.text(), entry.length))
+        return kNotRecent;
+    // Nothing so far computed in floating point: a caller's environment that
+    // is not the engine's sends the call the general way, which sets it.
+    if (!environment.is_engines())
+        return kNotRecent;
+    ++c->counts.hits;
+    double result = 0.0;
+    int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
+    if (code == CALC_OK)
+        code = entry.program.entry_code;
+    *value = code == CALC_OK ? result : 0.0;
+    return code;
+}
+
+}  // namespace qv
