@@ -140,10 +140,13 @@ inline constexpr int32_t kNotRecent = 1;
     if (!environment.is_engines())
         return kNotRecent;
     ++c->counts.hits;
+    // Read before the run, whose calls would make the entry's address be
+    // worked out again after them.
+    const int32_t entry_code = entry.program.entry_code;
     double result = 0.0;
     int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
     if (code == CALC_OK)
-        code = entry.program.entry_code;
+        code = entry_code;
     *value = code == CALC_OK ? result : 0.0;
     return code;
 }
