@@ -79,15 +79,8 @@ SineCosine small_sine_cosine(long double r) {
     return {s * r, c};
 }
 
-// sin and cos of a + a_low, |a| < 2e10, where the quadrant count stays below
-// 2^34; a_low is a correction below the last bit of a.
-SineCosine sine_cosine(long double a, long double a_low = 0) {
-    long double k = a * kTwoOverPi;
-    k = k < 0 ? -std::floor(-k + 0.5L) : std::floor(k + 0.5L);
-    long double r = (((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3) + a_low;
-    SineCosine v = small_sine_cosine(r);
-    long double q = std::fmod(k, 4.0L);
-    int quadrant = static_cast<int>(q < 0 ? q + 4 : q);
+// sin and cos of r + quadrant * pi/2, from those of r.
+SineCosine in_quadrant(SineCosine v, int quadrant) {
     switch (quadrant) {
     case 0:
         return v;
@@ -98,6 +91,18 @@ SineCosine sine_cosine(long double a, long double a_low = 0) {
     default:
         return {-v.cos, v.sin};
     }
+}
+
+// sin and cos of a + a_low, |a| < 2e10, where the quadrant count stays below
+// 2^34; a_low is a correction below the last bit of a.
+SineCosine sine_cosine(long double a, long double a_low = 0) {
+    long double k = a * kTwoOverPi;
+    k = k < 0 ? -std::floor(-k + 0.5L) : std::floor(k + 0.5L);
+    long double r = (((a - k * kHalfPi1) - k * kHalfPi2) - k * kHalfPi3) + a_low;
+    SineCosine v = small_sine_cosine(r);
+    long double q = std::fmod(k, 4.0L);
+    int quadrant = static_cast<int>(q < 0 ? q + 4 : q);
+    return in_quadrant(v, quadrant);
 }
 
 // A long double and a correction below its last bit: about 128 bits, for
@@ -223,16 +228,7 @@ SineCosine sine_cosine_of_large(double x) {
     }
     long double fraction = high + low;
     SineCosine v = small_sine_cosine(fraction * kHalfPi);
-    switch (quadrant) {
-    case 0:
-        return v;
-    case 1:
-        return {v.cos, -v.sin};
-    case 2:
-        return {-v.sin, -v.cos};
-    default:
-        return {-v.cos, v.sin};
-    }
+    return in_quadrant(v, quadrant);
 }
 
 // sin and cos of x + b, for x >= 0 of any size and |b.hi| < 2e10, each
