@@ -119,4 +119,12 @@ inline QSize clientFor(const QWidget *window, int width, int height) {
     return {width, height + panel->height()};
 }
 
+// Shows the window at the client size that gives its surface width x height
+// pixels; false when it is never exposed.
+inline bool showWithSurface(QWidget *window, int width, int height) {
+    window->resize(clientFor(window, width, height));
+    window->show();
+    return QTest::qWaitForWindowExposed(window);
+}
+
 }  // namespace fixture

@@ -65,9 +65,7 @@ public slots:
 private slots:
     void init() {
         window = new plotter::Sample4;
-        window->resize(clientFor(window, 500, 400));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showWithSurface(window, 500, 400));
         surface = picture(window);
         surface->setRecording(true);
         opened.clear();

@@ -74,9 +74,7 @@ private slots:
     void init() {
         messages = std::make_unique<ui::CapturedMessages>();
         window = new plotter::Sample4;
-        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
         surface = picture(window);
         surface->setRecording(true);
         editmx = control<QLineEdit>(window, "editmx");

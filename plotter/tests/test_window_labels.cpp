@@ -47,9 +47,7 @@ class WindowLabels : public QObject {
     void open(int surfaceWidth, int surfaceHeight) {
         delete window;
         window = new plotter::Sample4;
-        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
         surface = picture(window);
         QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
         width = surfaceWidth;

@@ -84,9 +84,7 @@ private slots:
     void init() {
         messages = std::make_unique<ui::CapturedMessages>();
         window = new plotter::Sample4;
-        window->resize(clientFor(window, surfaceWidth, surfaceHeight));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
         surface = picture(window);
         surface->setRecording(true);
         window->Command1_Click();  // recorded, for the frame of the picture

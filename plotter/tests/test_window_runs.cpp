@@ -52,9 +52,7 @@ private slots:
     void init() {
         boxes = std::make_unique<OpenBoxes>();
         window = new plotter::Sample4;
-        window->resize(clientFor(window, 400, 300));
-        window->show();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(showWithSurface(window, 400, 300));
         surface = picture(window);
         QVERIFY(boxes->messages.empty());
     }
