@@ -58,19 +58,20 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
     // A plot sends one text again and again: its run needs no request of
     // the caller's making and no look at where the reading stopped, and it
     // runs only in the engine's environment, which it then need not set.
+    const qv::EnvironmentReading reading;
+    [[maybe_unused]] const qv::ThreadStateForCall thread;
     if (text) {
-        const qv::EnvironmentReading environment;
-        [[maybe_unused]] const qv::ThreadStateForCall thread;
         double value;
-        if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value, environment);
+        if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value, reading);
             code != qv::kNotRecent) {
             if (result)
                 *result = value;
             return code;
         }
     }
-    const qv::EngineEnvironment environment;
-    [[maybe_unused]] const qv::ThreadStateForCall thread;
+    // Nothing since the reading has touched the environment: the text
+    // comparison uses integer instructions alone.
+    const qv::EngineEnvironment environment(reading);
     CalcRequest request{};
     request.text = text;
     request.memory = memory;

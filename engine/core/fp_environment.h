@@ -44,22 +44,6 @@ struct CallerEnvironment {
 #endif
 };
 
-// The control bits that differ from the engine's, of both units in one
-// word, so that the usual call takes one test and one branch.
-inline bool in_engine_environment() {
-    uint16_t control;
-    asm volatile("fnstcw %0" : "=m"(control));
-    uint32_t differ = (control ^ kEngineX87Control) & kX87ControlBits;
-#if defined(__SSE__)
-    static_assert((kEngineMxcsr & kMxcsrControlBits) == kEngineMxcsr,
-                  "the engine's MXCSR has no flag set");
-    uint32_t mxcsr;
-    asm volatile("stmxcsr %0" : "=m"(mxcsr));
-    differ |= (mxcsr ^ kEngineMxcsr) & kMxcsrControlBits;
-#endif
-    return differ == 0;
-}
-
 // Out of line: the usual caller never needs them.
 [[gnu::noinline, gnu::cold]] inline void enter_engine_environment(CallerEnvironment *saved) {
     // FNSTENV also masks every x87 exception; FNCLEX then drops the caller's
@@ -123,10 +107,13 @@ public:
         asm volatile("stmxcsr %0" : "=m"(mxcsr_));
 #endif
     }
-    // The same test as in_engine_environment().
+    // The control bits that differ from the engine's, of both units in one
+    // word, so that the usual call takes one test and one branch.
     bool is_engines() const {
         uint32_t differ = (control_ ^ kEngineX87Control) & kX87ControlBits;
 #if defined(__SSE__)
+        static_assert((kEngineMxcsr & kMxcsrControlBits) == kEngineMxcsr,
+                      "the engine's MXCSR has no flag set");
         differ |= (mxcsr_ ^ kEngineMxcsr) & kMxcsrControlBits;
 #endif
         return differ == 0;
@@ -149,7 +136,8 @@ private:
 // Held by each entry for the whole call.
 class EngineEnvironment {
 public:
-    EngineEnvironment() : differs_(!in_engine_environment()) {
+    explicit EngineEnvironment(const EnvironmentReading &reading = EnvironmentReading())
+        : differs_(!reading.is_engines()) {
         if (differs_)
             enter_engine_environment(&saved_);
     }
