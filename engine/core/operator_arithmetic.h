@@ -14,6 +14,7 @@
 #include "math_error.h"
 #include "operators.h"
 #include "quorvex35.h"
+#include "small_power.h"
 
 namespace qv {
 
@@ -54,6 +55,8 @@ inline int32_t op_power_ranged(double *left, double right, bool *range_error) {
     *range_error = false;
     if (int32_t code = detail::power_domain(*left, right))
         return code;
+    if (small_whole_power(*left, right, left))
+        return CALC_OK;
     start_range_check();
     *left = std::pow(*left, right);
     *range_error = range_error_since_start(*left);
