@@ -67,10 +67,23 @@ struct ProductSlots {
     uint16_t dst, a, b;
 };
 
+// Operands that a run finds in a register instead of reading their slot back
+// just after writing it, which would put a store and a load on the chain of
+// dependent steps: the value the instruction before computed, or a
+// kProductThen instruction's product. The slot holds the same value.
+enum CarryBits : uint8_t {
+    kCarryNone = 0,
+    kAFromPrevious = 1 << 0,
+    kBFromPrevious = 1 << 1,
+    kAFromProduct = 1 << 2,
+    kBFromProduct = 1 << 3,
+};
+
 struct Instruction {
     Op op = Op::kFail;
     uint8_t settle = kSettleNone;
     uint8_t code = 0;  // kBinary: the operator; kPrefix: its bits; kRegister: the index
+    uint8_t carry = kCarryNone;
     uint16_t dst = 0, a = 0, b = 0;
     int32_t depth = 0;  // open parentheses here, as a failure leaves them
     union {

@@ -279,6 +279,56 @@ public:
         code.resize(kept);
     }
 
+    // Marks the operands of the arithmetic instructions that the run has in a
+    // register already. Only instructions that end by writing their value to
+    // their slot leave it in the run's register; a finiteness test leaves it
+    // there too.
+    void mark_carried_operands() {
+        constexpr uint32_t kNone = 0x10000;
+        uint32_t previous = kNone;  // the slot whose value the register holds
+        for (Instruction &in : out_->code) {
+            uint32_t product = kNone;
+            switch (in.op) {
+            case Op::kProductThenAdd:
+            case Op::kProductThenSubtract:
+            case Op::kProductThenMultiply:
+                product = in.product.dst;
+                // The product is written first: a slot it reuses holds it now.
+                if (previous == product)
+                    previous = kNone;
+                [[fallthrough]];
+            case Op::kAdd:
+            case Op::kSubtract:
+            case Op::kMultiply:
+            case Op::kDivide:
+                in.carry = in.a == product    ? kAFromProduct
+                           : in.a == previous ? kAFromPrevious
+                                              : kCarryNone;
+                in.carry |= in.b == product    ? kBFromProduct
+                            : in.b == previous ? kBFromPrevious
+                                               : kCarryNone;
+                break;
+            case Op::kPower:
+            case Op::kPowerWhole:
+                in.carry = in.a == previous ? kAFromPrevious : kCarryNone;
+                break;
+            default:
+                break;
+            }
+            switch (in.op) {
+            case Op::kCheck:
+                break;
+            case Op::kFail:
+            case Op::kEnd:
+                previous = kNone;
+                break;
+            default:
+                previous = in.dst;
+                break;
+            }
+        }
+    }
+
     // The numbers go after the scratch slots; their slot numbers follow.
     void lay_out() {
         const uint16_t first_number = next_scratch_high_;
@@ -422,6 +472,7 @@ CompiledProgram compile_program(const char *text) {
     }
     recording.lay_out();
     recording.fuse_products();
+    recording.mark_carried_operands();
     return program;
 }
 

@@ -11,22 +11,33 @@
 #include "operator_arithmetic.h"
 #include "quorvex35.h"
 #include "settle.h"
+#include "small_power.h"
 
 namespace qv {
 namespace run_detail {
 
+// An operand of an arithmetic instruction: from the register when the
+// instruction is marked so (compiled_program.h says why), else from its slot.
+[[gnu::always_inline]] inline double operand(const double *v, uint16_t slot, bool from_product,
+                                             bool from_previous, double product, double previous) {
+    return from_product ? product : from_previous ? previous : v[slot];
+}
+
 template <typename Function>
 [[gnu::always_inline]] inline int32_t binary(Function function, const double *v,
-                                             const Instruction &in, double *value) {
-    *value = v[in.a];
-    return function(value, v[in.b]);
+                                             const Instruction &in, double product, double *value) {
+    const double right =
+        operand(v, in.b, in.carry & kBFromProduct, in.carry & kBFromPrevious, product, *value);
+    *value = operand(v, in.a, in.carry & kAFromProduct, in.carry & kAFromPrevious, product, *value);
+    return function(value, right);
 }
 
 // kMultiply's step over a kProductThen instruction's product slots.
-[[gnu::always_inline]] inline void product(double *v, const Instruction &in) {
+[[gnu::always_inline]] inline double product(double *v, const Instruction &in) {
     double value = v[in.product.a];
     op_multiply(&value, v[in.product.b]);
     v[in.product.dst] = value;
+    return value;
 }
 
 }  // namespace run_detail
@@ -65,42 +76,44 @@ template <bool kWithPosition>
     // than as the pending error: no call comes between them and the level's
     // settle, and one found there ends the run, so it is clear at each level.
     bool level_range_error = false;
+    // The value the instruction before computed, kept for the next one.
+    double value = 0.0;
     for (;; ++in) {
-        double value;
         switch (in->op) {
         case Op::kAdd:
-            code = binary(op_add, v, *in, &value);
+            code = binary(op_add, v, *in, 0.0, &value);
             break;
         case Op::kSubtract:
-            code = binary(op_subtract, v, *in, &value);
+            code = binary(op_subtract, v, *in, 0.0, &value);
             break;
         case Op::kMultiply:
-            code = binary(op_multiply, v, *in, &value);
+            code = binary(op_multiply, v, *in, 0.0, &value);
             break;
         case Op::kDivide:
-            code = binary(op_divide, v, *in, &value);
+            code = binary(op_divide, v, *in, 0.0, &value);
             break;
         case Op::kProductThenAdd:
-            product(v, *in);
-            code = binary(op_add, v, *in, &value);
+            code = binary(op_add, v, *in, product(v, *in), &value);
             break;
         case Op::kProductThenSubtract:
-            product(v, *in);
-            code = binary(op_subtract, v, *in, &value);
+            code = binary(op_subtract, v, *in, product(v, *in), &value);
             break;
         case Op::kProductThenMultiply:
-            product(v, *in);
-            code = binary(op_multiply, v, *in, &value);
+            code = binary(op_multiply, v, *in, product(v, *in), &value);
             break;
         case Op::kPower: {
             bool range_error;
-            value = v[in->a];
+            if (!(in->carry & kAFromPrevious))
+                value = v[in->a];
             code = op_power_ranged(&value, v[in->b], &range_error);
             level_range_error |= range_error;
             break;
         }
         case Op::kPowerWhole:
-            value = v[in->a];
+            if (!(in->carry & kAFromPrevious))
+                value = v[in->a];
+            if (small_whole_power(value, v[in->b], &value))
+                break;
             start_range_check();
             value = std::pow(value, v[in->b]);
             level_range_error |= range_error_since_start(value);
@@ -109,7 +122,7 @@ template <bool kWithPosition>
             const char op = static_cast<char>(in->code);
             code =
                 binary([op](double *left, double right) { return apply_operator(op, left, right); },
-                       v, *in, &value);
+                       v, *in, 0.0, &value);
             break;
         }
         case Op::kFold: {
@@ -188,20 +201,21 @@ template <bool kWithPosition>
         if (code != CALC_OK)
             goto failed;
         v[in->dst] = value;
-        if (in->settle & (kSettleFinite | kSettlePending | kSettleRange)) {
+        // Both rarer tests come with the finiteness test.
+        if (in->settle & (kSettlePending | kSettleRange)) {
             if (in->settle & kSettlePending)
                 code = settle(value);
-            else if ((in->settle & kSettleRange) && level_range_error)
-                code = CALC_ERR_OVERFLOW;
             else
-                code = finite_or_overflow(value);
+                code = level_range_error ? CALC_ERR_OVERFLOW : finite_or_overflow(value);
             if (code != CALC_OK)
                 goto failed;
+        } else if ((in->settle & kSettleFinite) && (code = finite_or_overflow(value))) {
+            goto failed;
         }
         if (in->settle & kFinish)
             break;
     }
-    *result = v[in->dst];
+    *result = value;
     if constexpr (kWithPosition) {
         request->depth = start_depth + program.end_depth;
         *request->cursor += program.end_offset;

@@ -40,7 +40,9 @@ struct Entry {
 
 struct Cache {
     Entry entries[kCachedTexts];
-    int recent = 0;  // the entry used last: a plot asks for it again and again
+    // The entry used last, which a plot asks for again and again; null until
+    // an entry holds a text, and while the one it names is being replaced.
+    Entry *recent = nullptr;
     uint64_t clock = 0;
     TextCacheCounts counts;
 };
@@ -132,9 +134,10 @@ inline constexpr int32_t kNotRecent = 1;
     cache_detail::Cache *c = cache_detail::current_cache();
     if (!c)
         return kNotRecent;
-    cache_detail::Entry &entry = c->entries[c->recent];
-    if (entry.last_use == 0 || !cache_detail::same_text(text, entry.text(), entry.length))
+    cache_detail::Entry *const recent = c->recent;
+    if (!recent || !cache_detail::same_text(text, recent->text(), recent->length))
         return kNotRecent;
+    cache_detail::Entry &entry = *recent;
     // Nothing so far computed in floating point: a caller's environment that
     // is not the engine's sends the call the general way, which sets it.
     if (!environment.is_engines())

@@ -145,7 +145,7 @@ Entry *find(Cache &c, const char *text, std::size_t length) {
     for (int i = 0; i < kCachedTexts; ++i) {
         Entry &entry = c.entries[i];
         if (entry.hash == hash && holds(entry, text, length)) {
-            c.recent = i;
+            c.recent = &entry;
             return &entry;
         }
     }
@@ -159,13 +159,15 @@ Entry *insert(Cache &c, const char *text, std::size_t length) {
         if (c.entries[i].last_use < c.entries[victim].last_use)
             victim = i;
     Entry &entry = c.entries[victim];
+    if (c.recent == &entry)
+        c.recent = nullptr;
     entry.last_use = 0;
     entry.bytes.assign(length + 1 + 2 * kMargin, '\0');
     std::memcpy(entry.bytes.data() + kMargin, text, length);
     entry.program = compile_program(text);
     entry.hash = text_hash(text, length);
     entry.length = length;
-    c.recent = victim;
+    c.recent = &entry;
     return &entry;
 }
 
@@ -199,8 +201,8 @@ int32_t evaluate_cached(CalcRequest *request) {
         // compared at once, before the text's length is even known.
         // It keeps its place in the order of use without a new stamp: every
         // other entry was last used before it.
-        Entry *entry = &c->entries[c->recent];
-        if (entry->last_use != 0 && same_text(text, entry->text(), entry->length)) {
+        Entry *entry = c->recent;
+        if (entry && same_text(text, entry->text(), entry->length)) {
             ++c->counts.hits;
         } else {
             const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
