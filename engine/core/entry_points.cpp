@@ -61,9 +61,9 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
     const qv::EnvironmentReading reading;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
     if (text) {
-        double value;
-        if (const int32_t code = qv::run_recent_text(text, memory, x, y, &value, reading);
-            code != qv::kNotRecent) {
+        if (qv::cache_detail::Entry *entry = qv::recent_entry_for(text, reading)) {
+            double value;
+            const int32_t code = qv::run_recent_text(*entry, memory, x, y, &value);
             if (result)
                 *result = value;
             return code;

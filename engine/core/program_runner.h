@@ -176,10 +176,12 @@ template <bool kWithPosition>
             if constexpr (kWithPosition) {
                 value = static_cast<double>(in->list_handler(request, v + in->a, &status));
             } else {
+                // x and y from their slots, which no instruction writes: the
+                // arguments would stay live across every call of the run.
                 CalcRequest made{};
                 made.memory = memory;
-                made.x = x;
-                made.y = y;
+                made.x = v[kSlotX];
+                made.y = v[kSlotY];
                 value = static_cast<double>(in->list_handler(&made, v + in->a, &status));
             }
             code = status;

@@ -118,31 +118,30 @@ inline bool same_text(const char *text, const char *stored, std::size_t length) 
 
 }  // namespace cache_detail
 
-// run_recent_text's answer when text is not the entry used last (never a
-// result code).
-inline constexpr int32_t kNotRecent = 1;
-
-// The flat entry's whole call when text (not null) is the entry this thread
-// used last and the caller's environment, read as the call began, is the
-// engine's: the entry's result code, and in *value its result (0.0 on
-// error). Else kNotRecent, having done nothing: the text is then
-// evaluate_cached's. The entry keeps its place in the order of use without a
-// new stamp: every other entry was last used before it.
-[[gnu::always_inline]] inline int32_t run_recent_text(const char *text, double *memory, double x,
-                                                      double y, double *value,
-                                                      const EnvironmentReading &environment) {
+// The entry this thread used last when text (not null) is its text and the
+// caller's environment, read as the call began, is the engine's; else null,
+// and the text is evaluate_cached's. The entry keeps its place in the order
+// of use without a new stamp: every other entry was last used before it.
+[[gnu::always_inline]] inline cache_detail::Entry *
+recent_entry_for(const char *text, const EnvironmentReading &environment) {
     cache_detail::Cache *c = cache_detail::current_cache();
     if (!c)
-        return kNotRecent;
+        return nullptr;
     cache_detail::Entry *const recent = c->recent;
     if (!recent || !cache_detail::same_text(text, recent->text(), recent->length))
-        return kNotRecent;
-    cache_detail::Entry &entry = *recent;
+        return nullptr;
     // Nothing so far computed in floating point: a caller's environment that
     // is not the engine's sends the call the general way, which sets it.
     if (!environment.is_engines())
-        return kNotRecent;
+        return nullptr;
     ++c->counts.hits;
+    return recent;
+}
+
+// The flat entry's whole call of that entry: its result code, and in *value
+// its result (0.0 on error).
+[[gnu::always_inline]] inline int32_t run_recent_text(cache_detail::Entry &entry, double *memory,
+                                                      double x, double y, double *value) {
     // Read before the run, whose calls would make the entry's address be
     // worked out again after them.
     const int32_t entry_code = entry.program.entry_code;
