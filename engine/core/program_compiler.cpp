@@ -57,9 +57,9 @@ struct DoubleRoutine {
     DoubleRoutineFunction routine;
 };
 constexpr DoubleRoutine kDoubleRoutines[] = {
-    {fn_sin, platform_sin},
-    {fn_cos, platform_cos},
-    {fn_tan, platform_tan},
+    {fn_sin, kPlatformSin},
+    {fn_cos, kPlatformCos},
+    {fn_tan, kPlatformTan},
     {fn_abs, absolute},
 };
 
