@@ -23,11 +23,23 @@ namespace qv {
 
 namespace power_detail {
 
-// Whether an extended value lies within 128/2048 of a unit in a double's
-// last place of halfway between two doubles.
-inline bool near_halfway(long double value) {
+// The extended value's significand, for its low bits, and its rounding to
+// double. Both stores come from the register, one after the other, so that
+// the rounding does not wait for the significand to be read back.
+struct Stored {
     uint64_t significand;
-    std::memcpy(&significand, &value, sizeof significand);
+    uint16_t sign_and_exponent;
+};
+
+inline double round_and_store(long double value, Stored *stored) {
+    double rounded;
+    asm("fld %%st(0)\n\tfstpt %0\n\tfstpl %1" : "=m"(*stored), "=m"(rounded) : "t"(value) : "st");
+    return rounded;
+}
+
+// Whether a significand's 11 bits below a double's last lie within 128/2048
+// of a unit of halfway.
+inline bool near_halfway(uint64_t significand) {
     return (static_cast<uint32_t>(significand) & 0x7FF) - 896u <= 256u;
 }
 
@@ -48,9 +60,11 @@ inline bool near_halfway(long double value) {
         product *= product;
     else if (exponent != 2.0)
         return false;
-    if (power_detail::near_halfway(product))
+    power_detail::Stored stored;
+    const double rounded = power_detail::round_and_store(product, &stored);
+    if (power_detail::near_halfway(stored.significand))
         return false;
-    *power = static_cast<double>(product);
+    *power = rounded;
     return true;
 }
 
