@@ -14,6 +14,7 @@ namespace qv {
 constinit thread_local CallRows posix_call_rows = kFreshCallRows;
 constinit thread_local int32_t posix_pending_math_error __attribute__((tls_model("initial-exec"))) =
     CALC_OK;
+constinit thread_local SumMemo posix_sum_memo;
 
 namespace {
 
