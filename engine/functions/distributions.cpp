@@ -172,6 +172,8 @@ Counter f_upper_terms(Counter a, Counter b) {
     return (is_odd(a) ? b : a) / 2;
 }
 
+bool worth_remembering(Counter terms) { return terms >= kShortestRememberedSum; }
+
 // A long sum through the calling thread's memo: the remembered result and
 // the range error its computation noted, if any, else sum()'s, remembered.
 // The real use is a plot, which sends one text per pixel column with a new
@@ -179,9 +181,8 @@ Counter f_upper_terms(Counter a, Counter b) {
 // whole plot, and a text that repeats a slow call pays for it once. A NaN
 // argument ends a sum at once and is never kept.
 template <typename Sum>
-long double remembered(SumKind kind, Counter first, Counter second, long double value,
-                       Counter terms, Sum sum) {
-    if (terms < kShortestRememberedSum || std::isnan(value))
+long double remembered(SumKind kind, Counter first, Counter second, long double value, Sum sum) {
+    if (std::isnan(value))
         return sum();
     SumMemo &memo = this_threads_sum_memo();
     const SumKey key = {kind, first, second, bits_of(value)};
@@ -201,18 +202,33 @@ long double remembered(SumKind kind, Counter first, Counter second, long double 
     return result;
 }
 
-long double t_lower_remembered(Counter k, long double t) {
-    return remembered(SumKind::t_lower, k, 0, t, k / 2, [k, t] { return t_lower(k, t); });
+// Each sum, remembered when it is long. The memo's part is out of line: the
+// short sums' calls take one more comparison of the degrees and nothing else
+// (an extended value stored and loaded again on the way costs more than that
+// on the x87 unit).
+[[gnu::noinline]] long double remembered_t_lower(Counter k, long double t) {
+    return remembered(SumKind::t_lower, k, 0, t, [k, t] { return t_lower(k, t); });
 }
 
-long double chi_square_upper_remembered(Counter k, long double x) {
-    return remembered(SumKind::chi_square_upper, k, 0, x, k / 2,
+long double t_lower_sum(Counter k, long double t) {
+    return worth_remembering(k / 2) ? remembered_t_lower(k, t) : t_lower(k, t);
+}
+
+[[gnu::noinline]] long double remembered_chi_square_upper(Counter k, long double x) {
+    return remembered(SumKind::chi_square_upper, k, 0, x,
                       [k, x] { return chi_square_upper(k, x); });
 }
 
-long double f_upper_remembered(Counter a, Counter b, long double f) {
-    return remembered(SumKind::f_upper, a, b, f, f_upper_terms(a, b),
-                      [a, b, f] { return f_upper(a, b, f); });
+long double chi_square_upper_sum(Counter k, long double x) {
+    return worth_remembering(k / 2) ? remembered_chi_square_upper(k, x) : chi_square_upper(k, x);
+}
+
+[[gnu::noinline]] long double remembered_f_upper(Counter a, Counter b, long double f) {
+    return remembered(SumKind::f_upper, a, b, f, [a, b, f] { return f_upper(a, b, f); });
+}
+
+long double f_upper_sum(Counter a, Counter b, long double f) {
+    return worth_remembering(f_upper_terms(a, b)) ? remembered_f_upper(a, b, f) : f_upper(a, b, f);
 }
 
 // The degrees of freedom of args[index], or 0 after reporting -9 when fewer than 1.
@@ -268,7 +284,7 @@ long double fn_dtl(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).lower;
-    return t_lower_remembered(k, args[1]);
+    return t_lower_sum(k, args[1]);
 }
 
 long double fn_dtu(double *args, int32_t *status) {
@@ -277,7 +293,7 @@ long double fn_dtu(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).upper;
-    return 1.0L - t_lower_remembered(k, args[1]);
+    return 1.0L - t_lower_sum(k, args[1]);
 }
 
 long double fn_dcu(double *args, int32_t *status) {
@@ -290,7 +306,7 @@ long double fn_dcu(double *args, int32_t *status) {
     }
     if (beyond_sums(k))
         return chi_square_tails_large(k, args[1]).upper;
-    return chi_square_upper_remembered(k, args[1]);
+    return chi_square_upper_sum(k, args[1]);
 }
 
 long double fn_dcl(double *args, int32_t *status) {
@@ -303,7 +319,7 @@ long double fn_dcl(double *args, int32_t *status) {
     }
     if (beyond_sums(k))
         return chi_square_tails_large(k, args[1]).lower;
-    return 1.0L - chi_square_upper_remembered(k, args[1]);
+    return 1.0L - chi_square_upper_sum(k, args[1]);
 }
 
 long double fn_dfu(double *args, int32_t *status) {
@@ -319,7 +335,7 @@ long double fn_dfu(double *args, int32_t *status) {
     }
     if (beyond_sums(m) || beyond_sums(n))
         return f_tails_large(m, n, args[2]).upper;
-    return f_upper_remembered(m, n, args[2]);
+    return f_upper_sum(m, n, args[2]);
 }
 
 long double fn_dfl(double *args, int32_t *status) {
@@ -339,7 +355,7 @@ long double fn_dfl(double *args, int32_t *status) {
     if (beyond_sums(m) || beyond_sums(n))
         return f_tails_large(m, n, f).lower;
     // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
-    return f_upper_remembered(n, m, 1.0L / f);
+    return f_upper_sum(n, m, 1.0L / f);
 }
 
 }  // namespace qv
