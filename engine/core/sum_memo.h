@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The last few long finite sums a thread computed: the t, chi-square and F
-// tails run about k/2 dependent steps for k degrees of freedom, some 27 µs at
+// tails run about k/2 dependent steps for k degrees of freedom, some 30 µs at
 // 10,000 degrees, and a text that repeats such a call with the same
 // arguments would pay for every copy. Each entry holds the sum, the exact
 // bits of its inputs, its result and whether its computation noted a range

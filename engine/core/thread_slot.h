@@ -96,7 +96,7 @@ inline SumMemo &this_threads_sum_memo() { return this_thread().sum_memo; }
 extern constinit thread_local CallRows posix_call_rows;
 extern constinit thread_local int32_t posix_pending_math_error
     __attribute__((tls_model("initial-exec")));
-// Some 700 bytes, reached only around a long sum: the general model, which
+// Some 650 bytes, reached only around a long sum: the general model, which
 // takes nothing from that small static block.
 extern constinit thread_local SumMemo posix_sum_memo;
 
