@@ -176,14 +176,15 @@ TEST(SumMemo, BothTailsShareOneEntry) {
 // power underflows: a range error, -10, on every call, and on no other.
 TEST(SumMemo, RangeErrorOnlyWhereItsComputationNotedOne) {
     forget_every_sum();
+    // The C library's pow differs between platforms in its last bits.
     const test::Case rows[] = {
         {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
         {"dcu(9999,9999)", CALC_OK, 0.49811927192721916},
         {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
-        {"dfu(600,9998,0.01)", CALC_OK, 0.99999999999991529},
+        {"dfu(600,9998,0.01)", CALC_OK, 0.99999999999991529, 1e-12},
         {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
-        {"dfu(600,9998,0.01)+dcu(9999,9999)", CALC_OK, 1.4981192719271346},
-        {"{+,dfu(600,9998,0.01),dfu(600,9998,0.01)}", CALC_OK, 1.9999999999998306},
+        {"dfu(600,9998,0.01)+dcu(9999,9999)", CALC_OK, 1.4981192719271346, 1e-12},
+        {"{+,dfu(600,9998,0.01),dfu(600,9998,0.01)}", CALC_OK, 1.9999999999998306, 1e-12},
         {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
     };
     for (int pass = 0; pass < 2; ++pass)
