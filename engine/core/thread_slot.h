@@ -83,7 +83,7 @@ private:
 inline CallRows &this_threads_rows() { return this_thread().rows; }
 inline int32_t this_threads_math_error() { return this_thread().pending_math_error; }
 inline void set_this_threads_math_error(int32_t code) { this_thread().pending_math_error = code; }
-inline SumMemo &this_threads_sum_memo() { return this_thread().sum_memo; }
+inline SumMemo *this_threads_sum_memo() { return &this_thread().sum_memo; }
 
 #else
 
@@ -96,9 +96,11 @@ inline SumMemo &this_threads_sum_memo() { return this_thread().sum_memo; }
 extern constinit thread_local CallRows posix_call_rows;
 extern constinit thread_local int32_t posix_pending_math_error
     __attribute__((tls_model("initial-exec")));
-// Some 650 bytes, reached only around a long sum: the general model, which
-// takes nothing from that small static block.
-extern constinit thread_local SumMemo posix_sum_memo;
+// The memo of long sums is made on the thread's first long sum, on the heap:
+// a library with any initial-exec variable has its whole TLS block placed in
+// that static block when it is loaded at run time, and the memo's 650 bytes
+// would more than triple the engine's share of it.
+extern constinit thread_local SumMemo *posix_sum_memo;
 
 inline CallRows &this_threads_rows() { return posix_call_rows; }
 // By value, not by reference: GCC 12's null check of a reference to an
@@ -106,7 +108,13 @@ inline CallRows &this_threads_rows() { return posix_call_rows; }
 // set, and reports a null pointer that is not there.
 inline int32_t this_threads_math_error() { return posix_pending_math_error; }
 inline void set_this_threads_math_error(int32_t code) { posix_pending_math_error = code; }
-inline SumMemo &this_threads_sum_memo() { return posix_sum_memo; }
+// Null when there is no memory for one, or late in the thread's exit, once
+// its memo is gone.
+SumMemo *make_this_threads_sum_memo();
+inline SumMemo *this_threads_sum_memo() {
+    SumMemo *memo = posix_sum_memo;
+    return memo ? memo : make_this_threads_sum_memo();
+}
 
 // Every thread's state exists from its start: nothing to make.
 struct ThreadStateForCall {};

@@ -179,14 +179,15 @@ bool worth_remembering(Counter terms) { return terms >= kShortestRememberedSum; 
 // The real use is a plot, which sends one text per pixel column with a new
 // x: in dcu(9999,x)/dcu(9999,9999) the constant part is summed once for the
 // whole plot, and a text that repeats a slow call pays for it once. A NaN
-// argument ends a sum at once and is never kept.
+// argument ends a sum at once and is never kept; without a memo (no memory
+// for one) the sum is computed as it stands.
 template <typename Sum>
 long double remembered(SumKind kind, Counter first, Counter second, long double value, Sum sum) {
-    if (std::isnan(value))
+    SumMemo *memo = std::isnan(value) ? nullptr : this_threads_sum_memo();
+    if (!memo)
         return sum();
-    SumMemo &memo = this_threads_sum_memo();
     const SumKey key = {kind, first, second, bits_of(value)};
-    if (const RememberedSum *known = memo.find(key)) {
+    if (const RememberedSum *known = memo->find(key)) {
         if (known->range_error)
             note_range_error();
         return known->result;
@@ -198,7 +199,7 @@ long double remembered(SumKind kind, Counter first, Counter second, long double 
     const bool range_error = pending_math_error() != CALC_OK;
     if (before != CALC_OK)
         note_range_error();
-    memo.keep(key, result, range_error);
+    memo->keep(key, result, range_error);
     return result;
 }
 

@@ -23,11 +23,11 @@ using test::eval;
 using test::Outcome;
 using test::same_bits;
 
-void forget_every_sum() { this_threads_sum_memo() = SumMemo{}; }
+void forget_every_sum() { *this_threads_sum_memo() = SumMemo{}; }
 
 int filled_entries() {
     int filled = 0;
-    for (const RememberedSum &entry : this_threads_sum_memo().entries)
+    for (const RememberedSum &entry : this_threads_sum_memo()->entries)
         filled += entry.last_use != 0;
     return filled;
 }
@@ -35,7 +35,7 @@ int filled_entries() {
 // The one filled entry after a single long sum from a cold memo.
 RememberedSum *only_entry() {
     EXPECT_EQ(filled_entries(), 1);
-    for (RememberedSum &entry : this_threads_sum_memo().entries)
+    for (RememberedSum &entry : this_threads_sum_memo()->entries)
         if (entry.last_use != 0)
             return &entry;
     return nullptr;
