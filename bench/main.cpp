@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "bench_engine.h"
+#include "bench_long_sums.h"
 #include "ratio_table.h"
 #include "texts.h"
 
@@ -88,6 +89,7 @@ int main(int argc, char **argv) {
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     auto slots = qv::bench::register_benchmarks();
+    qv::bench::register_long_sum_benchmarks();
     auto options = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                          : benchmark::ConsoleReporter::OO_Tabular;
     RatioReporter reporter(options, std::move(slots));

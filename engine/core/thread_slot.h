@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 // What the engine keeps for each calling thread: the per-call keyword rows,
-// the pending math error and, in the Windows DLL, the text cache. Nothing a
-// call writes is shared with another thread, so calls from several threads
-// at once need no lock.
+// the pending math error, the memo of long sums and, in the Windows DLL, the
+// text cache. Nothing a call writes is shared with another thread, so calls
+// from several threads at once need no lock.
 #pragma once
 
 #include <bit>
@@ -11,6 +11,7 @@
 #include "engine_lock.h"
 #include "keywords.h"
 #include "quorvex35.h"
+#include "sum_memo.h"
 
 namespace qv {
 
@@ -42,6 +43,7 @@ struct ThreadState {
     // Set by a math-library range error; read and cleared by the evaluator
     // around each reduction and each function call.
     int32_t pending_math_error = CALC_OK;
+    SumMemo sum_memo;                 // the last long sums' results
     void *cache = nullptr;            // the thread's text cache, freed with the state
     ThreadState *previous = nullptr;  // every live state, for process detach
     ThreadState *next = nullptr;
@@ -81,6 +83,7 @@ private:
 inline CallRows &this_threads_rows() { return this_thread().rows; }
 inline int32_t this_threads_math_error() { return this_thread().pending_math_error; }
 inline void set_this_threads_math_error(int32_t code) { this_thread().pending_math_error = code; }
+inline SumMemo *this_threads_sum_memo() { return &this_thread().sum_memo; }
 
 #else
 
@@ -93,6 +96,11 @@ inline void set_this_threads_math_error(int32_t code) { this_thread().pending_ma
 extern constinit thread_local CallRows posix_call_rows;
 extern constinit thread_local int32_t posix_pending_math_error
     __attribute__((tls_model("initial-exec")));
+// The memo of long sums is made on the thread's first long sum, on the heap:
+// a library with any initial-exec variable has its whole TLS block placed in
+// that static block when it is loaded at run time, and the memo's 650 bytes
+// would more than triple the engine's share of it.
+extern constinit thread_local SumMemo *posix_sum_memo;
 
 inline CallRows &this_threads_rows() { return posix_call_rows; }
 // By value, not by reference: GCC 12's null check of a reference to an
@@ -100,6 +108,13 @@ inline CallRows &this_threads_rows() { return posix_call_rows; }
 // set, and reports a null pointer that is not there.
 inline int32_t this_threads_math_error() { return posix_pending_math_error; }
 inline void set_this_threads_math_error(int32_t code) { posix_pending_math_error = code; }
+// Null when there is no memory for one, or late in the thread's exit, once
+// its memo is gone.
+SumMemo *make_this_threads_sum_memo();
+inline SumMemo *this_threads_sum_memo() {
+    SumMemo *memo = posix_sum_memo;
+    return memo ? memo : make_this_threads_sum_memo();
+}
 
 // Every thread's state exists from its start: nothing to make.
 struct ThreadStateForCall {};

@@ -3,7 +3,9 @@
 // distributions. The t, chi-square and F tails are the closed finite sums for
 // integer degrees of freedom, so they run about k/2 steps for k degrees; all
 // sums are held in extended precision. Past 10,000 degrees the routines of
-// large_degrees.h take over, whose work does not grow with the degrees.
+// large_degrees.h take over, whose work does not grow with the degrees. A
+// long sum's result is remembered per thread (sum_memo.h), so that a text
+// that repeats it pays for it once.
 #include "distributions.h"
 
 #include <cmath>
@@ -13,6 +15,8 @@
 #include "integer_conv.h"
 #include "large_degrees.h"
 #include "math_error.h"
+#include "sum_memo.h"
+#include "thread_slot.h"
 
 namespace qv {
 namespace {
@@ -154,6 +158,80 @@ long double f_upper(Counter a, Counter b, long double f) {
     return p * kTwoOverPi;
 }
 
+// A look in the memo costs about as much as a few steps of a sum; from this
+// many terms on it and the keeping of a result cost a sum that is not
+// remembered under 2 %, and the short sums of the common calls never reach
+// the memo at all.
+constexpr Counter kShortestRememberedSum = 256;
+
+// The terms f_upper adds for a and b degrees: the F sum takes the even count,
+// or both when both are odd.
+Counter f_upper_terms(Counter a, Counter b) {
+    if (is_odd(a) && is_odd(b))
+        return (a + b) / 2;
+    return (is_odd(a) ? b : a) / 2;
+}
+
+bool worth_remembering(Counter terms) { return terms >= kShortestRememberedSum; }
+
+// A long sum through the calling thread's memo: the remembered result and
+// the range error its computation noted, if any, else sum()'s, remembered.
+// The real use is a plot, which sends one text per pixel column with a new
+// x: in dcu(9999,x)/dcu(9999,9999) the constant part is summed once for the
+// whole plot, and a text that repeats a slow call pays for it once. A NaN
+// argument ends a sum at once and is never kept; without a memo (no memory
+// for one) the sum is computed as it stands.
+template <typename Sum>
+long double remembered(SumKind kind, Counter first, Counter second, long double value, Sum sum) {
+    SumMemo *memo = std::isnan(value) ? nullptr : this_threads_sum_memo();
+    if (!memo)
+        return sum();
+    const SumKey key = {kind, first, second, bits_of(value)};
+    if (const RememberedSum *known = memo->find(key)) {
+        if (known->range_error)
+            note_range_error();
+        return known->result;
+    }
+    // The sum's own range error, apart from one noted before it.
+    const int32_t before = pending_math_error();
+    clear_math_error();
+    const long double result = sum();
+    const bool range_error = pending_math_error() != CALC_OK;
+    if (before != CALC_OK)
+        note_range_error();
+    memo->keep(key, result, range_error);
+    return result;
+}
+
+// Each sum, remembered when it is long. The memo's part is out of line: the
+// short sums' calls take one more comparison of the degrees and nothing else
+// (an extended value stored and loaded again on the way costs more than that
+// on the x87 unit).
+[[gnu::noinline]] long double remembered_t_lower(Counter k, long double t) {
+    return remembered(SumKind::t_lower, k, 0, t, [k, t] { return t_lower(k, t); });
+}
+
+long double t_lower_sum(Counter k, long double t) {
+    return worth_remembering(k / 2) ? remembered_t_lower(k, t) : t_lower(k, t);
+}
+
+[[gnu::noinline]] long double remembered_chi_square_upper(Counter k, long double x) {
+    return remembered(SumKind::chi_square_upper, k, 0, x,
+                      [k, x] { return chi_square_upper(k, x); });
+}
+
+long double chi_square_upper_sum(Counter k, long double x) {
+    return worth_remembering(k / 2) ? remembered_chi_square_upper(k, x) : chi_square_upper(k, x);
+}
+
+[[gnu::noinline]] long double remembered_f_upper(Counter a, Counter b, long double f) {
+    return remembered(SumKind::f_upper, a, b, f, [a, b, f] { return f_upper(a, b, f); });
+}
+
+long double f_upper_sum(Counter a, Counter b, long double f) {
+    return worth_remembering(f_upper_terms(a, b)) ? remembered_f_upper(a, b, f) : f_upper(a, b, f);
+}
+
 // The degrees of freedom of args[index], or 0 after reporting -9 when fewer than 1.
 Counter degrees(const double *args, int index, int32_t *status) {
     int32_t k = to_int32(args[index]);
@@ -207,7 +285,7 @@ long double fn_dtl(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).lower;
-    return t_lower(k, args[1]);
+    return t_lower_sum(k, args[1]);
 }
 
 long double fn_dtu(double *args, int32_t *status) {
@@ -216,7 +294,7 @@ long double fn_dtu(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).upper;
-    return 1.0L - t_lower(k, args[1]);
+    return 1.0L - t_lower_sum(k, args[1]);
 }
 
 long double fn_dcu(double *args, int32_t *status) {
@@ -229,7 +307,7 @@ long double fn_dcu(double *args, int32_t *status) {
     }
     if (beyond_sums(k))
         return chi_square_tails_large(k, args[1]).upper;
-    return chi_square_upper(k, args[1]);
+    return chi_square_upper_sum(k, args[1]);
 }
 
 long double fn_dcl(double *args, int32_t *status) {
@@ -242,7 +320,7 @@ long double fn_dcl(double *args, int32_t *status) {
     }
     if (beyond_sums(k))
         return chi_square_tails_large(k, args[1]).lower;
-    return 1.0L - chi_square_upper(k, args[1]);
+    return 1.0L - chi_square_upper_sum(k, args[1]);
 }
 
 long double fn_dfu(double *args, int32_t *status) {
@@ -258,7 +336,7 @@ long double fn_dfu(double *args, int32_t *status) {
     }
     if (beyond_sums(m) || beyond_sums(n))
         return f_tails_large(m, n, args[2]).upper;
-    return f_upper(m, n, args[2]);
+    return f_upper_sum(m, n, args[2]);
 }
 
 long double fn_dfl(double *args, int32_t *status) {
@@ -278,7 +356,7 @@ long double fn_dfl(double *args, int32_t *status) {
     if (beyond_sums(m) || beyond_sums(n))
         return f_tails_large(m, n, f).lower;
     // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
-    return f_upper(n, m, 1.0L / f);
+    return f_upper_sum(n, m, 1.0L / f);
 }
 
 }  // namespace qv

@@ -19,8 +19,8 @@ using test::same_bits;
 
 constexpr int kThreads = 8;
 
-// Texts that read x and y, call handlers, fold, reach the registers, and
-// fail in every way, some of them only for some x: a range error one thread
+// Texts that read x and y, call handlers, fold, reach the registers, run
+// long sums, and fail in every way, some of them only for some x: a range error one thread
 // meets (sinh, pow, the underflowing power) must not become another's -10.
 // More texts than a thread's cache holds, and one too long to be kept, so
 // that compiling and interpreting overlap with cached runs.
@@ -52,6 +52,14 @@ std::vector<std::string> mixed_texts() {
         "-x^2+!x",
         "1+",
         "(x",
+        // Long sums, the same ones at every x and again within a text, so
+        // that each thread's memo of them is filled, replaced and read; one
+        // always ends in a range error, one only at some x.
+        "dcu(9999,9999)*x-dcl(9999,9999)",
+        "{+,dtl(9999,x),dtu(9999,x),dtl(9999,x)}",
+        "dfu(9999,9998,0.97)+x",
+        "dfu(600,9998,x/100)*dfu(600,9998,0.01)",
+        "dcl(601,650)+dtu(9998,1)*y",
     };
     std::string long_text = "x";
     while (long_text.size() < 5000)

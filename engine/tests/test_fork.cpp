@@ -31,15 +31,23 @@ struct Row {
     Outcome outcome;
 };
 
-// Handlers, range errors, registers of none, folds, and a text too long to
-// cache, so that the other threads are inside every part of the engine.
+// Handlers, range errors, registers of none, folds, a long sum that each
+// thread remembers, and a text too long to cache, so that the other threads
+// are inside every part of the engine.
 std::vector<Row> rows() {
     std::string long_text = "x";
     while (long_text.size() < 5000)
         long_text += "+cos(x)*0";
     const std::vector<std::string> texts = {
-        "sin(x)*cos(x)", "2^(-400*x)", "sinh(x*300)", "{+,x,gamma(x+2),1}",
-        "lgamma(x+3)/x", "x/(x-1)",    "fact(x+3)-1", "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)",
+        "sin(x)*cos(x)",
+        "2^(-400*x)",
+        "sinh(x*300)",
+        "{+,x,gamma(x+2),1}",
+        "lgamma(x+3)/x",
+        "x/(x-1)",
+        "fact(x+3)-1",
+        "sqrt(abs(x))*exp(-x*x/8)+atan2(x,2)",
+        "dcu(9999,9999)*x-dcl(9999,9999)",
         long_text,
     };
     std::vector<Row> result;
