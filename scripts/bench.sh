@@ -12,9 +12,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 cmake -S "$root" -B "$dir" -DCMAKE_BUILD_TYPE=Release \
   -DQV_BUILD_BENCHMARKS=ON -DQV_BUILD_PROGRAMS=OFF >/dev/null
 cmake --build "$dir" -j "$jobs" --target bench_engine
-# Three repetitions, each text's ratio taken from the medians; one core, so
-# that the figures do not wander with the scheduler.
+# Five repetitions of each benchmark, run in a random order among the
+# others', each text's ratio taken from the medians: on a shared machine the
+# load drifts, and run in turn the two sides of a ratio would meet different
+# loads. One core, so that the figures do not wander with the scheduler.
 pin=()
 command -v taskset >/dev/null && pin=(taskset -c 0)
-exec "${pin[@]}" "$dir/bin/bench_engine" --benchmark_repetitions=3 \
+exec "${pin[@]}" "$dir/bin/bench_engine" --benchmark_repetitions=5 \
+  --benchmark_enable_random_interleaving=true \
   --benchmark_report_aggregates_only=true "$@"
