@@ -112,7 +112,10 @@ TEST(SmallPower, TextsGivePowsResultsAndCodes) {
                 const double exponent = t == "x^2" || t == "x^(1+1)" ? 2 : t == "x^4" ? 4 : 3;
                 want = library_pow(x, exponent);
             }
-            range_error = errno == ERANGE;
+            // The engine's range error: the library's ERANGE, or (where
+            // the library sets no errno, as MinGW's) a power of a non-zero
+            // base that underflowed to zero.
+            range_error = errno == ERANGE || (want == 0.0 && x != 0.0);
             if (range_error || !std::isfinite(want)) {
                 EXPECT_EQ(got.code, CALC_ERR_OVERFLOW) << text << " at " << x;
                 continue;
