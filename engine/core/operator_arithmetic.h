@@ -49,17 +49,29 @@ inline double from_bits(uint32_t bits) { return static_cast<double>(bits); }
 
 }  // namespace detail
 
+// The library's pow for arguments its domain admits, the small whole powers
+// without its call; *range_error tells whether the library reported a range
+// error.
+[[gnu::always_inline]] inline double library_power(double base, double exponent,
+                                                   bool *range_error) {
+    double power;
+    if (small_whole_power(base, exponent, &power)) {
+        *range_error = false;
+        return power;
+    }
+    start_range_check();
+    power = std::pow(base, exponent);
+    *range_error = range_error_since_start(power);
+    return power;
+}
+
 // pow after its domain tests; *range_error tells whether the library
 // reported a range error. What the two rules below share.
 inline int32_t op_power_ranged(double *left, double right, bool *range_error) {
     *range_error = false;
     if (int32_t code = detail::power_domain(*left, right))
         return code;
-    if (small_whole_power(*left, right, left))
-        return CALC_OK;
-    start_range_check();
-    *left = std::pow(*left, right);
-    *range_error = range_error_since_start(*left);
+    *left = library_power(*left, right, range_error);
     return CALC_OK;
 }
 

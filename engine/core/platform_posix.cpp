@@ -4,11 +4,10 @@
 #include <pthread.h>
 
 #include <cmath>
-#include <memory>
-#include <new>
 
 #include "engine_lock.h"
 #include "platform_trig.h"
+#include "thread_owned.h"
 #include "thread_slot.h"
 
 namespace qv {
@@ -19,19 +18,6 @@ constinit thread_local int32_t posix_pending_math_error __attribute__((tls_model
 constinit thread_local SumMemo *posix_sum_memo = nullptr;
 
 namespace {
-
-// Set once the thread's memo is freed: a long sum later in the thread's exit
-// (from another thread_local's destructor) is computed without one.
-thread_local bool sum_memo_gone = false;
-
-struct SumMemoOwner {
-    std::unique_ptr<SumMemo> memo;
-    ~SumMemoOwner() {
-        posix_sum_memo = nullptr;
-        sum_memo_gone = true;
-    }
-};
-thread_local SumMemoOwner sum_memo_owner;
 
 // A recursive mutex that exists from the moment the library is loaded until
 // it is unloaded. No evaluation takes it: every thread computes in its own
@@ -61,13 +47,9 @@ __attribute__((destructor)) void destroy_engine_lock() { pthread_mutex_destroy(&
 
 }  // namespace
 
-SumMemo *make_this_threads_sum_memo() {
-    if (sum_memo_gone)
-        return nullptr;
-    sum_memo_owner.memo.reset(new (std::nothrow) SumMemo);
-    posix_sum_memo = sum_memo_owner.memo.get();
-    return posix_sum_memo;
-}
+// A long sum late in the thread's exit, once the memo is gone, is computed
+// without one.
+SumMemo *make_this_threads_sum_memo() { return make_thread_owned(&posix_sum_memo); }
 
 void engine_lock() { pthread_mutex_lock(&lock); }
 

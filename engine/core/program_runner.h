@@ -11,7 +11,6 @@
 #include "operator_arithmetic.h"
 #include "quorvex35.h"
 #include "settle.h"
-#include "small_power.h"
 
 namespace qv {
 namespace run_detail {
@@ -109,15 +108,14 @@ template <bool kWithPosition>
             level_range_error |= range_error;
             break;
         }
-        case Op::kPowerWhole:
+        case Op::kPowerWhole: {
+            bool range_error;
             if (!(in->carry & kAFromPrevious))
                 value = v[in->a];
-            if (small_whole_power(value, v[in->b], &value))
-                break;
-            start_range_check();
-            value = std::pow(value, v[in->b]);
-            level_range_error |= range_error_since_start(value);
+            value = library_power(value, v[in->b], &range_error);
+            level_range_error |= range_error;
             break;
+        }
         case Op::kBinary: {
             const char op = static_cast<char>(in->code);
             code =

@@ -116,6 +116,12 @@ inline bool same_text(const char *text, const char *stored, std::size_t length) 
 }
 #endif
 
+// The entry used last when text is its text, else null.
+[[gnu::always_inline]] inline Entry *recent_holding(const Cache &c, const char *text) {
+    Entry *const recent = c.recent;
+    return recent && same_text(text, recent->text(), recent->length) ? recent : nullptr;
+}
+
 }  // namespace cache_detail
 
 // The entry this thread used last when text (not null) is its text and the
@@ -127,8 +133,8 @@ recent_entry_for(const char *text, const EnvironmentReading &environment) {
     cache_detail::Cache *c = cache_detail::current_cache();
     if (!c)
         return nullptr;
-    cache_detail::Entry *const recent = c->recent;
-    if (!recent || !cache_detail::same_text(text, recent->text(), recent->length))
+    cache_detail::Entry *const recent = cache_detail::recent_holding(*c, text);
+    if (!recent)
         return nullptr;
     // Nothing so far computed in floating point: a caller's environment that
     // is not the engine's sends the call the general way, which sets it.

@@ -21,6 +21,8 @@
 #include "recent_text.h"
 #if defined(_WIN32)
 #include "thread_slot.h"
+#else
+#include "thread_owned.h"
 #endif
 
 namespace qv {
@@ -35,7 +37,6 @@ using cache_detail::Cache;
 using cache_detail::current_cache;
 using cache_detail::Entry;
 using cache_detail::kMargin;
-using cache_detail::same_text;
 
 #if defined(_WIN32)
 // The DLL keeps each thread's cache in the thread's state, held in a slot of
@@ -44,44 +45,21 @@ using cache_detail::same_text;
 // do: MinGW's emulated thread-locals outlive an unload of the DLL and hand a
 // reloaded copy the previous copy's freed cache, and one with a destructor
 // would keep the DLL from ever being unloaded.
-void set_current_cache(Cache *cache) { set_thread_cache_slot(cache); }
-bool thread_ending() { return false; }
-Cache *adopt(std::unique_ptr<Cache> cache) { return cache.release(); }
-#else
-// Set once the cache is gone: a call made later in the thread's exit (from
-// another thread_local's destructor) reads its text afresh.
-thread_local bool ending = false;
-
-void set_current_cache(Cache *cache) { posix_text_cache = cache; }
-bool thread_ending() { return ending; }
-
-struct Owner {
-    std::unique_ptr<Cache> cache;
-    ~Owner() {
-        posix_text_cache = nullptr;
-        ending = true;
-    }
-};
-thread_local Owner owner;
-
-Cache *adopt(std::unique_ptr<Cache> cache) {
-    owner.cache = std::move(cache);
-    return owner.cache.get();
-}
-#endif
-
 // Null when there is no memory for a cache: nothing may be thrown across the
 // C interface.
 [[gnu::noinline]] Cache *make_cache() {
-    if (thread_ending())
-        return nullptr;
     try {
-        set_current_cache(adopt(std::make_unique<Cache>()));
+        set_thread_cache_slot(std::make_unique<Cache>().release());
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
     return current_cache();
 }
+#else
+// A call made late in the thread's exit, once the cache is gone, reads its
+// text afresh.
+[[gnu::noinline]] Cache *make_cache() { return make_thread_owned(&posix_text_cache); }
+#endif
 
 inline Cache *cache_or_null() {
     Cache *c = current_cache();
@@ -201,8 +179,8 @@ int32_t evaluate_cached(CalcRequest *request) {
         // compared at once, before the text's length is even known.
         // It keeps its place in the order of use without a new stamp: every
         // other entry was last used before it.
-        Entry *entry = c->recent;
-        if (entry && same_text(text, entry->text(), entry->length)) {
+        Entry *entry = cache_detail::recent_holding(*c, text);
+        if (entry) {
             ++c->counts.hits;
         } else {
             const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
