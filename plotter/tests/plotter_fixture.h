@@ -9,7 +9,9 @@
 
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QTest>
 #include <set>
 #include <vector>
@@ -27,6 +29,15 @@ template <typename Control = QWidget> Control *control(const QWidget *window, co
 
 inline ui::Surface *picture(const QWidget *window) {
     return control<ui::Surface>(window, QStringLiteral("Picture1"));
+}
+
+inline QLineEdit *box(const QWidget *window, const char *name) {
+    return control<QLineEdit>(window, QString::fromLatin1(name));
+}
+
+// A click on the draw button.
+inline void pressDraw(const QWidget *window) {
+    QTest::mouseClick(control<QPushButton>(window, QStringLiteral("Command1")), Qt::LeftButton);
 }
 
 // The surface as it shows on the screen, without the focus frame and the

@@ -303,7 +303,7 @@ private slots:
                 return at.text == label && qRound(at.x) == column;
             });
         };
-        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        pressDraw(window);
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
         QVERIFY(labelled());
     }

@@ -67,7 +67,7 @@ class WindowLabels : public QObject {
         control<QCheckBox>(window, "XChk")->setChecked(settings.xChk);
         control<QCheckBox>(window, "YChk")->setChecked(settings.yChk);
         surface->clearOps();
-        QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton);
+        pressDraw(window);
         QVERIFY(messages->messages.empty());
         QVERIFY(window->PlotDone);
     }

@@ -38,11 +38,6 @@ class WindowLimits : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) {
-        return control<QLineEdit>(window, QString::fromLatin1(name));
-    }
-    void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
-
 private slots:
     void init() {
         messages = std::make_unique<ui::CapturedMessages>();
@@ -83,13 +78,13 @@ private slots:
         QFETCH(QString, tail);
         QFETCH(QString, message);
         for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(name)->clear();
+            box(window, name)->clear();
         const QString text = head + QString(pasteLength - head.size() - tail.size(), u' ') + tail;
-        paste(box("editcalc0"), text);
-        QCOMPARE(box("editcalc0")->text().size(), pasteLength);
-        QCOMPARE(box("editcalc0")->text(), text);
+        paste(box(window, "editcalc0"), text);
+        QCOMPARE(box(window, "editcalc0")->text().size(), pasteLength);
+        QCOMPARE(box(window, "editcalc0")->text(), text);
         messages->messages.clear();
-        press();
+        pressDraw(window);
         if (message.isEmpty()) {
             QVERIFY(messages->messages.empty());
             QVERIFY(window->PlotDone);
@@ -104,9 +99,9 @@ private slots:
     // A horizontal line 100 pixels wide: 100 rows of ink in every column away from its ends.
     void width_100_paints_100_rows() {
         for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(name)->clear();
-        box("editcalc0")->setText("1");
-        box("DrawWidthTxt")->setText("100");
+            box(window, name)->clear();
+        box(window, "editcalc0")->setText("1");
+        box(window, "DrawWidthTxt")->setText("100");
         const QImage image = rendered(surface);
         for (int column : {100, 200, 300, 400}) {
             int rows = 0, top = -1;

@@ -27,13 +27,9 @@ class WindowPlot : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) {
-        return control<QLineEdit>(window, QString::fromLatin1(name));
-    }
-    void press() { QTest::mouseClick(control<QPushButton>(window, "Command1"), Qt::LeftButton); }
     void setExpressions(const QStringList &texts) {
         for (int i = 0; i < 4; ++i)
-            box(qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(texts.value(i));
+            box(window, qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(texts.value(i));
     }
     // Replaces a box's text as typing would, one change event per key.
     void type(QLineEdit *edit, const QString &text) {
@@ -80,11 +76,11 @@ private slots:
 
     void empty_boxes_are_skipped_wherever_they_stand() {
         setExpressions({"", "", "2*cos(x)", ""});
-        press();
+        pressDraw(window);
         QCOMPARE(curveColorsIn(rendered(surface)), std::set<QRgb>{orange.rgb()});
         QVERIFY(window->PlotDone);
         setExpressions({"", "", "", "x"});
-        press();
+        pressDraw(window);
         QCOMPARE(curveColorsIn(rendered(surface)), std::set<QRgb>{magenta.rgb()});
         QCOMPARE(QColor(rendered(surface).pixel(ox + 50, oy - 50)), magenta);
     }
@@ -119,7 +115,7 @@ private slots:
         setExpressions(expressions);
         messages.reset();
         Snapshots snapshots(surface);
-        press();
+        pressDraw(window);
         QCOMPARE(snapshots.messages.size(), std::size_t(1));
         QCOMPARE(snapshots.messages[0].text, message);
         QCOMPARE(snapshots.messages[0].title, QStringLiteral("ｸﾞﾗﾌ"));
@@ -155,7 +151,7 @@ private slots:
         QFETCH(double, curY);
         QFETCH(int, funcNo);
         setExpressions(expressions);
-        press();
+        pressDraw(window);
         QCOMPARE(window->CurX, curX);
         QCOMPARE(window->CurY, curY);
         QCOMPARE(window->FuncNo, funcNo);
@@ -164,7 +160,7 @@ private slots:
 
     void variable_y_reads_zero() {
         setExpressions({"y+1"});
-        press();
+        pressDraw(window);
         QVERIFY(messages->messages.empty());
         const QImage image = rendered(surface);
         for (int x : {0, 100, 499})
@@ -214,11 +210,11 @@ private slots:
         QFETCH(QString, message);
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window));
-        auto *magnification = box("editmag");
+        auto *magnification = box(window, "editmag");
         type(magnification, text);
         QVERIFY(messages->messages.empty());  // typing shows nothing
-        box("editcalc1")->setFocus();
-        press();
+        box(window, "editcalc1")->setFocus();
+        pressDraw(window);
         QCOMPARE(messages->messages.size(), std::size_t(1));
         QCOMPARE(messages->messages[0].text, message);
         QCOMPARE(messages->messages[0].title, QStringLiteral("倍率"));
@@ -231,9 +227,9 @@ private slots:
     void magnification_may_be_any_expression() {
         // Not a number to the box's change event, which leaves it for the button.
         surface->clearOps();
-        box("editmag")->setText("2^5*3+4");
+        box(window, "editmag")->setText("2^5*3+4");
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
-        press();  // 100 pixels per unit
+        pressDraw(window);  // 100 pixels per unit
         QVERIFY(messages->messages.empty());
         QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 100)), blue);
         QCOMPARE(QColor(rendered(surface).pixel(ox, 0)), orange);
@@ -265,7 +261,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         control<QLineEdit>(window, name)->setText(text);
-        press();
+        pressDraw(window);
         QCOMPARE(messages->messages.size(), std::size_t(1));
         QCOMPARE(messages->messages[0].text, message);
         QCOMPARE(messages->messages[0].title,
@@ -274,11 +270,11 @@ private slots:
     }
 
     void origin_offsets_move_the_axes() {
-        box("editmx")->setText("-40");
-        box("editmy")->setText("30");
-        press();
+        box(window, "editmx")->setText("-40");
+        box(window, "editmy")->setText("30");
+        pressDraw(window);
         surface->clearOps();
-        press();
+        pressDraw(window);
         const auto &ops = surface->ops();
         const auto axis = std::find_if(ops.begin(), ops.end(), [](const DrawOp &op) {
             return op.kind == DrawOp::Line && op.style == ui::PenStyle::Dot;
@@ -293,18 +289,18 @@ private slots:
 
     void horizontal_stretch() {
         const QImage normal = rendered(surface);
-        box("Xeditmag")->setText("1");  // 1 % or less is no stretch at all
+        box(window, "Xeditmag")->setText("1");  // 1 % or less is no stretch at all
         QCOMPARE(rendered(surface), normal);
 
         surface->clearOps();
         // 2 %: 50 sample points per pixel, of which every 25th is evaluated
         // (two per pixel column), counted from the origin's.
-        box("Xeditmag")->setText("2");
+        box(window, "Xeditmag")->setText("2");
         const int samples = qRound((surfaceWidth - 1) / 0.02) / 25;
         QCOMPARE(opsOf(*surface, DrawOp::Line, red), samples);
         QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 50)), blue);
         setExpressions({"", "sin(x)"});
-        press();
+        pressDraw(window);
         // sin(x) has its first maximum pi/2 units right of the origin: 50 * 0.02 * pi/2 pixels.
         const QImage stretched = rendered(surface);
         QVERIFY(QColor(stretched.pixel(ox + 1, oy - 50)) == red ||
@@ -326,7 +322,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(int, width);
         surface->clearOps();
-        box("DrawWidthTxt")->setText(text);
+        box(window, "DrawWidthTxt")->setText(text);
         QVERIFY(opsOf(*surface, DrawOp::Line, blue) > 0);
         for (const DrawOp &op : surface->ops()) {
             if (op.kind != DrawOp::Line)
@@ -339,14 +335,14 @@ private slots:
         window->findChild<QCheckBox *>("XChk")->click();
         surface->clearOps();
         setExpressions({"", "sqrt(2)+x"});
-        box("SyouSutenTxt")->setText("4");
+        box(window, "SyouSutenTxt")->setText("4");
         auto printed = prints(*surface);
         QCOMPARE(printed.size(), std::size_t(1));
         QCOMPARE(printed[0].text, QStringLiteral(" 1.4142 "));
         surface->clearOps();
-        box("SyouSutenTxt")->setText("not a number");  // ignored silently
+        box(window, "SyouSutenTxt")->setText("not a number");  // ignored silently
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
-        press();  // the failure ends the redraw without a message
+        pressDraw(window);  // the failure ends the redraw without a message
         QVERIFY(messages->messages.empty());
         QVERIFY(!window->PlotDone);
     }

@@ -40,9 +40,6 @@ class WindowRuns : public QObject {
     plotter::Sample4 *window = nullptr;
     ui::Surface *surface = nullptr;
 
-    QLineEdit *box(const char *name) {
-        return control<QLineEdit>(window, QString::fromLatin1(name));
-    }
     void resizeSurface(int width, int height) {
         window->resize(clientFor(window, width, height));
         QCoreApplication::processEvents();
@@ -65,7 +62,7 @@ private slots:
     // first box is open (a live resize sends dozens): one box at a time, and
     // the four that came during it make one more run, not four.
     void resizes_during_a_box_make_one_more_run() {
-        box("editmag")->setText(QString());
+        box(window, "editmag")->setText(QString());
         QVERIFY(boxes->messages.empty());  // the change handler ignores an empty box
         boxes->whileOpen = [&](std::size_t shown) {
             if (shown != 1)
@@ -90,8 +87,8 @@ private slots:
     // must, and the run that follows draws the whole curve, which stays.
     void a_later_good_run_is_never_wiped() {
         for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(name)->clear();
-        box("editcalc0")->setText("ln(x+5)");
+            box(window, name)->clear();
+        box(window, "editcalc0")->setText("ln(x+5)");
         window->Command1_Click();
         QVERIFY(window->PlotDone);
         boxes->whileOpen = [&](std::size_t shown) {
