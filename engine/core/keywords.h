@@ -28,4 +28,12 @@ void set_call_rows(double x, double y);
 // The bucket index, for tests that walk the table: 26 entries, q and w null.
 const Keyword *const *keyword_buckets();
 
+// Every row of the table, bucket by bucket, for the same tests.
+template <typename Visit> void for_each_keyword(Visit visit) {
+    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
+         ++bucket)
+        for (const Keyword *row = *bucket; row && row->name; ++row)
+            visit(*row);
+}
+
 }  // namespace qv

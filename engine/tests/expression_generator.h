@@ -19,10 +19,7 @@ namespace qv::test {
 class ExpressionGenerator {
 public:
     explicit ExpressionGenerator(uint64_t seed) : random_(seed) {
-        for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
-             ++bucket)
-            for (const Keyword *row = *bucket; row && row->name; ++row)
-                names_.push_back({row->name, row->argc});
+        for_each_keyword([this](const Keyword &row) { names_.push_back({row.name, row.argc}); });
         for (const OperatorEntry *entry = kOperatorTable; entry->spelling; ++entry)
             operators_.push_back(entry->spelling);
     }

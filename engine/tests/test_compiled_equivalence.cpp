@@ -658,25 +658,21 @@ TEST(CompiledProgram, DirectRoutinesGiveTheirHandlersValues) {
                             -std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
     int direct = 0;
-    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
-         ++bucket) {
-        for (const Keyword *row = *bucket; row && row->name; ++row) {
-            const DoubleRoutineFunction routine =
-                row->argc == 1 ? double_routine_of(row->handler) : nullptr;
-            if (!routine)
-                continue;
-            ++direct;
-            for (double a : edges) {
-                double args[kMaxArgs] = {a, 0.0, 0.0, 0.0, 0.0};
-                int32_t status = CALC_OK;
-                const double handler_value = static_cast<double>(row->handler(args, &status));
-                EXPECT_EQ(status, CALC_OK) << row->name << "(" << a << ")";
-                EXPECT_EQ(std::bit_cast<uint64_t>(handler_value),
-                          std::bit_cast<uint64_t>(routine(a)))
-                    << row->name << "(" << a << ")";
-            }
+    for_each_keyword([&](const Keyword &row) {
+        const DoubleRoutineFunction routine =
+            row.argc == 1 ? double_routine_of(row.handler) : nullptr;
+        if (!routine)
+            return;
+        ++direct;
+        for (double a : edges) {
+            double args[kMaxArgs] = {a, 0.0, 0.0, 0.0, 0.0};
+            int32_t status = CALC_OK;
+            const double handler_value = static_cast<double>(row.handler(args, &status));
+            EXPECT_EQ(status, CALC_OK) << row.name << "(" << a << ")";
+            EXPECT_EQ(std::bit_cast<uint64_t>(handler_value), std::bit_cast<uint64_t>(routine(a)))
+                << row.name << "(" << a << ")";
         }
-    }
+    });
     EXPECT_GE(direct, 3);
     EXPECT_EQ(compile_program("sin(x)").code.front().op, Op::kCallDouble);
     EXPECT_EQ(compile_program("abs(x)").code.front().op, Op::kCallDouble);
@@ -704,24 +700,21 @@ TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
                             -std::numeric_limits<double>::infinity(),
                             std::numeric_limits<double>::quiet_NaN()};
     int quiet = 0;
-    for (const Keyword *const *bucket = keyword_buckets(); bucket != keyword_buckets() + 26;
-         ++bucket) {
-        for (const Keyword *row = *bucket; row && row->name; ++row) {
-            if (row->argc <= 0 || !notes_no_range_error(row->handler))
-                continue;
-            ++quiet;
-            for (double a : edges) {
-                for (double b : edges) {
-                    double args[kMaxArgs] = {a, b, a, b, a};
-                    int32_t status = CALC_OK;
-                    clear_math_error();
-                    row->handler(args, &status);
-                    EXPECT_EQ(pending_math_error(), CALC_OK)
-                        << row->name << "(" << a << ", " << b << ")";
-                }
+    for_each_keyword([&](const Keyword &row) {
+        if (row.argc <= 0 || !notes_no_range_error(row.handler))
+            return;
+        ++quiet;
+        for (double a : edges) {
+            for (double b : edges) {
+                double args[kMaxArgs] = {a, b, a, b, a};
+                int32_t status = CALC_OK;
+                clear_math_error();
+                row.handler(args, &status);
+                EXPECT_EQ(pending_math_error(), CALC_OK)
+                    << row.name << "(" << a << ", " << b << ")";
             }
         }
-    }
+    });
     EXPECT_GE(quiet, 10);
     for (const char *name : {"sin", "cos", "sqrt", "exp", "atan2", "abs"})
         EXPECT_TRUE(notes_no_range_error(find_keyword(name)->handler)) << name;
