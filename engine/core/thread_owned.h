@@ -10,41 +10,33 @@
 #include <new>
 
 namespace qv {
-namespace thread_owned_detail {
-
-// Set once the thread's object is gone: a call later in the thread's exit
-// (from another thread-local's destructor) gets none.
-template <typename T> thread_local bool gone = false;
-
-template <typename T> struct Owner {
-    std::unique_ptr<T> object;
-    T **published = nullptr;
-    ~Owner() {
-        if (published)
-            *published = nullptr;
-        gone<T> = true;
-    }
-};
-
-template <typename T> thread_local Owner<T> owner;
-
-}  // namespace thread_owned_detail
 
 // Makes the calling thread's T, stores it in *published (the caller's
 // thread-local pointer, cleared again as the thread ends) and returns it; null
 // when there is no memory for one (nothing may be thrown across the C
-// interface) and late in the thread's exit.
+// interface) and late in the thread's exit, once the object is gone (a call
+// from another thread-local's destructor). The owner is a local of the
+// function: a thread-local that a template declares at namespace scope has
+// its destructor left out by GCC 12, and each thread's object would leak.
 template <typename T> T *make_thread_owned(T **published) {
-    using namespace thread_owned_detail;
-    if (gone<T>)
+    static thread_local bool gone = false;
+    if (gone)
         return nullptr;
+    struct Owner {
+        std::unique_ptr<T> object;
+        T **published;
+        ~Owner() {
+            *published = nullptr;
+            gone = true;
+        }
+    };
+    static thread_local Owner owner{nullptr, published};
     try {
-        owner<T>.object = std::make_unique<T>();
+        owner.object = std::make_unique<T>();
     } catch (const std::bad_alloc &) {
         return nullptr;
     }
-    owner<T>.published = published;
-    *published = owner<T>.object.get();
+    *published = owner.object.get();
     return *published;
 }
 
