@@ -153,6 +153,18 @@ TEST_F(InteractiveMode, AnswersAtThePromptAndKeepsTheHistory) {
         // Tab completes the only name that begins "sqr".
         session.type("sqr\t(ans)\r");
         ASSERT_TRUE(session.wait_for("\r\n4\r\n> ")) << session.seen();
+        // help NAME prints the line --list gives; a wrong one says what is near.
+        session.type("help sqrt\r");
+        ASSERT_TRUE(session.wait_for("\r\nsqrt(x): square root of x. Domain: x >= 0. Codes: -9 "
+                                     "for x < 0.\r\n> "))
+            << session.seen();
+        session.type("help sinus\r");
+        ASSERT_TRUE(session.wait_for("quorvex: help sinus: no name begins with \"sinus\"; did "
+                                     "you mean \"sin\" or \"sinh\"?\r\n> "))
+            << session.seen();
+        session.type("help\r");
+        ASSERT_TRUE(session.wait_for("\r\nzepto = 1e-21: SI prefix, 10^-21.\r\n> "))
+            << session.seen();
         // An error is a line on the terminal, with no empty result line.
         session.type("1/0\r");
         ASSERT_TRUE(session.wait_for("quorvex: 1/0: division by zero (error -2)\r\n> "))
@@ -162,7 +174,7 @@ TEST_F(InteractiveMode, AnswersAtThePromptAndKeepsTheHistory) {
     }
     const std::string path = state + "/quorvex/history";
     const std::string history = slurp(path);
-    for (const char *line : {"1+2", "ans*[A]", "sqrt(ans)", "1/0"})
+    for (const char *line : {"1+2", "ans*[A]", "sqrt(ans)", "help", "1/0"})
         EXPECT_NE(history.find(line), std::string::npos) << line << " in " << history;
     struct stat info {};
     ASSERT_EQ(stat(path.c_str(), &info), 0);
@@ -171,8 +183,8 @@ TEST_F(InteractiveMode, AnswersAtThePromptAndKeepsTheHistory) {
     // The next session finds the last line with the up arrow.
     TerminalSession again(home_, state.c_str());
     ASSERT_TRUE(again.wait_for("> ")) << again.seen();
-    // Five lines up is the first, 1+2.
-    again.type("\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\r");
+    // Eight lines up is the first, 1+2.
+    again.type("\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\x1b[A\r");
     ASSERT_TRUE(again.wait_for("\r\n3\r\n> ")) << again.seen();
     again.type("\x04");
     EXPECT_EQ(again.exit_status(), 0) << again.seen();
