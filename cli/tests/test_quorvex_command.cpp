@@ -142,7 +142,8 @@ TEST(QuorvexCommand, ListsTheNames) {
         {{"-l", "BESSEL"},
          0,
          "bessel1(n, x): Bessel function of the first kind J_n(x), n cut to a whole number. "
-         "Domain: every n and x. Codes: none.\n"
+         "Domain: every n and x. Codes: -10 where the value is below the smallest double (high "
+         "orders).\n"
          "bessel2(n, x): Bessel function of the second kind Y_n(x), n cut to a whole number. "
          "Domain: x > 0. Codes: -9 for x <= 0, -10 on overflow.\n",
          ""},
