@@ -17,7 +17,6 @@
 #include "command_line.h"
 #include "error_lines.h"
 #include "interactive.h"
-#include "keyword_notes.h"
 #include "line_streams.h"
 #include "name_hints.h"
 #include "name_list.h"

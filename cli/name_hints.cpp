@@ -19,14 +19,6 @@ constexpr std::string_view kBlanks = " \t\n\v\f\r";
 bool is_letter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
-// A word may be quoted back to the terminal only when it is plain text.
-bool printable(std::string_view word) {
-    for (char c : word)
-        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
-            return false;
-    return true;
-}
-
 // "ffh" starts with a letter and is still a number, 255: of the radix
 // suffixes only hexadecimal has digits that are letters.
 bool is_hexadecimal_number(std::string_view word) {
@@ -71,6 +63,24 @@ std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\
 
 }  // namespace
 
+bool plain_word(std::string_view word) {
+    for (char c : word)
+        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
+            return false;
+    return true;
+}
+
+std::string did_you_mean(std::string_view word) {
+    std::vector<std::string> names = nearest_names(word);
+    std::string text;
+    for (std::size_t i = 0; i < names.size(); ++i)
+        text += (i == 0                  ? "; did you mean "
+                 : i + 1 == names.size() ? " or "
+                                         : ", ") +
+                quoted(names[i]);
+    return names.empty() ? text : text + "?";
+}
+
 std::string unknown_name(std::string_view text) {
     for (const std::string &word : engine_words(text))
         if (names_nothing(word))
@@ -82,16 +92,9 @@ std::string name_hint(std::string_view text, int32_t code) {
     if (code != CALC_ERR_SYNTAX && code != CALC_ERR_ARGS)
         return {};
     std::string word = unknown_name(text);
-    if (word.empty() || !printable(word))
+    if (word.empty() || !plain_word(word))
         return {};
-    std::string hint = ": unknown name " + quoted(word);
-    std::vector<std::string> names = nearest_names(word);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        hint += (i == 0                  ? "; did you mean "
-                 : i + 1 == names.size() ? " or "
-                                         : ", ") +
-                quoted(names[i]);
-    return names.empty() ? hint : hint + "?";
+    return ": unknown name " + quoted(word) + did_you_mean(word);
 }
 
 bool nests_too_deep(std::string_view text) {

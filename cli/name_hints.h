@@ -14,6 +14,14 @@ namespace quorvex_cli {
 // so in "sin x" the word is "sinx".
 std::string unknown_name(std::string_view text);
 
+// True when every byte of word is printable ASCII other than the blank, so
+// that quoting it back cannot drive the terminal.
+bool plain_word(std::string_view word);
+
+// "; did you mean \"sin\" or \"sinh\"?" with the names nearest to word
+// (nearest_names), empty when none is near.
+std::string did_you_mean(std::string_view word);
+
 // ": unknown name \"sqr\"; did you mean \"sqrt\"?" for text, which the
 // engine answered with code; empty when there is nothing to add.
 std::string name_hint(std::string_view text, int32_t code);

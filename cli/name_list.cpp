@@ -3,26 +3,13 @@
 
 #include "calculator_line.h"
 #include "keyword_notes.h"
+#include "name_hints.h"
 
 namespace quorvex_cli {
 namespace {
 
 std::string nothing_begins(std::string_view prefix) {
-    std::string error = "no name begins with \"" + std::string(prefix) + "\"";
-    std::vector<std::string> names = nearest_names(prefix);
-    for (std::size_t i = 0; i < names.size(); ++i)
-        error += (i == 0                  ? "; did you mean \""
-                  : i + 1 == names.size() ? " or \""
-                                          : ", \"") +
-                 names[i] + "\"";
-    return names.empty() ? error : error + "?";
-}
-
-bool plain_word(std::string_view word) {
-    for (char c : word)
-        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
-            return false;
-    return true;
+    return "no name begins with \"" + std::string(prefix) + "\"" + did_you_mean(prefix);
 }
 
 }  // namespace

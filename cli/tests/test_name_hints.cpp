@@ -36,6 +36,8 @@ TEST(NameHints, NameTheUnknownWordAndTheNearestNames) {
         {"kilos*3", CALC_ERR_SYNTAX, ": unknown name \"kilos\"; did you mean \"kilo\"?"},
         {"2*usgalon", CALC_ERR_SYNTAX, ": unknown name \"usgalon\"; did you mean \"usgallon\"?"},
         {"atn(1)", CALC_ERR_SYNTAX, ": unknown name \"atn\"; did you mean \"atan\" or \"tan\"?"},
+        {"dn(1)", CALC_ERR_SYNTAX,
+         ": unknown name \"dn\"; did you mean \"dnl\", \"dnu\" or \"ln\"?"},
         {"sine(1)", CALC_ERR_SYNTAX, ": unknown name \"sine\"; did you mean \"sin\" or \"sinh\"?"},
         {"tanhh(1) + sinus(2)", CALC_ERR_SYNTAX,
          ": unknown name \"tanhh\"; did you mean \"tanh\"?"},
