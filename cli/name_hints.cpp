@@ -59,7 +59,14 @@ bool names_nothing(std::string_view word) {
     return find_note(word) == nullptr;
 }
 
-std::string quoted(std::string_view word) { return "\"" + std::string(word) + "\""; }
+std::string quoted(std::string_view word) {
+    // Built piece by piece: "\"" + string + "\"" draws a false -Wrestrict
+    // from g++ 12 at -O2.
+    std::string text(1, '"');
+    text += word;
+    text += '"';
+    return text;
+}
 
 }  // namespace
 
