@@ -166,6 +166,12 @@ std::vector<std::string> nearest_names(std::string_view word) {
     int best = most + 1;
     std::vector<std::string> names;
     for (const KeywordNote &note : keyword_notes().notes) {
+        // Each edit changes the length by one at most: a long word costs no
+        // more than a short one.
+        const std::size_t longer = std::max(word.size(), note.name.size());
+        const std::size_t shorter = std::min(word.size(), note.name.size());
+        if (longer - shorter > static_cast<std::size_t>(most))
+            continue;
         int distance = edit_distance(word, note.name);
         if (distance > most || distance > best)
             continue;

@@ -12,6 +12,8 @@ namespace {
 
 // The engine's nesting limit: parentheses, brace lists and calls alike.
 constexpr int kMostLevels = 256;
+// And its longest name or number.
+constexpr std::size_t kLongestToken = 33;
 
 constexpr std::string_view kDelimiters = "!%&()*+,-/<=>^{|}~";
 constexpr std::string_view kBlanks = " \t\n\v\f\r";
@@ -28,25 +30,6 @@ bool is_hexadecimal_number(std::string_view word) {
         if (!is_digit(c) && !((c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
             return false;
     return true;
-}
-
-// The words of text as the engine gathers them: between delimiters, with
-// the blanks inside dropped.
-std::vector<std::string> engine_words(std::string_view text) {
-    std::vector<std::string> words;
-    std::string word;
-    for (char c : text) {
-        if (kDelimiters.find(c) != std::string_view::npos) {
-            if (!word.empty())
-                words.push_back(std::move(word));
-            word.clear();
-        } else if (kBlanks.find(c) == std::string_view::npos) {
-            word += c;
-        }
-    }
-    if (!word.empty())
-        words.push_back(std::move(word));
-    return words;
 }
 
 bool names_nothing(std::string_view word) {
@@ -89,9 +72,26 @@ std::string did_you_mean(std::string_view word) {
 }
 
 std::string unknown_name(std::string_view text) {
-    for (const std::string &word : engine_words(text))
-        if (names_nothing(word))
-            return word;
+    // The words as the engine gathers them: between delimiters, with the
+    // blanks inside dropped. A word longer than the engine's tokens is
+    // skipped, as the engine refuses it for its length; so a text of any
+    // size is read in one pass, holding one short word at a time.
+    std::string word;
+    bool too_long = false;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        const char c = i < text.size() ? text[i] : '(';
+        if (kDelimiters.find(c) != std::string_view::npos) {
+            if (!word.empty() && !too_long && names_nothing(word))
+                return word;
+            word.clear();
+            too_long = false;
+        } else if (kBlanks.find(c) == std::string_view::npos) {
+            if (word.size() < kLongestToken)
+                word += c;
+            else
+                too_long = true;
+        }
+    }
     return {};
 }
 

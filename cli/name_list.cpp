@@ -8,14 +8,18 @@
 namespace quorvex_cli {
 namespace {
 
+constexpr std::size_t kShownLength = 40;
+
 std::string nothing_begins(std::string_view prefix) {
-    return "no name begins with \"" + std::string(prefix) + "\"" + did_you_mean(prefix);
+    return "no name begins with \"" + shown_word(prefix) + "\"" + did_you_mean(prefix);
 }
 
 }  // namespace
 
 std::string shown_word(std::string_view word) {
-    std::string shown(word);
+    std::string shown(word.substr(0, kShownLength));
+    if (word.size() > kShownLength)
+        shown += "...";
     for (char &c : shown)
         if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
             c = '?';

@@ -22,7 +22,7 @@ Listing list_names(std::string_view prefix);
 Listing help_for(std::string_view name);
 
 // word with every byte outside printable ASCII shown as '?', so that what
-// the user typed cannot drive the terminal.
+// the user typed cannot drive the terminal, and cut after 40 characters.
 std::string shown_word(std::string_view word);
 
 // The topic of a line "help" (empty) or "help NAME", blanks around it

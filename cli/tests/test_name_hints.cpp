@@ -84,6 +84,22 @@ TEST(NameHints, TheWordsNamedAreUnknownToTheEngine) {
         EXPECT_EQ(unknown_name(text), "") << text;
 }
 
+// Texts of any size are read once, holding no more than one short word: a
+// long text costs its length, and a word the engine refuses as too long is
+// never quoted back.
+TEST(NameHints, ReadLongTextsInOnePass) {
+    const std::string list = "{+" + repeated(",1", 4 << 20) + "} + sqr(2)";
+    EXPECT_EQ(unknown_name(list), "sqr");
+    const std::string word(8 << 20, 'q');
+    EXPECT_EQ(list_names(word).error, "no name begins with \"" + std::string(40, 'q') + "...\"");
+    EXPECT_EQ(name_hint(word + " + 1", CALC_ERR_TOO_LONG), "");
+    EXPECT_EQ(name_hint(word + " + sqr(2)", CALC_ERR_SYNTAX),
+              ": unknown name \"sqr\"; did you mean \"sqrt\"?");
+    EXPECT_EQ(unknown_name(std::string(33, 'q')), std::string(33, 'q'));
+    EXPECT_EQ(unknown_name(std::string(34, 'q')), "");
+    EXPECT_TRUE(nearest_names(word).empty());
+}
+
 TEST(NameHints, TellNestingBeyondTheLimitFromUnbalance) {
     struct Row {
         std::string text;
