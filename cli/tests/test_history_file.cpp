@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "history_file.h"
+#include "hostile_paths.h"
 
 namespace quorvex_cli {
 namespace {
+
+using quorvex_test::spill;
 
 TEST(HistoryFile, FollowsTheStateDirectoryRules) {
     struct Row {
@@ -69,10 +72,6 @@ std::string slurp(const std::string &path) {
     std::stringstream text;
     text << file.rdbuf();
     return text.str();
-}
-
-void spill(const std::string &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
 }
 
 std::string lines_of(const std::vector<std::string> &entries) {
@@ -218,47 +217,8 @@ TEST_F(HistoryStore, ReadsTheLineEditorsOlderFormAndReplacesIt) {
     EXPECT_EQ(folder_names(folder_), std::vector<std::string>{"history"});
 }
 
-// What a test puts at the history's place.
-struct Hostile {
-    const char *name;
-    void (*make)(const std::string &path, const std::string &other);
-    const char *problem;
-};
-
-const Hostile kHostile[] = {
-    {"LinkToDevZero",
-     [](const std::string &path, const std::string &) { symlink("/dev/zero", path.c_str()); },
-     "it is a symbolic link"},
-    {"LinkToAnotherFile",
-     [](const std::string &path, const std::string &other) {
-         symlink(other.c_str(), path.c_str());
-     },
-     "it is a symbolic link"},
-    {"Fifo", [](const std::string &path, const std::string &) { mkfifo(path.c_str(), 0600); },
-     "it is not a regular file"},
-    {"Folder", [](const std::string &path, const std::string &) { mkdir(path.c_str(), 0700); },
-     "it is not a regular file"},
-    {"GroupWritable",
-     [](const std::string &path, const std::string &) {
-         spill(path, "1+2\n");
-         chmod(path.c_str(), 0620);
-     },
-     "it is writable by group or others"},
-    {"OthersWritable",
-     [](const std::string &path, const std::string &) {
-         spill(path, "1+2\n");
-         chmod(path.c_str(), 0602);
-     },
-     "it is writable by group or others"},
-    {"HundredMegabytes",
-     [](const std::string &path, const std::string &) {
-         spill(path, "1+2\n");
-         truncate(path.c_str(), 100 << 20);
-     },
-     "it is larger than 1 MiB"},
-};
-
-class HostileHistory : public HistoryStore, public ::testing::WithParamInterface<Hostile> {};
+class HostileHistory : public HistoryStore,
+                       public ::testing::WithParamInterface<quorvex_test::Hostile> {};
 
 TEST_P(HostileHistory, IsRefusedAndLeftAsItWas) {
     make_folder();
@@ -283,8 +243,8 @@ TEST_P(HostileHistory, IsRefusedAndLeftAsItWas) {
     EXPECT_EQ(folder_names(folder_), std::vector<std::string>{"history"});
 }
 
-INSTANTIATE_TEST_SUITE_P(HistoryFile, HostileHistory, ::testing::ValuesIn(kHostile),
-                         [](const ::testing::TestParamInfo<Hostile> &info) {
+INSTANTIATE_TEST_SUITE_P(HistoryFile, HostileHistory, ::testing::ValuesIn(quorvex_test::kHostile),
+                         [](const ::testing::TestParamInfo<quorvex_test::Hostile> &info) {
                              return std::string(info.param.name);
                          });
 
