@@ -224,6 +224,10 @@ QString replaceWhole(const QString &fileName, const QByteArray &bytes) {
     const QFileInfo targetInfo(targetName);
     if (targetInfo.isDir())
         return systemReason(EISDIR);
+    // A file the user may not write stays, although the folder would let the
+    // rename replace it.
+    if (targetInfo.exists() && ::access(target.constData(), W_OK) != 0)
+        return systemReason(errno);
     // Hidden, in the same folder so that the rename is one step on one file system.
     QByteArray temporary = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") +
                                              targetInfo.fileName()) +

@@ -430,6 +430,26 @@ private slots:
         QCOMPARE(info.st_mode & 07777, mode_t(0644));
     }
 
+    void read_only_file_stays() {
+        if (::geteuid() == 0)
+            QSKIP("root may write any file");
+        const QString path = folder->filePath("kept.png");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        plotter::AnsweredSaveDialog dialog(path);
+        action("SavePicture")->trigger();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text, QStringLiteral("画像を保存できませんでした: ") + path +
+                                                 "\n" +
+                                                 QString::fromLocal8Bit(std::strerror(EACCES)));
+        QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(namesIn(folder->path()), QStringList{"kept.png"});
+    }
+
     void cancelled_save_does_nothing() {
         plotter::AnsweredSaveDialog dialog(QString{});
         action("SavePicture")->trigger();
