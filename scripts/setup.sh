@@ -13,7 +13,7 @@ groups=(
   "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
   "benchmarks:libbenchmark-dev libmuparser-dev"
   "window programs:qt6-base-dev qt6-svg-dev libgl-dev"
-  "command line:libedit-dev"
+  "command line:libedit-dev libbsd-dev"
   "fuzzer:clang libclang-rt-14-dev"
   "manual pages:scdoc man-db groff-base"
   "Debian packages:dpkg-dev fakeroot file lintian desktop-file-utils appstream"

@@ -74,6 +74,13 @@ TEST(QuorvexCommand, ReadsCalculatorLinesFromStandardInput) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "\n7\n");
     EXPECT_EQ(result.err, "quorvex: 1+? 5: syntax error (error -1)\n");
+    // C1 controls, raw and UTF-8 encoded, reach the terminal as '?' too.
+    result = run_command({"1\x9B"
+                          "31m+\xC2\x9D"
+                          "0;x\xC2\x9C",
+                          "\xE3\x81\x82"});
+    EXPECT_EQ(result.err, "quorvex: 1?31m+?0;x?: syntax error (error -1)\n"
+                          "quorvex: \xE3\x81\x82: syntax error (error -1)\n");
     result = run_command({}, "A = 3\nB = [A]^2\nans + [A]\n[a]=ans\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "3\n9\n12\n12\n");
