@@ -54,16 +54,19 @@ bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, do
 }
 
 // A value label shows only what this press placed: its top, its left and its
-// caption all set. A position no window can have (a root ten million units
-// away) leaves it hidden, where it would otherwise show the new value at the
-// place of an earlier press.
+// caption all set, at a point on the canvas. A point off the canvas (a root
+// ten million units away, a constant far above the window) leaves it hidden,
+// where it would otherwise show the new value at the place of an earlier
+// press, or stand where no curve can be seen.
 void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                             const std::function<double()> &top, const std::function<double()> &left,
                             const std::function<QString()> &caption) {
     const bool placed = next([&] { label.setTop(top()); }) &&
                         next([&] { label.setLeft(left()); }) &&
                         next([&] { label.setCaption(caption()); });
-    label.setVisible(placed);
+    const bool onCanvas =
+        label.left() >= 0 && label.left() <= SW() && label.top() >= 0 && label.top() <= SH();
+    label.setVisible(placed && onCanvas);
 }
 
 void Dialog::SinBtn_Click() {
@@ -122,33 +125,32 @@ void Dialog::ZisuuBtn_Click() {
     next([&] { GetBairitsu(); });
     next([&] { state_.Keisuu.emplace(box("Zisuu1Txt")->text()); });
     next([&] { state_.Zisuu.emplace(box("Zisuu2Txt")->text()); });
-    const bool constantRead =
-        next([&] { state_.Teisuu = ui::textToInt16(box("Zisuu3Txt")->text()); });
-    // A coefficient that cannot be read draws nothing and shows no value:
-    // the constant term would otherwise be the one of an earlier press.
-    if (!constantRead || !isNumber(state_.Keisuu) || !isNumber(state_.Zisuu))
+    next([&] { state_.Teisuu.emplace(box("Zisuu3Txt")->text()); });
+    // A coefficient that cannot be read draws nothing and shows no value.
+    if (!isNumber(state_.Keisuu) || !isNumber(state_.Zisuu) || !isNumber(state_.Teisuu))
         return;
     plotLoop(next, FirstOffset::LeftEdge, [&] {
-        // v = a·u^n + b with u = PosX ÷ BairitsuX, in twips; b × BairitsuY is
-        // a 16-bit product and fails on overflow.
+        // v = a·u^n + b with u = PosX ÷ BairitsuX, in twips. b is a real
+        // number like a and n: the heading asks for integers or reals.
         const double n = number(state_.Zisuu);
         const double scaled =
             math::divided(math::times(number(state_.Keisuu), math::power(state_.PosX, n)),
                           math::power(number(state_.BairitsuX), n));
         state_.GraphY = math::plus(math::times(state_.BairitsuY, scaled),
-                                   ui::mul16(state_.Teisuu, state_.BairitsuY));
+                                   math::times(number(state_.Teisuu), state_.BairitsuY));
     });
 
     // The y-intercept b.
     showValueLabel(
         next, *form1_.ValueLbl,
-        [&] { return SH() / 2 - ui::mul16(state_.Teisuu, state_.BairitsuY); },
-        [&] { return SW() / 2; }, [&] { return ui::numberText(state_.Teisuu); });
+        [&] { return SH() / 2 - math::times(number(state_.Teisuu), state_.BairitsuY); },
+        [&] { return SW() / 2; }, [&] { return ui::numberText(number(state_.Teisuu)); });
 
     // The x-intercept, shown only where the curve really meets the x axis.
     std::optional<double> root;
     next([&] {
-        root = degreeFunctionRoot(number(state_.Keisuu), number(state_.Zisuu), state_.Teisuu);
+        root =
+            degreeFunctionRoot(number(state_.Keisuu), number(state_.Zisuu), number(state_.Teisuu));
     });
     if (!root)
         return;

@@ -13,10 +13,10 @@ bool isOddInteger(double n) { return n == std::trunc(n) && std::fmod(n, 2.0) != 
 
 }  // namespace
 
-std::optional<double> degreeFunctionRoot(double a, double n, int16_t b) {
+std::optional<double> degreeFunctionRoot(double a, double n, double b) {
     try {
         // Adding 0.0 turns the −0 of 0 ÷ (a < 0) into 0, which shows as "0".
-        const double r = math::divided(-static_cast<double>(b), a) + 0.0;
+        const double r = math::divided(-b, a) + 0.0;
         if (n == 1.0)
             return r;
         if (r >= 0.0)

@@ -5,11 +5,10 @@
 // or r < 0 with an even or non-integer n) or it cannot be computed.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 
 namespace pelnor {
 
-std::optional<double> degreeFunctionRoot(double a, double n, int16_t b);
+std::optional<double> degreeFunctionRoot(double a, double n, double b);
 
 }  // namespace pelnor

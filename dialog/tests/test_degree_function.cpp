@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The degree-n button, y = a·x^n + b: the dots it plots, the y-intercept in
-// ValueLbl, the true x-intercept in ValueLbl2, and the 16-bit constant term.
+// ValueLbl, the true x-intercept in ValueLbl2, and the real constant term.
 #include "pelnor_fixture.h"
 
 #include "ui/twips.h"
@@ -32,29 +32,31 @@ private slots:
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
-        QTest::addColumn<int>("b");
+        QTest::addColumn<double>("b");
         QTest::addColumn<int>("firstOffset");
         QTest::newRow("x + 1") << "1"
-                               << "1" << 1 << -4448;
+                               << "1" << 1.0 << -4448;
+        QTest::newRow("x + 2.5, a real constant") << "1"
+                                                  << "1" << 2.5 << -4448;
         QTest::newRow("x^2") << "1"
-                             << "2" << 0 << -4448;
+                             << "2" << 0.0 << -4448;
         QTest::newRow("x^2 - 4") << "1"
-                                 << "2" << -4 << -4448;
-        QTest::newRow("0.5x^3 - 1") << "0.5"
-                                    << "3" << -1 << -4448;
+                                 << "2" << -4.0 << -4448;
+        QTest::newRow("0.5x^3 - 1.25") << "0.5"
+                                       << "3" << -1.25 << -4448;
         QTest::newRow("-x^2 + 2") << "-1"
-                                  << "2" << 2 << -4448;
+                                  << "2" << 2.0 << -4448;
         QTest::newRow("constant 0x + 3") << "0"
-                                         << "1" << 3 << -4448;
+                                         << "1" << 3.0 << -4448;
         // A negative base has no power 0.5: the left half is not drawn.
         QTest::newRow("x^0.5") << "1"
-                               << "0.5" << 0 << 0;
+                               << "0.5" << 0.0 << 0;
     }
 
     void dotsFollowTheFunction() {
         QFETCH(QString, a);
         QFETCH(QString, n);
-        QFETCH(int, b);
+        QFETCH(double, b);
         QFETCH(int, firstOffset);
         session->type(QStringLiteral("Zisuu1Txt"), a);
         session->type(QStringLiteral("Zisuu2Txt"), n);
@@ -82,7 +84,7 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("yCaption");
+        QTest::addColumn<QString>("yCaption");  // empty: ValueLbl hidden
         QTest::addColumn<float>("yTop");
         QTest::addColumn<QString>("xCaption");  // empty: ValueLbl2 hidden
         QTest::addColumn<float>("xLeft");
@@ -109,11 +111,16 @@ private slots:
                                 << "1"
                                 << "1"
                                 << "1" << float(centreY - 1000) << "-0.5" << float(centreX - 500);
-        QTest::newRow("x^3 + 8, odd root")
-            << "1"
+        QTest::newRow("x^3 / 8 + 1, odd root")
+            << "0.125"
             << "3"
-            << "8"
-            << "8" << float(centreY - 8000) << "-2" << float(centreX - 2000);
+            << "1"
+            << "1" << float(centreY - 1000) << "-2" << float(centreX - 2000);
+        // b = 8 lies above the canvas: no label there.
+        QTest::newRow("x^3 + 8, b off the canvas") << "1"
+                                                   << "3"
+                                                   << "8"
+                                                   << "" << 0.0f << "-2" << float(centreX - 2000);
         QTest::newRow("-x^2, no minus zero") << "-1"
                                              << "2"
                                              << "0"
@@ -134,11 +141,16 @@ private slots:
                                << "0"
                                << "1"
                                << "1" << float(centreY - 1000) << "" << 0.0f;
-        QTest::newRow("b 2.5 to even")
+        QTest::newRow("b 2.5 is not rounded")
             << "1"
             << "1"
             << "2.5"
-            << "2" << float(centreY - 2000) << "-2" << float(centreX - 2000);
+            << "2.5" << float(centreY - 2500) << "-2.5" << float(centreX - 2500);
+        QTest::newRow("x^2 - 0.25, b in the locale's form")
+            << "1"
+            << "2"
+            << "-0.25"
+            << "-0.25" << float(centreY + 250) << "0.5" << float(centreX + 500);
     }
 
     void interceptLabels() {
@@ -155,10 +167,12 @@ private slots:
         session->press(QStringLiteral("ZisuuBtn"));
 
         pelnor::CanvasLabel *yIntercept = session->label(QStringLiteral("ValueLbl"));
-        QVERIFY(yIntercept->isVisible());
-        QCOMPARE(yIntercept->text(), yCaption);
-        QCOMPARE(yIntercept->top(), yTop);
-        QCOMPARE(yIntercept->left(), float(centreX));
+        QCOMPARE(yIntercept->isVisible(), !yCaption.isEmpty());
+        if (!yCaption.isEmpty()) {
+            QCOMPARE(yIntercept->text(), yCaption);
+            QCOMPARE(yIntercept->top(), yTop);
+            QCOMPARE(yIntercept->left(), float(centreX));
+        }
 
         pelnor::CanvasLabel *xIntercept = session->label(QStringLiteral("ValueLbl2"));
         QCOMPARE(xIntercept->isVisible(), !xCaption.isEmpty());
@@ -184,36 +198,37 @@ private slots:
         QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->left(), float(centreX + 2000));
     }
 
-    void theConstantTermIsSixteenBit_data() {
+    void theConstantTermIsReal_data() {
         QTest::addColumn<QString>("bairitsuY");
-        QTest::addColumn<bool>("drawn");
-        QTest::addColumn<float>("top");
-        // 40 × 1000 overflows: every point fails, and the label's top cannot
-        // be set, so the label is hidden rather than shown at the top of the
-        // press before.
-        QTest::newRow("40 × 1000 overflows") << "100" << false << float(centreY - 1000);
-        QTest::newRow("40 × 100 fits") << "10" << true << float(centreY - 4000);
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("onCanvas");
+        QTest::addColumn<double>("top");
+        // 40 × 1000 twips lies far above the canvas: no dot is seen. It is
+        // no 16-bit overflow any more, so the dots are still computed.
+        QTest::newRow("40 at 1000 twips a unit") << "100"
+                                                 << "40" << false << centreY - 40000;
+        QTest::newRow("40 at 100 twips a unit") << "10"
+                                                << "40" << true << centreY - 4000;
+        QTest::newRow("0.75 at 1000 twips a unit") << "100"
+                                                   << "0.75" << true << centreY - 750;
+        // 0.001 % rounds to 0 twips a unit: the curve lies flat on the axis.
+        QTest::newRow("-1e5 flattened at 0.001 %") << "0.001"
+                                                   << "-1e5" << true << centreY;
     }
 
-    void theConstantTermIsSixteenBit() {
+    void theConstantTermIsReal() {
         QFETCH(QString, bairitsuY);
-        QFETCH(bool, drawn);
-        QFETCH(float, top);
-        session->press(QStringLiteral("ZisuuBtn"));
-        QCOMPARE(session->label(QStringLiteral("ValueLbl"))->top(), float(centreY - 1000));
-
+        QFETCH(QString, b);
+        QFETCH(bool, onCanvas);
+        QFETCH(double, top);
         session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
-        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("40"));
+        session->type(QStringLiteral("Zisuu3Txt"), b);
         session->press(QStringLiteral("ZisuuBtn"));
-        QCOMPARE(session->inkedPixels().empty(), !drawn);
-        QCOMPARE(session->dots().empty(), !drawn);
-        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
-        QCOMPARE(label->isVisible(), drawn);
-        QCOMPARE(label->top(), top);
-        if (drawn) {
-            QCOMPARE(label->text(), QStringLiteral("40"));
-            QCOMPARE(label->left(), float(centreX));
-        }
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(2 * 4448 + 1));
+        // The dot at the origin's offset stands b units above the x axis.
+        QCOMPARE(dots[4448].y(), top);
+        QCOMPARE(!session->inkedPixels().empty(), onCanvas);
     }
 
     void aConstantThatIsNotANumberDrawsNothing() {
@@ -221,9 +236,9 @@ private slots:
         session->press(QStringLiteral("ZisuuBtn"));
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("abc"));
         session->press(QStringLiteral("ZisuuBtn"));
-        // The variable keeps the constant of the press before; nothing is
-        // plotted with it.
-        QCOMPARE(session->dialog().state().Teisuu, int16_t(3));
+        // The variable holds the text, as a does; nothing is plotted with it.
+        QVERIFY(session->dialog().state().Teisuu);
+        QVERIFY(!session->dialog().state().Teisuu->isNumber());
         QVERIFY(session->dots().empty());
         QVERIFY(session->inkedPixels().empty());
         QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());

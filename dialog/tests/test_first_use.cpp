@@ -288,22 +288,25 @@ private slots:
         row("cube root of 2",
             labelAfter({{{{"Zisuu2Txt", "3"}, {"Zisuu3Txt", "-2"}}, "ZisuuBtn"}}, "ValueLbl2",
                        "1.25992104989487", centreX + 1000 * std::cbrt(2.0), centreY));
-        row("minus ten million at 0.01 %",
-            labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.01"}}, "ZisuuBtn"}},
-                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.1, centreY));
+        row("minus ten million at 0.00001 %",
+            labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.00001"}}, "ZisuuBtn"}},
+                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.0001, centreY));
         row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333333333333",
                                   centreX + 1000.0 / 3, centreY));
-        row("constant -32768 at 0.1 %",
+        row("constant -1234.56 at 0.1 %",
+            labelAfter({{{{"Zisuu3Txt", "-1234.56"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},
+                       "ValueLbl", "-1234.56", centreX, centreY + 1234.56));
+        row("constant -32768 at 0.1 %, below the canvas",
             labelAfter({{{{"Zisuu3Txt", "-32768"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},
-                       "ValueLbl", "-32768", centreX, centreY + 32768));
+                       "ValueLbl", nullptr));
 
         // A press that draws nothing for want of a number shows no value.
         row("log abc after 2", drawsNothingAfter({{"LogTxt", "2"}}, {{"LogTxt", "abc"}}, "LogBtn"));
         row("e abc after 1", drawsNothingAfter({}, {{"ETxt", "abc"}}, "EBtn"));
         row("constant abc after 3",
             drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "abc"}}, "ZisuuBtn"));
-        row("constant past 16 bits after 3",
-            drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "40000"}}, "ZisuuBtn"));
+        row("constant beyond a double after 3",
+            drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "1e400"}}, "ZisuuBtn"));
         row("coefficient abc after 1", drawsNothingAfter({}, {{"Zisuu1Txt", "abc"}}, "ZisuuBtn"));
         row("exponent empty after 1", drawsNothingAfter({}, {{"Zisuu2Txt", ""}}, "ZisuuBtn"));
 
@@ -349,7 +352,7 @@ private slots:
         row("SqrTxt ４Ｅ－１", fullWidth("SqrTxt", "４Ｅ－１", "0.4", "SqrBtn"));
         row("Zisuu1Txt －０．５", fullWidth("Zisuu1Txt", "－０．５", "-0.5", "ZisuuBtn"));
         row("Zisuu2Txt ２", fullWidth("Zisuu2Txt", "２", "2", "ZisuuBtn"));
-        row("Zisuu3Txt －１．５", fullWidth("Zisuu3Txt", "－１．５", "-2", "ZisuuBtn"));
+        row("Zisuu3Txt －１．５", fullWidth("Zisuu3Txt", "－１．５", "-1.5", "ZisuuBtn"));
         row("BairitsuXTxt ５０", fullWidth("BairitsuXTxt", "５０", "50", "SinBtn"));
         row("BairitsuYTxt ＋２００", fullWidth("BairitsuYTxt", "＋２００", "200", "CosBtn"));
     }
