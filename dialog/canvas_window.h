@@ -21,6 +21,7 @@ public:
 
     CanvasLabel *ZeroValue;
     CanvasLabel *ValueLbl2;
+    CanvasLabel *ValueLbl3;  // the second root of an even power, left of the y axis
     CanvasLabel *ValueLbl;
     CanvasLabel *YLbl;
     CanvasLabel *XLbl;

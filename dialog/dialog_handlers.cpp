@@ -15,13 +15,14 @@
 
 namespace pelnor {
 
-void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue) {
+void Dialog::plotLoop(ui::ResumeNext &next, Side side, const Statement &pointValue) {
     // The bounds are computed once, before the loop, as a For statement does.
     // They are 32-bit, so a canvas wider than 65,535 twips is drawn across.
+    // The left side ends at the origin as the right one starts there.
     int32_t firstOffset = 0, lastOffset = 0;
     const bool bounded = next([&] {
-        firstOffset = first == FirstOffset::Origin ? 0 : ui::roundToInt32(-SW() / 2);
-        lastOffset = ui::roundToInt32(SW() / 2);
+        firstOffset = side == Side::Right ? 0 : ui::roundToInt32(-SW() / 2);
+        lastOffset = side == Side::Left ? 0 : ui::roundToInt32(SW() / 2);
         state_.PosX = firstOffset;
     });
     if (!bounded)
@@ -38,14 +39,19 @@ void Dialog::plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &
 }
 
 bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, double (*f)(double),
-                                   FirstOffset first) {
+                                   Domain domain) {
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
     next([&] { state_.Keisuu.emplace(box(boxName)->text()); });
     // Every point of a coefficient that is not a number fails: nothing to draw.
     if (!isNumber(state_.Keisuu))
         return false;
-    plotLoop(next, first, [&] {
+    // The logarithm and the root exist where Keisuu·x > 0 (≥ 0): right of
+    // the y axis for a positive coefficient, left of it for a negative one.
+    Side side = Side::Both;
+    if (domain == Domain::PositiveArgument && number(state_.Keisuu) != 0.0)
+        side = number(state_.Keisuu) > 0.0 ? Side::Right : Side::Left;
+    plotLoop(next, side, [&] {
         const double t = math::divided(math::times(state_.PosX, number(state_.Keisuu)),
                                        number(state_.BairitsuX));
         state_.GraphY = math::times(f(t), state_.BairitsuY);
@@ -71,34 +77,34 @@ void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
 
 void Dialog::SinBtn_Click() {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "SinTxt", math::sine, FirstOffset::LeftEdge);
+    plotSingleCoefficient(next, "SinTxt", math::sine, Domain::WholeLine);
 }
 
 void Dialog::CosBtn_Click() {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "CosTxt", math::cosine, FirstOffset::LeftEdge);
+    plotSingleCoefficient(next, "CosTxt", math::cosine, Domain::WholeLine);
 }
 
 void Dialog::TanBtn_Click() {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "TanTxt", math::tangent, FirstOffset::LeftEdge);
+    plotSingleCoefficient(next, "TanTxt", math::tangent, Domain::WholeLine);
 }
 
 void Dialog::AtanBtn_Click() {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "AtanTxt", math::arcTangent, FirstOffset::LeftEdge);
+    plotSingleCoefficient(next, "AtanTxt", math::arcTangent, Domain::WholeLine);
 }
 
 void Dialog::SqrBtn_Click() {
     ui::ResumeNext next;
-    plotSingleCoefficient(next, "SqrTxt", math::squareRoot, FirstOffset::Origin);
+    plotSingleCoefficient(next, "SqrTxt", math::squareRoot, Domain::PositiveArgument);
 }
 
 // JikuDraw hid the value labels; a press that drew nothing for want of a
 // number leaves them hidden.
 void Dialog::LogBtn_Click() {
     ui::ResumeNext next;
-    if (!plotSingleCoefficient(next, "LogTxt", math::logarithm, FirstOffset::Origin))
+    if (!plotSingleCoefficient(next, "LogTxt", math::logarithm, Domain::PositiveArgument))
         return;
     // The x-intercept, where log(Keisuu·x) = 0.
     showValueLabel(
@@ -111,7 +117,7 @@ void Dialog::LogBtn_Click() {
 
 void Dialog::EBtn_Click() {
     ui::ResumeNext next;
-    if (!plotSingleCoefficient(next, "ETxt", math::exponential, FirstOffset::LeftEdge))
+    if (!plotSingleCoefficient(next, "ETxt", math::exponential, Domain::WholeLine))
         return;
     // The y-intercept, e^0 = 1.
     showValueLabel(
@@ -129,7 +135,7 @@ void Dialog::ZisuuBtn_Click() {
     // A coefficient that cannot be read draws nothing and shows no value.
     if (!isNumber(state_.Keisuu) || !isNumber(state_.Zisuu) || !isNumber(state_.Teisuu))
         return;
-    plotLoop(next, FirstOffset::LeftEdge, [&] {
+    plotLoop(next, Side::Both, [&] {
         // v = a·u^n + b with u = PosX ÷ BairitsuX, in twips. b is a real
         // number like a and n: the heading asks for integers or reals.
         const double n = number(state_.Zisuu);
@@ -140,24 +146,33 @@ void Dialog::ZisuuBtn_Click() {
                                    math::times(number(state_.Teisuu), state_.BairitsuY));
     });
 
-    // The y-intercept b.
-    showValueLabel(
-        next, *form1_.ValueLbl,
-        [&] { return SH() / 2 - math::times(number(state_.Teisuu), state_.BairitsuY); },
-        [&] { return SW() / 2; }, [&] { return ui::numberText(number(state_.Teisuu)); });
-
-    // The x-intercept, shown only where the curve really meets the x axis.
-    std::optional<double> root;
+    // The y-intercept, the value at u = 0, where there is one.
+    std::optional<double> yIntercept;
     next([&] {
-        root =
-            degreeFunctionRoot(number(state_.Keisuu), number(state_.Zisuu), number(state_.Teisuu));
+        yIntercept = degreeFunctionYIntercept(number(state_.Keisuu), number(state_.Zisuu),
+                                              number(state_.Teisuu));
     });
-    if (!root)
-        return;
-    showValueLabel(
-        next, *form1_.ValueLbl2, [&] { return SH() / 2; },
-        [&] { return SW() / 2 + *root * number(state_.BairitsuX); },
-        [&] { return ui::numberText(*root); });
+    if (yIntercept)
+        showValueLabel(
+            next, *form1_.ValueLbl,
+            [&] { return SH() / 2 - math::times(*yIntercept, state_.BairitsuY); },
+            [&] { return SW() / 2; }, [&] { return ui::numberText(*yIntercept); });
+
+    // The x-intercepts, shown only where the curve really meets the x axis:
+    // both roots of an even power.
+    std::vector<double> roots;
+    next([&] {
+        roots =
+            degreeFunctionRoots(number(state_.Keisuu), number(state_.Zisuu), number(state_.Teisuu));
+    });
+    CanvasLabel *const rootLabels[] = {form1_.ValueLbl2, form1_.ValueLbl3};
+    for (std::size_t i = 0; i < roots.size() && i < std::size(rootLabels); ++i) {
+        const double root = roots[i];
+        showValueLabel(
+            next, *rootLabels[i], [&] { return SH() / 2; },
+            [&] { return SW() / 2 + root * number(state_.BairitsuX); },
+            [&] { return ui::numberText(root); });
+    }
 }
 
 }  // namespace pelnor

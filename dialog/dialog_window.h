@@ -43,7 +43,10 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    enum class FirstOffset { LeftEdge, Origin };
+    // Where a family is drawn: across the canvas, or on the side of the y axis
+    // where the coefficient times x is positive (the logarithm, the root).
+    enum class Domain { WholeLine, PositiveArgument };
+    enum class Side { Both, Right, Left };  // of the y axis, where the loop runs
     using Statement = std::function<void()>;
 
     void wireHandlers();
@@ -51,8 +54,8 @@ private:
     void GetBairitsu();
     // False when the coefficient is not a number, and nothing was drawn.
     bool plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, double (*f)(double),
-                               FirstOffset first);
-    void plotLoop(ui::ResumeNext &next, FirstOffset first, const Statement &pointValue);
+                               Domain domain);
+    void plotLoop(ui::ResumeNext &next, Side side, const Statement &pointValue);
     void showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                         const std::function<double()> &top, const std::function<double()> &left,
                         const std::function<QString()> &caption);

@@ -129,18 +129,20 @@ private slots:
                                    << "0.5"
                                    << "-1"
                                    << "-1" << float(centreY + 1000) << "1" << float(centreX + 1000);
+        // 1/x has no value at 0: no y-intercept.
         QTest::newRow("1/x + 2") << "1"
                                  << "-1"
                                  << "2"
-                                 << "2" << float(centreY - 2000) << "-0.5" << float(centreX - 500);
+                                 << "" << 0.0f << "-0.5" << float(centreX - 500);
         QTest::newRow("a = 0") << "0"
                                << "1"
                                << "1"
                                << "1" << float(centreY - 1000) << "" << 0.0f;
+        // x^0 is 1: the line y = a + b.
         QTest::newRow("n = 0") << "1"
                                << "0"
                                << "1"
-                               << "1" << float(centreY - 1000) << "" << 0.0f;
+                               << "2" << float(centreY - 2000) << "" << 0.0f;
         QTest::newRow("b 2.5 is not rounded")
             << "1"
             << "1"
@@ -181,6 +183,68 @@ private slots:
         QCOMPARE(xIntercept->text(), xCaption);
         QVERIFY(std::abs(xIntercept->left() - xLeft) < 0.01);
         QCOMPARE(xIntercept->top(), float(centreY));
+    }
+
+    void evenPowersLabelBothRoots_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<double>("root");  // ValueLbl2 at +root, ValueLbl3 at -root
+        QTest::addColumn<bool>("both");
+        QTest::newRow("x^2 - 1") << "1"
+                                 << "2"
+                                 << "-1" << 1.0 << true;
+        QTest::newRow("0.5x^2 - 2") << "0.5"
+                                    << "2"
+                                    << "-2" << 2.0 << true;
+        QTest::newRow("-x^4 + 1") << "-1"
+                                  << "4"
+                                  << "1" << 1.0 << true;
+        QTest::newRow("x^-2 - 4") << "1"
+                                  << "-2"
+                                  << "-4" << 0.5 << true;
+        QTest::newRow("x^3 - 1, one real root") << "1"
+                                                << "3"
+                                                << "-1" << 1.0 << false;
+        QTest::newRow("x^0.5 - 1, right half only") << "1"
+                                                    << "0.5"
+                                                    << "-1" << 1.0 << false;
+        QTest::newRow("x^2, a double root") << "1"
+                                            << "2"
+                                            << "0" << 0.0 << false;
+    }
+
+    void evenPowersLabelBothRoots() {
+        QFETCH(QString, a);
+        QFETCH(QString, n);
+        QFETCH(QString, b);
+        QFETCH(double, root);
+        QFETCH(bool, both);
+        session->type(QStringLiteral("Zisuu1Txt"), a);
+        session->type(QStringLiteral("Zisuu2Txt"), n);
+        session->type(QStringLiteral("Zisuu3Txt"), b);
+        session->press(QStringLiteral("ZisuuBtn"));
+        // The drawn curve changes sign (or touches the axis) at each root.
+        const std::vector<QPointF> dots = session->dots();
+        const auto crossesAt = [&](double x) {
+            for (std::size_t i = 1; i < dots.size(); ++i)
+                if ((dots[i - 1].y() - centreY) * (dots[i].y() - centreY) <= 0 &&
+                    std::abs(dots[i].x() - x) <= ui::pixelsToTwips(1))
+                    return true;
+            return false;
+        };
+        pelnor::CanvasLabel *positive = session->label(QStringLiteral("ValueLbl2"));
+        pelnor::CanvasLabel *negative = session->label(QStringLiteral("ValueLbl3"));
+        if (root != 0.0) {
+            QVERIFY(positive->isVisible());
+            QCOMPARE(positive->text(), QString::number(root));
+            QVERIFY(crossesAt(centreX + root * 1000));
+        }
+        QCOMPARE(negative->isVisible(), both);
+        if (both) {
+            QCOMPARE(negative->text(), QString::number(-root));
+            QVERIFY(crossesAt(centreX - root * 1000));
+        }
     }
 
     void theParabolaMeetsTheAxisAtItsRoots() {
