@@ -8,6 +8,7 @@
 #include "dialog/checked_math.h"
 #include "dialog/dialog_window.h"
 #include "dialog/function_draw.h"
+#include "dialog/value_labels.h"
 #include "dialog/x_intercept.h"
 #include "ui/conversions.h"
 
@@ -63,16 +64,23 @@ bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, do
 // caption all set, at a point on the canvas. A point off the canvas (a root
 // ten million units away, a constant far above the window) leaves it hidden,
 // where it would otherwise show the new value at the place of an earlier
-// press, or stand where no curve can be seen.
+// press, or stand where no curve can be seen. The origin is labelled "0"
+// already. A label that would cover another label, an
+// axis letter or an arrowhead moves to the first free place beside its point.
 void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                             const std::function<double()> &top, const std::function<double()> &left,
                             const std::function<QString()> &caption) {
+    label.setVisible(false);
     const bool placed = next([&] { label.setTop(top()); }) &&
                         next([&] { label.setLeft(left()); }) &&
                         next([&] { label.setCaption(caption()); });
+    if (!placed)
+        return;
     const bool onCanvas =
         label.left() >= 0 && label.left() <= SW() && label.top() >= 0 && label.top() <= SH();
-    label.setVisible(placed && onCanvas);
+    const bool atOrigin = label.pos() == form1_.ZeroValue->pos() && label.text() == u"0";
+    if (onCanvas && !atOrigin && moveClear(form1_, label))
+        label.setVisible(true);
 }
 
 void Dialog::SinBtn_Click() {
@@ -112,7 +120,7 @@ void Dialog::LogBtn_Click() {
         [&] {
             return SW() / 2 + number(state_.BairitsuX) * math::divided(1, number(state_.Keisuu));
         },
-        [&] { return ui::numberText(math::divided(1, number(state_.Keisuu))); });
+        [&] { return valueCaption(math::divided(1, number(state_.Keisuu))); });
 }
 
 void Dialog::EBtn_Click() {
@@ -156,7 +164,7 @@ void Dialog::ZisuuBtn_Click() {
         showValueLabel(
             next, *form1_.ValueLbl,
             [&] { return SH() / 2 - math::times(*yIntercept, state_.BairitsuY); },
-            [&] { return SW() / 2; }, [&] { return ui::numberText(*yIntercept); });
+            [&] { return SW() / 2; }, [&] { return valueCaption(*yIntercept); });
 
     // The x-intercepts, shown only where the curve really meets the x axis:
     // both roots of an even power.
@@ -171,7 +179,7 @@ void Dialog::ZisuuBtn_Click() {
         showValueLabel(
             next, *rootLabels[i], [&] { return SH() / 2; },
             [&] { return SW() / 2 + root * number(state_.BairitsuX); },
-            [&] { return ui::numberText(root); });
+            [&] { return valueCaption(root); });
     }
 }
 

@@ -3,6 +3,8 @@
 // ValueLbl, the true x-intercept in ValueLbl2, and the real constant term.
 #include "pelnor_fixture.h"
 
+#include "dialog/value_labels.h"
+
 #include "ui/twips.h"
 
 #include <QLineEdit>
@@ -84,75 +86,46 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("b");
-        QTest::addColumn<QString>("yCaption");  // empty: ValueLbl hidden
+        // The y-intercept in ValueLbl, the x-intercept in ValueLbl2: caption
+        // (empty: hidden), left and top in twips.
+        QTest::addColumn<QString>("yCaption");
+        QTest::addColumn<float>("yLeft");
         QTest::addColumn<float>("yTop");
-        QTest::addColumn<QString>("xCaption");  // empty: ValueLbl2 hidden
+        QTest::addColumn<QString>("xCaption");
         QTest::addColumn<float>("xLeft");
-
-        QTest::newRow("line x + 1")
-            << "1"
-            << "1"
-            << "1"
-            << "1" << float(centreY - 1000) << "-1" << float(centreX - 1000);
-        QTest::newRow("parabola x^2") << "1"
-                                      << "2"
-                                      << "0"
-                                      << "0" << float(centreY) << "0" << float(centreX);
-        QTest::newRow("x^2 - 4, roots ±2")
-            << "1"
-            << "2"
-            << "-4"
-            << "-4" << float(centreY + 4000) << "2" << float(centreX + 2000);
-        QTest::newRow("x^2 + 4, no root") << "1"
-                                          << "2"
-                                          << "4"
-                                          << "4" << float(centreY - 4000) << "" << 0.0f;
-        QTest::newRow("2x + 1") << "2"
-                                << "1"
-                                << "1"
-                                << "1" << float(centreY - 1000) << "-0.5" << float(centreX - 500);
-        QTest::newRow("x^3 / 8 + 1, odd root")
-            << "0.125"
-            << "3"
-            << "1"
-            << "1" << float(centreY - 1000) << "-2" << float(centreX - 2000);
-        // b = 8 lies above the canvas: no label there.
-        QTest::newRow("x^3 + 8, b off the canvas") << "1"
-                                                   << "3"
-                                                   << "8"
-                                                   << "" << 0.0f << "-2" << float(centreX - 2000);
-        QTest::newRow("-x^2, no minus zero") << "-1"
-                                             << "2"
-                                             << "0"
-                                             << "0" << float(centreY) << "0" << float(centreX);
-        QTest::newRow("x^0.5 - 1") << "1"
-                                   << "0.5"
-                                   << "-1"
-                                   << "-1" << float(centreY + 1000) << "1" << float(centreX + 1000);
-        // 1/x has no value at 0: no y-intercept.
-        QTest::newRow("1/x + 2") << "1"
-                                 << "-1"
-                                 << "2"
-                                 << "" << 0.0f << "-0.5" << float(centreX - 500);
-        QTest::newRow("a = 0") << "0"
-                               << "1"
-                               << "1"
-                               << "1" << float(centreY - 1000) << "" << 0.0f;
-        // x^0 is 1: the line y = a + b.
-        QTest::newRow("n = 0") << "1"
-                               << "0"
-                               << "1"
-                               << "2" << float(centreY - 2000) << "" << 0.0f;
-        QTest::newRow("b 2.5 is not rounded")
-            << "1"
-            << "1"
-            << "2.5"
-            << "2.5" << float(centreY - 2500) << "-2.5" << float(centreX - 2500);
-        QTest::newRow("x^2 - 0.25, b in the locale's form")
-            << "1"
-            << "2"
-            << "-0.25"
-            << "-0.25" << float(centreY + 250) << "0.5" << float(centreX + 500);
+        QTest::addColumn<float>("xTop");
+        const auto row = [](const char *name, const char *a, const char *n, const char *b,
+                            const char *yCaption, double yLeft, double yTop, const char *xCaption,
+                            double xLeft, double xTop) {
+            QTest::newRow(name) << a << n << b << yCaption << float(yLeft) << float(yTop)
+                                << xCaption << float(xLeft) << float(xTop);
+        };
+        constexpr double X = centreX, Y = centreY;
+        // Where the place rule puts them: top-left corner at the point.
+        row("line x + 1", "1", "1", "1", "1", X, Y - 1000, "-1", X - 1000, Y);
+        row("2.5x - 1", "2.5", "1", "-1", "-1", X, Y + 1000, "0.4", X + 400, Y);
+        row("0.125x^3 + 1, odd root", "0.125", "3", "1", "1", X, Y - 1000, "-2", X - 2000, Y);
+        row("x^0.5 - 1", "1", "0.5", "-1", "-1", X, Y + 1000, "1", X + 1000, Y);
+        row("b 2.5 is not rounded", "1", "1", "2.5", "2.5", X, Y - 2500, "-2.5", X - 2500, Y);
+        row("x^2 + 1, no root", "1", "2", "1", "1", X, Y - 1000, "", 0, 0);
+        row("a = 0", "0", "1", "1", "1", X, Y - 1000, "", 0, 0);
+        // x^0 is 1: the line y = a + b, on no x-intercept.
+        row("n = 0", "1", "0", "1", "2", X, Y - 2000, "", 0, 0);
+        // 1/x has no value at 0: no y-intercept. "-0.5" is wider than the
+        // 500 twips to the origin's "0": it stands above the axis instead,
+        // its bottom on the axis (251 px from the top).
+        row("1/x + 2", "1", "-1", "2", "", 0, 0, "-0.5", X - 500, 251 * 15);
+        row("2x + 1", "2", "1", "1", "1", X, Y - 1000, "-0.5", X - 500, 251 * 15);
+        // The origin has its "0": a label there would print it twice.
+        row("parabola x^2", "1", "2", "0", "", 0, 0, "", 0, 0);
+        row("-x^2", "-1", "2", "0", "", 0, 0, "", 0, 0);
+        // Moved inward at the bottom edge (8265 twips): 526 px - 25 px.
+        row("x^2 - 4", "1", "2", "-4", "-4", X, 526 * 15, "2", X + 2000, Y);
+        // Under the arrowhead of the y axis and "y": moved to the nearest
+        // free place (NaN: wherever that is, checked to be clear).
+        row("x^2 + 4", "1", "2", "4", "4", qQNaN(), qQNaN(), "", 0, 0);
+        // Over the origin's "0" on both sides above: left of the y axis.
+        row("x^2 - 0.25", "1", "2", "-0.25", "-0.25", 244 * 15, Y + 250, "0.5", X + 500, Y);
     }
 
     void interceptLabels() {
@@ -160,29 +133,38 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QString, b);
         QFETCH(QString, yCaption);
+        QFETCH(float, yLeft);
         QFETCH(float, yTop);
         QFETCH(QString, xCaption);
         QFETCH(float, xLeft);
+        QFETCH(float, xTop);
         session->type(QStringLiteral("Zisuu1Txt"), a);
         session->type(QStringLiteral("Zisuu2Txt"), n);
         session->type(QStringLiteral("Zisuu3Txt"), b);
         session->press(QStringLiteral("ZisuuBtn"));
 
-        pelnor::CanvasLabel *yIntercept = session->label(QStringLiteral("ValueLbl"));
-        QCOMPARE(yIntercept->isVisible(), !yCaption.isEmpty());
-        if (!yCaption.isEmpty()) {
-            QCOMPARE(yIntercept->text(), yCaption);
-            QCOMPARE(yIntercept->top(), yTop);
-            QCOMPARE(yIntercept->left(), float(centreX));
+        const std::pair<const char *, std::tuple<QString, float, float>> expected[] = {
+            {"ValueLbl", {yCaption, yLeft, yTop}},
+            {"ValueLbl2", {xCaption, xLeft, xTop}},
+        };
+        for (const auto &[name, place] : expected) {
+            const auto &[caption, left, top] = place;
+            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            QCOMPARE(label->isVisible(), !caption.isEmpty());
+            if (caption.isEmpty())
+                continue;
+            QCOMPARE(label->text(), caption);
+            if (std::isnan(left)) {
+                const QRect rect = pelnor::textRect(*label);
+                for (const QRect &taken : pelnor::takenRects(session->form1(), *label))
+                    QVERIFY(!taken.intersects(rect));
+                continue;
+            }
+            QVERIFY2(std::abs(label->left() - left) < 0.01,
+                     qPrintable(QString::number(label->left())));
+            QVERIFY2(std::abs(label->top() - top) < 0.01,
+                     qPrintable(QString::number(label->top())));
         }
-
-        pelnor::CanvasLabel *xIntercept = session->label(QStringLiteral("ValueLbl2"));
-        QCOMPARE(xIntercept->isVisible(), !xCaption.isEmpty());
-        if (xCaption.isEmpty())
-            return;
-        QCOMPARE(xIntercept->text(), xCaption);
-        QVERIFY(std::abs(xIntercept->left() - xLeft) < 0.01);
-        QCOMPARE(xIntercept->top(), float(centreY));
     }
 
     void evenPowersLabelBothRoots_data() {

@@ -284,14 +284,18 @@ private slots:
             labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu3Txt", "40"}}, "ZisuuBtn"}}, "ValueLbl",
                        nullptr));
 
-        // A value label is as wide as its caption.
+        // A value label is as wide as its caption, which has at most six
+        // significant digits.
         row("cube root of 2",
             labelAfter({{{{"Zisuu2Txt", "3"}, {"Zisuu3Txt", "-2"}}, "ZisuuBtn"}}, "ValueLbl2",
-                       "1.25992104989487", centreX + 1000 * std::cbrt(2.0), centreY));
+                       "1.25992", centreX + 1000 * std::cbrt(2.0), centreY));
+        row("square root of 3",
+            labelAfter({{{{"Zisuu2Txt", "2"}, {"Zisuu3Txt", "-3"}}, "ZisuuBtn"}}, "ValueLbl2",
+                       "1.73205", centreX + 1000 * std::sqrt(3.0), centreY));
         row("minus ten million at 0.00001 %",
             labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.00001"}}, "ZisuuBtn"}},
-                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.0001, centreY));
-        row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333333333333",
+                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.0001, 251 * 15));
+        row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333",
                                   centreX + 1000.0 / 3, centreY));
         row("constant -1234.56 at 0.1 %",
             labelAfter({{{{"Zisuu3Txt", "-1234.56"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},

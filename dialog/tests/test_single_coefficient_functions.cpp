@@ -227,24 +227,28 @@ private slots:
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
         QTest::addColumn<bool>("drawn");
         QTest::newRow("1") << "1"
-                           << "1" << float(centreX + 1000) << true;
+                           << "1" << float(centreX + 1000) << float(centreY) << true;
         QTest::newRow("2") << "2"
-                           << "0.5" << float(centreX + 500) << true;
+                           << "0.5" << float(centreX + 500) << float(centreY) << true;
         QTest::newRow("3") << "3"
-                           << "0.333333333333333" << float(centreX + 1000.0 / 3) << true;
+                           << "0.333333" << float(centreX + 1000.0 / 3) << float(centreY) << true;
         // Drawn left of the y axis, through the label mirrored there.
         QTest::newRow("-1") << "-1"
-                            << "-1" << float(centreX - 1000) << true;
+                            << "-1" << float(centreX - 1000) << float(centreY) << true;
+        // "-0.5" is wider than its 500 twips to the origin's "0": above the
+        // axis, its bottom on it.
         QTest::newRow("-2") << "-2"
-                            << "-0.5" << float(centreX - 500) << true;
+                            << "-0.5" << float(centreX - 500) << float(251 * 15) << true;
     }
 
     void logarithmInterceptLabel() {
         QFETCH(QString, coefficient);
         QFETCH(QString, caption);
         QFETCH(float, left);
+        QFETCH(float, top);
         QFETCH(bool, drawn);
 
         session->press(QStringLiteral("SinBtn"));  // a curve to be wiped, and a GraphY left over
@@ -254,7 +258,7 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->left(), left);
-        QCOMPARE(label->top(), float(centreY));
+        QCOMPARE(label->top(), top);
         QCOMPARE(session->inkedPixels().empty(), !drawn);
         if (drawn) {
             // The curve meets the x axis where the label stands.
