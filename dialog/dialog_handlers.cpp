@@ -26,13 +26,17 @@ void Dialog::plotLoop(ui::ResumeNext &next, Side side, const Statement &pointVal
         lastOffset = side == Side::Left ? 0 : ui::roundToInt32(SW() / 2);
         state_.PosX = firstOffset;
     });
+    drewOnCanvas_ = false;
     if (!bounded)
         return;
+    const double width = SW(), height = SH();
     while (state_.PosX <= lastOffset) {
         // A point whose value fails is skipped: plotting it anyway would put a
         // dot at the stale screen y of the point before.
-        if (next(pointValue))
-            next([&] { FunctionDraw(state_, form1_); });
+        if (next(pointValue) && next([&] { FunctionDraw(state_, form1_); })) {
+            const double x = number(state_.GraphX), y = number(state_.GraphY);
+            drewOnCanvas_ = drewOnCanvas_ || (x >= 0 && x <= width && y >= 0 && y <= height);
+        }
         if (state_.PosX == lastOffset)
             break;  // never stepping past the last offset, even at the 32-bit limit
         ++state_.PosX;
@@ -61,11 +65,12 @@ bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, do
 }
 
 // A value label shows only what this press placed: its top, its left and its
-// caption all set, at a point on the canvas. A point off the canvas (a root
-// ten million units away, a constant far above the window) leaves it hidden,
-// where it would otherwise show the new value at the place of an earlier
-// press, or stand where no curve can be seen. The origin is labelled "0"
-// already. A label that would cover another label, an
+// caption all set, at a point on the canvas, beside a curve that was drawn
+// there. A point off the canvas (a root ten million units away, a constant
+// far above the window) leaves it hidden, where it would otherwise show the
+// new value at the place of an earlier press, or stand where no curve can be
+// seen; so does a magnification of 0, which draws no curve of any shape. The
+// origin is labelled "0" already. A label that would cover another label, an
 // axis letter or an arrowhead moves to the first free place beside its point.
 void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                             const std::function<double()> &top, const std::function<double()> &left,
@@ -74,7 +79,7 @@ void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
     const bool placed = next([&] { label.setTop(top()); }) &&
                         next([&] { label.setLeft(left()); }) &&
                         next([&] { label.setCaption(caption()); });
-    if (!placed)
+    if (!placed || !drewOnCanvas_ || number(state_.BairitsuX) == 0 || state_.BairitsuY == 0)
         return;
     const bool onCanvas =
         label.left() >= 0 && label.left() <= SW() && label.top() >= 0 && label.top() <= SH();

@@ -64,6 +64,7 @@ private:
 
     Form1 &form1_;
     DialogState state_;
+    bool drewOnCanvas_ = false;  // the last loop put a dot on the canvas
 };
 
 }  // namespace pelnor

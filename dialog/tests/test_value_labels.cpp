@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The value labels as a whole: their six-digit captions, the free place a
-// label takes, and the property,
+// label takes, no label after a press that drew no curve, and the property,
 // over every family that labels and a sweep of coefficients, magnifications
 // and canvas sizes, that the labels shown are legible and true: on the
 // canvas, clear of each other, of the axis letters, the arrowheads and the
@@ -114,6 +114,33 @@ private slots:
         QCOMPARE(result.has_value(), found);
         if (found)
             QCOMPARE(*result, place);
+    }
+
+    void noLabelWithoutACurve_data() {
+        QTest::addColumn<Press>("press");
+        QTest::newRow("log at X 0 %") << Press{"LogBtn", {{"BairitsuXTxt", "0"}}};
+        QTest::newRow("log at Y 0 %") << Press{"LogBtn", {{"BairitsuYTxt", "0"}}};
+        QTest::newRow("e at X 0 %") << Press{"EBtn", {{"BairitsuXTxt", "0"}}};
+        QTest::newRow("e at Y 0 %") << Press{"EBtn", {{"BairitsuYTxt", "0"}}};
+        QTest::newRow("x + 1 at X 0 %") << Press{"ZisuuBtn", {{"BairitsuXTxt", "0"}}};
+        QTest::newRow("x + 1 at Y 0 %") << Press{"ZisuuBtn", {{"BairitsuYTxt", "0"}}};
+        QTest::newRow("x + 1 at Y 0.04 %, rounded to 0")
+            << Press{"ZisuuBtn", {{"BairitsuYTxt", "0.04"}}};
+        QTest::newRow("log 0x") << Press{"LogBtn", {{"LogTxt", "0"}}};
+        QTest::newRow("x + 40, above the canvas") << Press{"ZisuuBtn", {{"Zisuu3Txt", "40"}}};
+        QTest::newRow("e^1000x, off the canvas but at the origin's column")
+            << Press{"EBtn", {{"ETxt", "1000"}, {"BairitsuYTxt", "1000"}}};
+    }
+
+    void noLabelWithoutACurve() {
+        QFETCH(Press, press);
+        Session session;
+        session.press(QString::fromLatin1(press.button));  // labels shown before
+        for (const auto &[box, text] : press.texts)
+            session.type(QString::fromLatin1(box), QString::fromUtf8(text));
+        session.press(QString::fromLatin1(press.button));
+        for (const char *name : {"ValueLbl", "ValueLbl2", "ValueLbl3"})
+            QVERIFY2(!session.label(QString::fromLatin1(name))->isVisible(), name);
     }
 
     void labelsAreLegibleAndTrue_data() {
