@@ -12,6 +12,7 @@
 
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -121,6 +122,42 @@ Scenario keyClicks(const char *button, Qt::Key key) {
         QTest::keyClick(target, key);
         QCOMPARE(session.dots(), clicked);
         QVERIFY(!session.inkedPixels().empty());
+    };
+}
+
+// Return or Enter in a coefficient box draws what its row's button draws,
+// with the focus kept in the box.
+Scenario keyInBox(const char *box, const char *button, Qt::Key key) {
+    const QString boxName = QString::fromLatin1(box), buttonName = QString::fromLatin1(button);
+    return [=](Session &session) {
+        session.type(boxName, QStringLiteral("2"));
+        session.press(buttonName);
+        const std::vector<QPointF> clicked = session.dots();
+        QVERIFY(!clicked.empty());
+
+        session.form1().refresh();
+        session.form1().clearOps();
+        session.dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
+        QLineEdit *edit = session.box(boxName);
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        QCOMPARE(session.dots(), clicked);
+        QVERIFY(!session.inkedPixels().empty());
+        QCOMPARE(QApplication::focusWidget(), edit);
+    };
+}
+
+// Return in a magnification box draws nothing: it belongs to no row.
+Scenario keyInMagnification(const char *box) {
+    const QString boxName = QString::fromLatin1(box);
+    return [=](Session &session) {
+        session.dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
+        session.box(boxName)->setFocus();
+        QTest::keyClick(session.box(boxName), Qt::Key_Return);
+        QVERIFY(session.dots().empty());
+        QVERIFY(session.inkedPixels().empty());
     };
 }
 
@@ -322,6 +359,22 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("Enter on %1").arg(button)))
                 << keyClicks(button, Qt::Key_Enter);
         }
+
+        // Return and Enter in a coefficient box press its row's button.
+        const std::pair<const char *, const char *> rows[] = {
+            {"Zisuu1Txt", "ZisuuBtn"}, {"Zisuu2Txt", "ZisuuBtn"}, {"Zisuu3Txt", "ZisuuBtn"},
+            {"SinTxt", "SinBtn"},      {"CosTxt", "CosBtn"},      {"TanTxt", "TanBtn"},
+            {"LogTxt", "LogBtn"},      {"ETxt", "EBtn"},          {"AtanTxt", "AtanBtn"},
+            {"SqrTxt", "SqrBtn"},
+        };
+        for (const auto &[box, button] : rows) {
+            QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(box)))
+                << keyInBox(box, button, Qt::Key_Return);
+            QTest::newRow(qPrintable(QStringLiteral("Enter in %1").arg(box)))
+                << keyInBox(box, button, Qt::Key_Enter);
+        }
+        row("Return in BairitsuXTxt", keyInMagnification("BairitsuXTxt"));
+        row("Return in BairitsuYTxt", keyInMagnification("BairitsuYTxt"));
 
         // Captions before the control beside them.
         row("y = before a", captionFits("Label14", "Zisuu1Txt"));
