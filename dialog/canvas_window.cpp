@@ -52,6 +52,11 @@ void Form1::plotDot(float x, float y) {
     }
 }
 
+void Form1::resizeEvent(QResizeEvent *event) {
+    ui::Surface::resizeEvent(event);
+    emit resized();
+}
+
 void Form1::closeEvent(QCloseEvent *event) {
     event->accept();
     emit unloaded();

@@ -34,9 +34,11 @@ public:
 
 signals:
     void unloaded();
+    void resized();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int dotsSinceRepaint_ = 0;

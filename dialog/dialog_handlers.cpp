@@ -47,7 +47,7 @@ bool Dialog::plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, do
                                    Domain domain) {
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
-    next([&] { state_.Keisuu.emplace(box(boxName)->text()); });
+    next([&] { state_.Keisuu.emplace(text(boxName)); });
     // Every point of a coefficient that is not a number fails: nothing to draw.
     if (!isNumber(state_.Keisuu))
         return false;
@@ -142,9 +142,9 @@ void Dialog::ZisuuBtn_Click() {
     ui::ResumeNext next;
     next([&] { JikuDraw(form1_); });
     next([&] { GetBairitsu(); });
-    next([&] { state_.Keisuu.emplace(box("Zisuu1Txt")->text()); });
-    next([&] { state_.Zisuu.emplace(box("Zisuu2Txt")->text()); });
-    next([&] { state_.Teisuu.emplace(box("Zisuu3Txt")->text()); });
+    next([&] { state_.Keisuu.emplace(text("Zisuu1Txt")); });
+    next([&] { state_.Zisuu.emplace(text("Zisuu2Txt")); });
+    next([&] { state_.Teisuu.emplace(text("Zisuu3Txt")); });
     // A coefficient that cannot be read draws nothing and shows no value.
     if (!isNumber(state_.Keisuu) || !isNumber(state_.Zisuu) || !isNumber(state_.Teisuu))
         return;

@@ -8,6 +8,7 @@
 #include "dialog/dialog_state.h"
 #include "ui/failure.h"
 
+#include <QHash>
 #include <QWidget>
 #include <functional>
 
@@ -26,6 +27,10 @@ public:
     void Form_Load();  // lays out the axes before either window is first shown
 
     const DialogState &state() const { return state_; }
+
+    // Draws the last button press again, with the texts it read, on the
+    // canvas at its present size; before the first press, lays out the axes.
+    void redrawLastPress();
 
     void SinBtn_Click();
     void CosBtn_Click();
@@ -49,8 +54,13 @@ private:
     enum class Side { Both, Right, Left };  // of the y axis, where the loop runs
     using Statement = std::function<void()>;
 
+    using Handler = void (Dialog::*)();
+
     void wireHandlers();
+    void press(Handler handler);
     QLineEdit *box(const char *name) const;
+    // The text of a box as the press being drawn read it.
+    QString text(const char *name) const;
     void GetBairitsu();
     // False when the coefficient is not a number, and nothing was drawn.
     bool plotSingleCoefficient(ui::ResumeNext &next, const char *boxName, double (*f)(double),
@@ -65,6 +75,10 @@ private:
     Form1 &form1_;
     DialogState state_;
     bool drewOnCanvas_ = false;  // the last loop put a dot on the canvas
+    Handler lastPress_ = nullptr;
+    QHash<QString, QString> lastTexts_;  // every box's text at the last press
+    bool replaying_ = false;
+    bool redrawPending_ = false;
 };
 
 }  // namespace pelnor

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using pelnor::testing::Session;
 
@@ -73,6 +74,9 @@ private slots:
         QCOMPARE(dialog.windowType(), Qt::Tool);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The canvas's own tool window, as the window system sees it.
+        QVERIFY(dialog.windowHandle());
+        QCOMPARE(dialog.windowHandle()->transientParent(), session->form1().windowHandle());
         // At its place in twips as far as the screen allows: moved in from
         // the right edge of a screen too narrow for it, never resized.
         const QRect design = twipsRect(9600, 555, 5025, 7560);
