@@ -83,7 +83,9 @@ long double normal_lower(long double z) {
 // P(T <= t) for k degrees of freedom.
 long double t_lower(Counter k, long double t) {
     long double c = k / (k + t * t);
-    long double e = fpu_sqrt(1.0L - c);
+    // 1 - c, formed without the subtraction: near t = 0, where c is all but
+    // 1, that would keep none of its digits for many degrees of freedom.
+    long double e = fpu_sqrt(std::isinf(t) ? 1.0L : t * t / (k + t * t));
     if (t < 0)
         e = -e;
     long double s = 0.0L;
@@ -135,8 +137,16 @@ long double power_of_cos2(long double cos2, Counter b, bool *rescaled) {
     double exponent = static_cast<double>(b) / 2.0;
     start_range_check();
     double power = std::pow(base, exponent);
-    if (!range_error_since_start(power) && !(power > 0 && power < kSmallestNormal))
-        return power;
+    if (!range_error_since_start(power) && !(power > 0 && power < kSmallestNormal)) {
+        // The base was rounded to a double, by up to half a unit in its last
+        // place; raised to b/2, that would be up to b/2 units in the power,
+        // and so in the whole tail. The first order of its exact correction
+        // is all there is in extended precision.
+        if (base == 0)
+            return power;
+        long double rounding = (cos2 - base) / base;
+        return power * (1.0L + exponent * rounding);
+    }
     *rescaled = true;
     return fpu_exp(fpu_ln(cos2) * (static_cast<long double>(b) / 2));
 }

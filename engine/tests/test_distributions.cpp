@@ -2,6 +2,7 @@
 // Gamma and the tails of the normal, t, chi-square and F distributions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -15,6 +16,7 @@
 #include "eval.h"
 #include "handler.h"
 #include "handler_call.h"
+#include "large_degrees.h"
 
 namespace qv {
 namespace {
@@ -228,21 +230,40 @@ TEST(FDistribution, TailsWithinTheDoubleRangeAreValues) {
 }
 
 // Random counts from 300 to 10,000, at points from the centre of each
-// distribution far into both tails: never a range error.
+// distribution far into both tails: never a range error, two probabilities
+// that add to 1 within 1e-13, and, where the smaller count is even, the
+// value of the bounded method's series, which sums other terms in another
+// order.
 TEST(FDistribution, RandomCountsFrom300To10000AreValues) {
     std::mt19937_64 random(20270102);
     std::uniform_int_distribution<int> count(300, 10000);
     std::uniform_real_distribution<double> units(-9.0, 9.0);
+    int compared = 0;
     for (int i = 0; i < 600; ++i) {
         const int m = count(random);
         const int n = count(random);
         const double f = std::exp(units(random) * std::sqrt(2.0 / m + 2.0 / n));
-        for (const char *tail : {"dfl", "dfu"}) {
+        test::Outcome tails[2];
+        for (int upper = 0; upper < 2; ++upper) {
             char text[80];
-            std::snprintf(text, sizeof text, "%s(%d,%d,%.17g)", tail, m, n, f);
-            EXPECT_EQ(test::eval(text).code, CALC_OK) << text;
+            std::snprintf(text, sizeof text, "%s(%d,%d,%.17g)", upper ? "dfu" : "dfl", m, n, f);
+            tails[upper] = test::eval(text);
+            ASSERT_EQ(tails[upper].code, CALC_OK) << text;
+            // The sums of both odd counts are differences: a probability to
+            // their rounding.
+            EXPECT_GE(tails[upper].value, -1e-15) << text;
+            EXPECT_LE(tails[upper].value, 1.0 + 1e-15) << text;
+        }
+        std::string where = std::to_string(m) + ", " + std::to_string(n) + ", " + std::to_string(f);
+        EXPECT_NEAR(tails[0].value + tails[1].value, 1.0, 1e-13) << where;
+        if (std::min(m, n) % 2 == 0) {
+            Tails bounded = f_tails_large(m, n, f);
+            EXPECT_NEAR(tails[0].value, static_cast<double>(bounded.lower), 1e-13) << where;
+            EXPECT_NEAR(tails[1].value, static_cast<double>(bounded.upper), 1e-13) << where;
+            ++compared;
         }
     }
+    EXPECT_GT(compared, 200);
 }
 
 // Published critical values, as printed in the standard percentage-point

@@ -102,6 +102,27 @@ TEST(LargeDegrees, BothTailsMatchTheReference) {
     EXPECT_GT(checked, 600);
 }
 
+// The finite sums against the same reference, from 300 degrees up to the
+// switch: both tails within 1e-13. Where a sum gives the smaller tail as 1
+// minus a sum near 1, or as a difference of sums, a tiny tail keeps its
+// absolute accuracy only, so no relative bound is asked of them.
+TEST(SummedDegrees, BothTailsMatchTheReference) {
+    int checked = 0;
+    for (const ReferenceTail &row : test::kReferenceTails) {
+        if (past_the_sums(row))
+            continue;
+        TailPair tails = handlers_of(row.family);
+        Call lower = tail_at(tails.lower, row.family, row.degrees, row.point);
+        Call upper = tail_at(tails.upper, row.family, row.degrees, row.point);
+        ASSERT_EQ(lower.code, CALC_OK) << describe(row);
+        ASSERT_EQ(upper.code, CALC_OK) << describe(row);
+        EXPECT_NEAR(lower.value, static_cast<double>(row.lower), kAbsoluteError) << describe(row);
+        EXPECT_NEAR(upper.value, static_cast<double>(row.upper), kAbsoluteError) << describe(row);
+        ++checked;
+    }
+    EXPECT_GT(checked, 300);
+}
+
 // Far out the smaller tail is computed directly rather than as 1 minus the
 // other: it keeps its leading digits where the reference is itself exact.
 TEST(LargeDegrees, SmallTailsKeepTheirDigits) {
