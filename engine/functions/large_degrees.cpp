@@ -151,16 +151,21 @@ Tails small_parameter_beta_tails(long double s, long double l, long double x, lo
     bool half_integer = s != std::floor(s);
     long double last = half_integer ? 0.5L : 0.0L;
     long double upper = 0.0L;
+    long double term = kInfinity;
     if (s - 1.0L >= last) {
-        long double term = scale / (x * (c - 1.0L));
+        term = scale / (x * (c - 1.0L));
         upper = term;
         for (long double u = s - 1.0L; u > last && term > kNegligible * upper; u -= 1.0L) {
             term *= u / ((l + u - 1.0L) * x);
             upper += term;
         }
     }
-    if (half_integer) {
-        long double degrees = 2.0L * l;
+    // The tail at 1/2 is y^l x^(1/2) / (l B(1/2, l)) times a series whose
+    // ratios are below y, so at most the term of u = 1/2 (no more than the
+    // last one summed) over 2 l x: past a few counts it is far below the
+    // sum, and the quadrature is skipped.
+    long double degrees = 2.0L * l;
+    if (half_integer && !(term <= kNegligible * upper * degrees * x)) {
         upper +=
             2.0L * t_tails_large(static_cast<int64_t>(degrees), fpu_sqrt(degrees * x / y)).upper;
     }
