@@ -266,6 +266,31 @@ TEST(FDistribution, RandomCountsFrom300To10000AreValues) {
     EXPECT_GT(compared, 200);
 }
 
+// The t and chi-square sums at random counts from 300 to 10,000, from the
+// centre far into both tails (where the tails themselves fall below the
+// double range, to 0): values, never a range error, and probabilities.
+TEST(Distributions, RandomTAndChiSquareCountsFrom300To10000AreValues) {
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> count(300, 10000);
+    std::uniform_real_distribution<double> units(-60.0, 60.0);
+    for (int i = 0; i < 300; ++i) {
+        const int k = count(random);
+        const double s = units(random);
+        const double x = std::max(0.0, k + s * std::sqrt(2.0 * k));
+        char texts[4][80];
+        std::snprintf(texts[0], sizeof texts[0], "dtl(%d,%.17g)", k, s);
+        std::snprintf(texts[1], sizeof texts[1], "dtu(%d,%.17g)", k, s);
+        std::snprintf(texts[2], sizeof texts[2], "dcl(%d,%.17g)", k, x);
+        std::snprintf(texts[3], sizeof texts[3], "dcu(%d,%.17g)", k, x);
+        for (const char *text : texts) {
+            test::Outcome got = test::eval(text);
+            ASSERT_EQ(got.code, CALC_OK) << text;
+            EXPECT_GE(got.value, -1e-15) << text;
+            EXPECT_LE(got.value, 1.0 + 1e-15) << text;
+        }
+    }
+}
+
 // Published critical values, as printed in the standard percentage-point
 // tables of the t, chi-square and F distributions (e.g. Abramowitz and
 // Stegun, Handbook of Mathematical Functions, ch. 26): the tail probability
