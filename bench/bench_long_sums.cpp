@@ -28,9 +28,7 @@ std::string numbered_chi_square(int index) { return "dcu(x," + std::to_string(90
 
 // The first four repeat one call, the last gives every call its own chi-square
 // value; every call runs a sum at about 10,000 degrees of freedom. With y odd,
-// as x is, the F sum runs over both counts and no power underflows (at
-// y = 9998 one would, and the text would end at its first call with a range
-// error).
+// as x is, the F sum runs over both counts, its longest path.
 const LongSumForm kForms[] = {
     {"dcu_repeated", [](int) { return std::string("dcu(x,x)"); }},
     {"dcl_repeated", [](int) { return std::string("dcl(x,x)"); }},

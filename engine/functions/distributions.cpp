@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 #include "fpu.h"
 #include "integer_conv.h"
@@ -34,6 +35,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int kNormalSeriesLimit = 200;
 constexpr double kOneOverPi = 0.3183098861837907;
 constexpr double kTwoOverPi = 0.6366197723675814;
+constexpr double kSmallestNormal = std::numeric_limits<double>::min();
 
 // Degrees of freedom are counted in 64 bits: k may be 2^31 - 1, and the
 // counter steps past it before a loop ends.
@@ -81,7 +83,9 @@ long double normal_lower(long double z) {
 // P(T <= t) for k degrees of freedom.
 long double t_lower(Counter k, long double t) {
     long double c = k / (k + t * t);
-    long double e = fpu_sqrt(1.0L - c);
+    // 1 - c, formed without the subtraction: near t = 0, where c is all but
+    // 1, that would keep none of its digits for many degrees of freedom.
+    long double e = fpu_sqrt(std::isinf(t) ? 1.0L : t * t / (k + t * t));
     if (t < 0)
         e = -e;
     long double s = 0.0L;
@@ -122,21 +126,43 @@ long double chi_square_upper(Counter k, long double x) {
     return 2.0L * ((1.0L - normal_lower(z)) + l);
 }
 
-// P(F >= f) for a and b degrees of freedom.
-long double f_upper(Counter a, Counter b, long double f) {
+// cos2^(b/2) by the library's double pow, whose underflow is a range error
+// that the wider exponent range of a long double power would hide. When the
+// power underflows (to zero, or to a subnormal that keeps only a few of its
+// digits) the sum's later terms may still bring it back into the double
+// range: the power is then taken in extended precision instead, and
+// *rescaled records that it was.
+long double power_of_cos2(long double cos2, Counter b, bool *rescaled) {
+    double base = static_cast<double>(cos2);
+    double exponent = static_cast<double>(b) / 2.0;
+    start_range_check();
+    double power = std::pow(base, exponent);
+    if (!range_error_since_start(power) && !(power > 0 && power < kSmallestNormal)) {
+        // The base was rounded to a double, by up to half a unit in its last
+        // place; raised to b/2, that would be up to b/2 units in the power,
+        // and so in the whole tail. The first order of its exact correction
+        // is all there is in extended precision.
+        if (base == 0)
+            return power;
+        long double rounding = (cos2 - base) / base;
+        return power * (1.0L + exponent * rounding);
+    }
+    *rescaled = true;
+    return fpu_exp(fpu_ln(cos2) * (static_cast<long double>(b) / 2));
+}
+
+// P(F >= f) for a and b degrees of freedom. *rescaled is set when a power
+// underflowed on the way and was taken in extended precision instead.
+long double f_upper(Counter a, Counter b, long double f, bool *rescaled) {
     if (f <= 0)
         return 1.0L;
     // The sums below need a even, or both odd.
     if (is_odd(a) && !is_odd(b))
-        return 1.0L - f_upper(b, a, 1.0L / f);
+        return 1.0L - f_upper(b, a, 1.0L / f, rescaled);
     long double cos2 = 1.0L / (1.0L + a * f / b);
     long double sin2 = 1.0L - cos2;
     if (!is_odd(a)) {
-        // The library's double pow: its underflow is a range error that the
-        // wider exponent range of a long double power would hide.
-        double base = static_cast<double>(cos2);
-        double exponent = static_cast<double>(b) / 2.0;
-        long double p = library_call([base, exponent] { return std::pow(base, exponent); });
+        long double p = power_of_cos2(cos2, b, rescaled);
         long double t = p;
         for (Counter i = 2; i < a && !settled(t, p); i += 2) {
             t *= step_ratio((b + i - 2) * sin2, i);
@@ -156,6 +182,17 @@ long double f_upper(Counter a, Counter b, long double f) {
         t *= step_ratio((a + i - 2) * cos2, i);
     }
     return p * kTwoOverPi;
+}
+
+// The F sum as the handlers see it: a tail that a rescaled power brought
+// back is a value like any other, and only one below the double range still
+// ends in the range error that the underflowing power reported.
+long double f_upper(Counter a, Counter b, long double f) {
+    bool rescaled = false;
+    long double tail = f_upper(a, b, f, &rescaled);
+    if (rescaled && static_cast<double>(tail) == 0.0)
+        note_range_error();
+    return tail;
 }
 
 // A look in the memo costs about as much as a few steps of a sum; from this

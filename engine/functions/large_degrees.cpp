@@ -6,11 +6,15 @@
 //   distribution is all but normal (t and chi-square with thousands of
 //   degrees, F with both counts large): 8 panels of 8 nodes over the tail
 //   beyond the point, out to where the density has fallen by e^-46.
-// - The regularised incomplete beta function I_x(p, q) by its continued
-//   fraction, for F with one small count, which settles within a few
-//   hundred steps while one of p, q is at most a few thousand. Its factor
-//   x^p (1-x)^q / B(p, q) is formed from ln(1 + d) - d and the remainders
-//   of Stirling's series, never from differences of huge logarithms.
+// - For F with one count at most 10,000, the regularised incomplete beta
+//   function I_x(s, l) with s the smaller parameter, by series of positive
+//   terms over steps of s only (no more than about 1,000 of them), so that
+//   nothing cancels however large l is: a power series below the mean, and
+//   above it the sum of the steps by which the upper tail grows from
+//   s = 0 or 1/2 (the latter Student's t tail, by the quadrature). Their
+//   factor x^s (1-x)^l / B(s, l) is formed from ln(1 + d) - d and the
+//   remainders of Stirling's series, never from differences of huge
+//   logarithms.
 // Everything is held in extended precision and computed without the math
 // library, so no range error can be noted: a tail below the double range is
 // simply 0.
@@ -102,53 +106,69 @@ long double beta_scale(long double p, long double q, long double d, long double 
     return fpu_sqrt(p * q / (kTwoPi * c)) * fpu_exp(exponent);
 }
 
-// More steps than the fraction ever needs while min(p, q) <= 5000 (about
-// 200 at worst); the bound is the guarantee, not the usual end.
-constexpr int kFractionSteps = 4000;
-constexpr long double kFractionEnd = 1e-18L;
-constexpr long double kFractionTiny = 1e-300L;
+// Both series below have positive terms that shrink from the start, so
+// they lose no digits to cancellation; this bounds their steps where they
+// are slowest, at the centre with 5,000 as the smaller parameter (about
+// 1,000 steps there).
+constexpr int kSeriesSteps = 20000;
 
-long double away_from_zero(long double v) {
-    return std::fabs(v) < kFractionTiny ? kFractionTiny : v;
-}
-
-// The continued fraction of I_x(p, q) (Lentz's method); it converges fast
-// for x < (p + 1) / (p + q + 2).
-long double beta_fraction(long double p, long double q, long double x, long double y) {
-    long double c = 1.0L;
-    // 1 - (p + q) x / (p + 1); near x = 1 it is written with y = 1 - x, in
-    // which it does not cancel when p is large.
-    long double first =
-        x < 0.5L ? 1.0L - (p + q) * x / (p + 1.0L) : ((1.0L - q) + (p + q) * y) / (p + 1.0L);
-    long double d = 1.0L / away_from_zero(first);
-    long double h = d;
-    for (int m = 1; m <= kFractionSteps; ++m) {
-        long double twice = 2.0L * m;
-        long double even = m * (q - m) * x / ((p + twice - 1.0L) * (p + twice));
-        d = 1.0L / away_from_zero(1.0L + even * d);
-        c = away_from_zero(1.0L + even / c);
-        h *= d * c;
-        long double odd = -(p + m) * (p + q + m) * x / ((p + twice) * (p + twice + 1.0L));
-        d = 1.0L / away_from_zero(1.0L + odd * d);
-        c = away_from_zero(1.0L + odd / c);
-        long double step = d * c;
-        h *= step;
-        if (std::fabs(step - 1.0L) <= kFractionEnd)
-            break;
+// The sum of first, first * ratio(1), first * ratio(1) * ratio(2), ...,
+// until a term no longer changes it.
+template <typename Ratio> long double falling_series(long double first, const Ratio &ratio) {
+    long double term = first;
+    long double sum = first;
+    for (int j = 1; j <= kSeriesSteps && term > kNegligible * sum; ++j) {
+        term *= ratio(j);
+        sum += term;
     }
-    return h;
+    return sum;
 }
 
-// I_x(p, q) and 1 - I_x(p, q) for x = 1 - y; d, e and the ratios as for
-// beta_scale. The fraction runs on whichever side converges.
-Tails beta_tails(long double p, long double q, long double x, long double y, long double d,
-                 long double one_plus_d, long double e, long double one_plus_e) {
-    long double scale = beta_scale(p, q, d, one_plus_d, e, one_plus_e);
-    if (x < (p + 1.0L) / (p + q + 2.0L)) {
-        long double lower = scale / p * beta_fraction(p, q, x, y);
+// P(X <= x) and P(X > x) for X of the beta distribution (s, l), s the
+// smaller parameter and s <= 5000, where the larger may be in the millions;
+// y = 1 - x, and d, e and the ratios as for beta_scale. The tail on the
+// side of the point away from the centre is computed directly, the other
+// is its complement:
+// - below the mean, I_x(s, l) = x^s y^l / (s B(s, l)) times the series of
+//   the ratios (s + l + j - 1) x / (s + j);
+// - above it, the upper tail grows by x^u y^l / (u B(u, l)) at each step
+//   of u by 1 up to s. Summed from u = s - 1 down, each term is the last
+//   one times u / ((l + u - 1) x); for a whole s the sum ends with u = 0,
+//   y^l, and for a half-integer s it ends with u = 1/2 and adds the upper
+//   tail at 1/2, which is the two-sided tail of Student's t with 2l
+//   degrees at sqrt(2l x / y).
+Tails small_parameter_beta_tails(long double s, long double l, long double x, long double y,
+                                 long double d, long double one_plus_d, long double e,
+                                 long double one_plus_e) {
+    long double scale = beta_scale(s, l, d, one_plus_d, e, one_plus_e);
+    long double c = s + l;
+    if (x * c < s) {
+        long double lower =
+            falling_series(scale / s, [=](int j) { return (c + j - 1) * x / (s + j); });
         return {lower, 1.0L - lower};
     }
-    long double upper = scale / q * beta_fraction(q, p, y, x);
+    // u runs from s - 1 down to 0 for a whole s, to 1/2 for a half-integer.
+    bool half_integer = s != std::floor(s);
+    long double last = half_integer ? 0.5L : 0.0L;
+    long double upper = 0.0L;
+    long double term = kInfinity;
+    if (s - 1.0L >= last) {
+        term = scale / (x * (c - 1.0L));
+        upper = term;
+        for (long double u = s - 1.0L; u > last && term > kNegligible * upper; u -= 1.0L) {
+            term *= u / ((l + u - 1.0L) * x);
+            upper += term;
+        }
+    }
+    // The tail at 1/2 is y^l x^(1/2) / (l B(1/2, l)) times a series whose
+    // ratios are below y, so at most the term of u = 1/2 (no more than the
+    // last one summed) over 2 l x: past a few counts it is far below the
+    // sum, and the quadrature is skipped.
+    long double degrees = 2.0L * l;
+    if (half_integer && !(term <= kNegligible * upper * degrees * x)) {
+        upper +=
+            2.0L * t_tails_large(static_cast<int64_t>(degrees), fpu_sqrt(degrees * x / y)).upper;
+    }
     return {1.0L - upper, upper};
 }
 
@@ -281,9 +301,19 @@ Tails f_tails_large(int64_t m, int64_t n, long double f) {
     long double p = a / 2;
     long double q = b / 2;
     long double d = b * (f - 1.0L) / sum;
-    if (m <= kLargestSummedDegrees || n <= kLargestSummedDegrees)
-        return beta_tails(p, q, a * f / sum, b / sum, d, f * (a + b) / sum, a * (1.0L - f) / sum,
-                          (a + b) / sum);
+    long double x = a * f / sum;
+    long double y = b / sum;
+    long double one_plus_d = f * (a + b) / sum;
+    long double e = a * (1.0L - f) / sum;
+    long double one_plus_e = (a + b) / sum;
+    // One count small: X ~ beta(p, q) is at most x exactly when 1 - X ~
+    // beta(q, p) is at least y, so the smaller parameter can come first.
+    if (m <= n && m <= kLargestSummedDegrees)
+        return small_parameter_beta_tails(p, q, x, y, d, one_plus_d, e, one_plus_e);
+    if (n <= kLargestSummedDegrees) {
+        Tails swapped = small_parameter_beta_tails(q, p, y, x, e, one_plus_e, d, one_plus_d);
+        return {swapped.upper, swapped.lower};
+    }
     // Both counts large: the beta variable in standard units s, where
     // d = s sqrt(q / (p c)) and e = -s sqrt(p / (q c)), c = p + q.
     long double c = p + q;

@@ -26,9 +26,9 @@ Tails t_tails_large(int64_t k, long double t);
 // density integrated numerically in standard units.
 Tails chi_square_tails_large(int64_t k, long double x);
 
-// F with m and n degrees of freedom, f >= 0: the continued fraction when
-// either count is at most 10,000, the density integrated numerically when
-// both are larger.
+// F with m and n degrees of freedom, f >= 0: series over the smaller count
+// when one is at most 10,000 (and the other in the thousands at least), the
+// density integrated numerically when both are larger.
 Tails f_tails_large(int64_t m, int64_t n, long double f);
 
 }  // namespace qv

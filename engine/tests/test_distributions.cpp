@@ -2,10 +2,13 @@
 // Gamma and the tails of the normal, t, chi-square and F distributions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <initializer_list>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "case_table.h"
@@ -13,6 +16,7 @@
 #include "eval.h"
 #include "handler.h"
 #include "handler_call.h"
+#include "large_degrees.h"
 
 namespace qv {
 namespace {
@@ -192,6 +196,97 @@ TEST(FDistribution, TailsAddToOneAndMatchTheOtherFamilies) {
             double two_sided = 2 * call(fn_dtu, {double(n), t}).value;
             EXPECT_NEAR(call(fn_dfu, {1, double(n), t * t}).value, two_sided, 1e-14)
                 << "n=" << n << " t=" << t;
+        }
+    }
+}
+
+// Where a power in the F sums underflows (to zero, or to a subnormal that
+// keeps only a few digits) while the tail itself is an ordinary number, the
+// tail is a value with code 0; only a tail below the double range is a
+// range error. The values are 40-digit quadratures of the density
+// (reference/large_degree_tails.py).
+TEST(FDistribution, TailsWithinTheDoubleRangeAreValues) {
+    const test::Case rows[] = {
+        {"dfu(3000,3000,1)", CALC_OK, 0.5, 1e-13},
+        {"dfl(1000,5000,1)", CALC_OK, 0.50434337603149767, 1e-13},
+        {"dfu(7329,3278,0.99927)", CALC_OK, 0.51131176067004676, 1e-13},
+        {"dfl(6894,1371,1.139)", CALC_OK, 0.99888430453754225, 1e-13},
+        {"dfu(9999,9998,0.97)", CALC_OK, 0.93609304207629866, 1e-13},
+        // The sum of the other parity order, whose complement is all but 1.
+        {"dfl(9998,601,100)", CALC_OK, 1, 1e-16},
+        {"dfu(9998,601,3)", CALC_OK, 7.0568507888438665e-57, 7e-66},
+        {"dfl(601,9998,1/3)", CALC_OK, 7.0568507888437894e-57, 7e-66},
+        {"dfu(9998,9999,1.2)", CALC_OK, 4.1618470953076728e-20, 4e-29},
+        // A subnormal power: a few of its digits once made the whole tail.
+        {"dfu(2120,2110,1.003)", CALC_OK, 0.47255939487339828, 1e-13},
+        // A subnormal tail is still a value.
+        {"dfu(9998,9999,2.16)", CALC_OK, 5.9841931841153668e-317, 1e-322},
+        // Below the double range: in the sum's last step, in its first power.
+        {"dfu(9998,9999,2.5)", CALC_ERR_OVERFLOW},
+        {"dfl(9999,9998,0.4)", CALC_ERR_OVERFLOW},
+        {"dfu(9998,9999,50)", CALC_ERR_OVERFLOW},
+    };
+    test::expect_cases(rows);
+}
+
+// Random counts from 300 to 10,000, at points from the centre of each
+// distribution far into both tails: never a range error, two probabilities
+// that add to 1 within 1e-13, and, where the smaller count is even, the
+// value of the bounded method's series, which sums other terms in another
+// order.
+TEST(FDistribution, RandomCountsFrom300To10000AreValues) {
+    std::mt19937_64 random(20270102);
+    std::uniform_int_distribution<int> count(300, 10000);
+    std::uniform_real_distribution<double> units(-9.0, 9.0);
+    int compared = 0;
+    for (int i = 0; i < 600; ++i) {
+        const int m = count(random);
+        const int n = count(random);
+        const double f = std::exp(units(random) * std::sqrt(2.0 / m + 2.0 / n));
+        test::Outcome tails[2];
+        for (int upper = 0; upper < 2; ++upper) {
+            char text[80];
+            std::snprintf(text, sizeof text, "%s(%d,%d,%.17g)", upper ? "dfu" : "dfl", m, n, f);
+            tails[upper] = test::eval(text);
+            ASSERT_EQ(tails[upper].code, CALC_OK) << text;
+            // The sums of both odd counts are differences: a probability to
+            // their rounding.
+            EXPECT_GE(tails[upper].value, -1e-15) << text;
+            EXPECT_LE(tails[upper].value, 1.0 + 1e-15) << text;
+        }
+        std::string where = std::to_string(m) + ", " + std::to_string(n) + ", " + std::to_string(f);
+        EXPECT_NEAR(tails[0].value + tails[1].value, 1.0, 1e-13) << where;
+        if (std::min(m, n) % 2 == 0) {
+            Tails bounded = f_tails_large(m, n, f);
+            EXPECT_NEAR(tails[0].value, static_cast<double>(bounded.lower), 1e-13) << where;
+            EXPECT_NEAR(tails[1].value, static_cast<double>(bounded.upper), 1e-13) << where;
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 200);
+}
+
+// The t and chi-square sums at random counts from 300 to 10,000, from the
+// centre far into both tails (where the tails themselves fall below the
+// double range, to 0): values, never a range error, and probabilities.
+TEST(Distributions, RandomTAndChiSquareCountsFrom300To10000AreValues) {
+    std::mt19937_64 random(20270103);
+    std::uniform_int_distribution<int> count(300, 10000);
+    std::uniform_real_distribution<double> units(-60.0, 60.0);
+    for (int i = 0; i < 300; ++i) {
+        const int k = count(random);
+        const double s = units(random);
+        const double x = std::max(0.0, k + s * std::sqrt(2.0 * k));
+        char texts[4][80];
+        std::snprintf(texts[0], sizeof texts[0], "dtl(%d,%.17g)", k, s);
+        std::snprintf(texts[1], sizeof texts[1], "dtu(%d,%.17g)", k, s);
+        std::snprintf(texts[2], sizeof texts[2], "dcl(%d,%.17g)", k, x);
+        std::snprintf(texts[3], sizeof texts[3], "dcu(%d,%.17g)", k, x);
+        for (const char *text : texts) {
+            test::Outcome got = test::eval(text);
+            ASSERT_EQ(got.code, CALC_OK) << text;
+            EXPECT_GE(got.value, -1e-15) << text;
+            EXPECT_LE(got.value, 1.0 + 1e-15) << text;
         }
     }
 }

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The t, chi-square and F tails past 10,000 degrees of freedom, where the
-// finite sums give way to the continued fraction and the quadrature.
+// finite sums give way to series over the smaller count and the quadrature.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -28,8 +28,11 @@ using test::ReferenceTail;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr double kMaxDegrees = 2147483647.0;
-// What the methods promise against the reference.
-constexpr double kAbsoluteError = 1e-10;
+// What the methods promise against the reference: an absolute error, and a
+// relative one for tails above 1e-300.
+constexpr double kAbsoluteError = 1e-13;
+constexpr double kRelativeError = 1e-9;
+constexpr double kSmallestRelativeTail = 1e-300;
 
 struct TailPair {
     Handler lower;
@@ -65,10 +68,49 @@ std::string describe(const ReferenceTail &row) {
     return text + point;
 }
 
+// The rows served by the bounded methods: a count past 10,000 (for F, one
+// of the two, which includes one small count beside a large one).
+bool past_the_sums(const ReferenceTail &row) {
+    return row.degrees[0] > kLargestSummedDegrees || row.degrees[1] > kLargestSummedDegrees;
+}
+
+void expect_tail(double got, long double want, const std::string &where) {
+    const double reference = static_cast<double>(want);
+    EXPECT_NEAR(got, reference, kAbsoluteError) << where;
+    if (reference > kSmallestRelativeTail) {
+        EXPECT_NEAR(got / reference, 1.0, kRelativeError) << where << ": " << got;
+    }
+}
+
 // The reference values come from a 40-digit quadrature of each density
-// (reference/large_degree_tails.py), a method apart from the engine's.
+// (reference/large_degree_tails.py), a method apart from the engine's. Both
+// tails hold to both bounds, the smaller one down to 1e-300.
 TEST(LargeDegrees, BothTailsMatchTheReference) {
+    int checked = 0;
     for (const ReferenceTail &row : test::kReferenceTails) {
+        if (!past_the_sums(row))
+            continue;
+        TailPair tails = handlers_of(row.family);
+        Call lower = tail_at(tails.lower, row.family, row.degrees, row.point);
+        Call upper = tail_at(tails.upper, row.family, row.degrees, row.point);
+        ASSERT_EQ(lower.code, CALC_OK) << describe(row);
+        ASSERT_EQ(upper.code, CALC_OK) << describe(row);
+        expect_tail(lower.value, row.lower, describe(row) + ", lower");
+        expect_tail(upper.value, row.upper, describe(row) + ", upper");
+        ++checked;
+    }
+    EXPECT_GT(checked, 600);
+}
+
+// The finite sums against the same reference, from 300 degrees up to the
+// switch: both tails within 1e-13. Where a sum gives the smaller tail as 1
+// minus a sum near 1, or as a difference of sums, a tiny tail keeps its
+// absolute accuracy only, so no relative bound is asked of them.
+TEST(SummedDegrees, BothTailsMatchTheReference) {
+    int checked = 0;
+    for (const ReferenceTail &row : test::kReferenceTails) {
+        if (past_the_sums(row))
+            continue;
         TailPair tails = handlers_of(row.family);
         Call lower = tail_at(tails.lower, row.family, row.degrees, row.point);
         Call upper = tail_at(tails.upper, row.family, row.degrees, row.point);
@@ -76,7 +118,9 @@ TEST(LargeDegrees, BothTailsMatchTheReference) {
         ASSERT_EQ(upper.code, CALC_OK) << describe(row);
         EXPECT_NEAR(lower.value, static_cast<double>(row.lower), kAbsoluteError) << describe(row);
         EXPECT_NEAR(upper.value, static_cast<double>(row.upper), kAbsoluteError) << describe(row);
+        ++checked;
     }
+    EXPECT_GT(checked, 300);
 }
 
 // Far out the smaller tail is computed directly rather than as 1 minus the
@@ -85,7 +129,7 @@ TEST(LargeDegrees, SmallTailsKeepTheirDigits) {
     int checked = 0;
     for (const ReferenceTail &row : test::kReferenceTails) {
         long double small = std::min(row.lower, row.upper);
-        if (!(small > 1e-30L && small < 1e-3L))
+        if (!past_the_sums(row) || !(small > 1e-30L && small < 1e-3L))
             continue;
         TailPair tails = handlers_of(row.family);
         Handler direct = row.lower < row.upper ? tails.lower : tails.upper;
@@ -113,6 +157,11 @@ TEST(LargeDegrees, LowerTailsRiseSteadily) {
         {Family::f, {3, kMaxDegrees}, 0.01, 6},
         {Family::f, {10001, 10001}, 0.9, 1.1},
         {Family::f, {kMaxDegrees, kMaxDegrees - 2}, 0.9995, 1.0005},
+        // One count small: the series change sides at the mean, f = 1.
+        {Family::f, {2440, 1635448409}, 0.9, 1.1},
+        {Family::f, {1635448409, 2441}, 0.9, 1.1},
+        {Family::f, {3, 10001}, 0.5, 1.5},
+        {Family::f, {10001, 10000}, 0.95, 1.05},
     };
     constexpr int kSteps = 400;
     for (const Sweep &sweep : sweeps) {
@@ -181,10 +230,12 @@ TEST(LargeDegrees, BoundedMethodsAgreeWithTheSumsAtTheSwitch) {
 TEST(LargeDegrees, FamiliesKeepTheirRelations) {
     for (double k : {10001.0, 123456789.0, kMaxDegrees}) {
         for (double t : {0.2, 1.0, 2.5}) {
-            // T^2 is F(1, k), reached here by another method (the fraction,
-            // against the quadrature); and the t distribution is symmetric.
+            // T^2 is F(1, k), reached below its mean by another method (the
+            // power series, against the quadrature); and the t distribution
+            // is symmetric.
             double two_sided = 2 * call(fn_dtu, {k, t}).value;
-            EXPECT_NEAR(call(fn_dfu, {1, k, t * t}).value, two_sided, 1e-11) << k << " " << t;
+            EXPECT_NEAR(call(fn_dfu, {1, k, t * t}).value, two_sided, kAbsoluteError)
+                << k << " " << t;
             EXPECT_NEAR(call(fn_dtl, {k, -t}).value, call(fn_dtu, {k, t}).value, 1e-15) << k;
         }
         for (double f : {0.5, 0.99, 1.0, 1.5}) {

@@ -68,8 +68,10 @@ struct Row {
 };
 
 // Long sums of every family, both tails, both parities, the F sum's three
-// paths and its underflowing power, the shortest sum that is remembered and
-// one just shorter, and texts that repeat a sum or share one between tails.
+// paths, its power underflowing in double (taken again in extended
+// precision) and tails that underflow themselves, in the sum's last step or
+// in its first power, the shortest sum that is remembered and one just
+// shorter, and texts that repeat a sum or share one between tails.
 const Row kLongSums[] = {
     {"dtl(9999,1)", 0, 0},
     {"dtu(9999,1)", 0, 0},
@@ -92,6 +94,9 @@ const Row kLongSums[] = {
     {"dfu(601,9998,0.01)", 0, 0},
     {"dfu(9999,9998,0.97)", 0, 0},
     {"dfl(9998,9999,0.5)", 0, 0},
+    {"dfu(9998,9999,2.5)", 0, 0},
+    {"dfl(9999,9998,0.4)", 0, 0},
+    {"dfu(9998,9999,50)", 0, 0},
     {"dfu(x,y,2)", 9999, 9997},
     {"dfl(y,x,0.5)", 9999, 9997},
     {"dcu(9999,9999)-dcl(9999,9999)", 0, 0},
@@ -172,24 +177,28 @@ TEST(SumMemo, BothTailsShareOneEntry) {
     forget_every_sum();
 }
 
-// dfu(9999, 9998, 0.97) runs the F sum on dfu(9998, 9999, 1/0.97), whose
-// power underflows: a range error, -10, on every call, and on no other.
+// dfu(9998, 9999, 2.5) lies below the double range although each step of
+// its sum is within the extended one: a range error, -10, on every call,
+// and on no other. dfu(9999, 9998, 0.97), whose sum's power underflows in
+// double, is a value like any other.
 TEST(SumMemo, RangeErrorOnlyWhereItsComputationNotedOne) {
     forget_every_sum();
     // The C library's pow differs between platforms in its last bits.
     const test::Case rows[] = {
-        {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
+        {"dfu(9998,9999,2.5)", CALC_ERR_OVERFLOW},
         {"dcu(9999,9999)", CALC_OK, 0.49811927192721916},
-        {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
+        {"dfu(9998,9999,2.5)", CALC_ERR_OVERFLOW},
         {"dfu(600,9998,0.01)", CALC_OK, 0.99999999999991529, 1e-12},
-        {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
+        {"dfu(9998,9999,2.5)", CALC_ERR_OVERFLOW},
         {"dfu(600,9998,0.01)+dcu(9999,9999)", CALC_OK, 1.4981192719271346, 1e-12},
         {"{+,dfu(600,9998,0.01),dfu(600,9998,0.01)}", CALC_OK, 1.9999999999998306, 1e-12},
-        {"dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
+        {"dfu(9999,9998,0.97)", CALC_OK, 0.93609304207629859, 1e-12},
+        {"dfu(9998,9999,2.5)+dfu(9999,9998,0.97)", CALC_ERR_OVERFLOW},
+        {"dfu(9998,9999,2.5)", CALC_ERR_OVERFLOW},
     };
     for (int pass = 0; pass < 2; ++pass)
         test::expect_cases(rows);
-    EXPECT_EQ(filled_entries(), 3);
+    EXPECT_EQ(filled_entries(), 4);
 }
 
 // Called as the evaluator calls a handler, but with a range error already
@@ -202,14 +211,16 @@ TEST(SumMemo, KeepsARangeErrorNotedBeforeTheSum) {
         bool pending_after;
     };
     const Step steps[] = {
-        {fn_dcu, {9999, 9999}, true, true},         // computed
-        {fn_dcu, {9999, 9999}, true, true},         // remembered
-        {fn_dcu, {9999, 9999}, false, false},       // remembered
-        {fn_dfu, {9999, 9998, 0.97}, false, true},  // computed, its own error
-        {fn_dfu, {9999, 9998, 0.97}, false, true},  // remembered
-        {fn_dfu, {9999, 9998, 0.97}, true, true},   // remembered
-        {fn_dtl, {601, 1}, true, true},             // computed
-        {fn_dtl, {601, 1}, false, false},           // remembered
+        {fn_dcu, {9999, 9999}, true, true},          // computed
+        {fn_dcu, {9999, 9999}, true, true},          // remembered
+        {fn_dcu, {9999, 9999}, false, false},        // remembered
+        {fn_dfu, {9998, 9999, 2.5}, false, true},    // computed, its own error
+        {fn_dfu, {9998, 9999, 2.5}, false, true},    // remembered
+        {fn_dfu, {9998, 9999, 2.5}, true, true},     // remembered
+        {fn_dfu, {9999, 9998, 0.97}, false, false},  // computed, rescaled
+        {fn_dfu, {9999, 9998, 0.97}, false, false},  // remembered
+        {fn_dtl, {601, 1}, true, true},              // computed
+        {fn_dtl, {601, 1}, false, false},            // remembered
     };
     forget_every_sum();
     for (const Step &step : steps) {
@@ -223,7 +234,7 @@ TEST(SumMemo, KeepsARangeErrorNotedBeforeTheSum) {
             << "args " << step.args.begin()[0] << ", " << step.args.begin()[1];
     }
     clear_math_error();
-    EXPECT_EQ(filled_entries(), 3);
+    EXPECT_EQ(filled_entries(), 4);
 }
 
 }  // namespace
