@@ -186,7 +186,7 @@ check_ostrevin() {
   LD_DEBUG=files QT_QPA_PLATFORM=offscreen \
     timeout 5 "$program" >"$work/ostrevin.log" 2>&1 || status=$?
   [ "$status" -eq 124 ] || fail "ostrevin ended with status $status: $(tail -n 5 "$work/ostrevin.log")"
-  grep -q "calling init: $library" "$work/ostrevin.log" || fail "ostrevin did not bind $library"
+  grep -qE "calling init: $library\$" "$work/ostrevin.log" || fail "ostrevin did not bind $library"
 }
 LD_LIBRARY_PATH="$libdir" check_ostrevin "$debs/usr/bin/ostrevin" "$libdir/libQuorvex35.so.1"
 echo "packages: quorvex evaluates and ostrevin runs, both with the packaged engine"
@@ -222,7 +222,7 @@ trap remove_packages EXIT
 
 check_developer_files "" system
 [ "$(quorvex '1.5e+3 / 4')" = "375" ] || fail "the installed quorvex gave another answer"
-check_ostrevin /usr/bin/ostrevin "/usr/lib/$arch/libQuorvex35.so.1"
+check_ostrevin /usr/bin/ostrevin "(/usr)?/lib/$arch/libQuorvex35.so.1"
 man -w quorvex35 >/dev/null || fail "man finds no quorvex35(3)"
 echo "packages: installed with apt-get, the example builds and runs, quorvex and ostrevin work"
 
