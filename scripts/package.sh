@@ -39,8 +39,9 @@ rm -rf "$dir" "$dist"
 copy_sources "$source"
 case " ${DEB_BUILD_OPTIONS:-} " in
   *" parallel="*) ;;
-  *) export DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc)" ;;
+  *) DEB_BUILD_OPTIONS="${DEB_BUILD_OPTIONS:+$DEB_BUILD_OPTIONS }parallel=$(nproc 2>/dev/null || echo 2)" ;;
 esac
+export DEB_BUILD_OPTIONS
 echo "package: dpkg-buildpackage -us -uc in ${source#"$root"/} (DEB_BUILD_OPTIONS=$DEB_BUILD_OPTIONS)"
 (cd "$source" && dpkg-buildpackage -us -uc) >"$dir/build.log" 2>&1 || {
   tail -n 40 "$dir/build.log" >&2
@@ -62,4 +63,5 @@ lintian -EvIL +pedantic --fail-on error,warning,info,pedantic,experimental \
   echo "package: lintian reported the tags above" >&2
   exit 1
 }
-echo "package: $(ls "$dist"/*.deb | wc -l) packages and the source package in dist/; lintian reported no tag"
+packages=("$dist"/*.deb)
+echo "package: ${#packages[@]} packages and the source package in dist/; lintian reported no tag"

@@ -108,7 +108,8 @@ $changed}"
   fi
   compared=$((compared + 1))
 done
-[ "$(ls "$again"/*.deb | wc -l)" -eq "$compared" ] || fail "the second build made other packages"
+made=("$again"/*.deb)
+[ "${#made[@]}" -eq "$compared" ] || fail "the second build made other packages"
 echo "packages: the second build gave the same $compared .deb files, bit for bit"
 
 # The README's example is the first C block of its section on the interface.
