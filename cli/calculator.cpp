@@ -14,6 +14,7 @@ Calculator::Calculator(const Options &options)
       registers_(options.registers) {}
 
 Evaluation Calculator::evaluate(std::string_view expression) {
+    last_text_ = expression;
     // The engine reads up to the first NUL: a text with one inside would be
     // evaluated cut short, so it is refused as a whole.
     if (expression.find('\0') != std::string_view::npos)
@@ -33,6 +34,7 @@ std::optional<Evaluation> Calculator::enter(std::string_view line) {
     if (read.form == CalculatorLine::Form::kNothing)
         return std::nullopt;
     const std::string expression = replace_ans(read.expression, shortest_text(ans_));
+    last_text_ = expression;
     if (read.form == CalculatorLine::Form::kExpression)
         return evaluate(expression);
     // An empty text is 0 to the engine, but "A =" stores nothing meant.

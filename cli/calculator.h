@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "command_line.h"
@@ -29,6 +30,8 @@ public:
 
     const std::array<double, kRegisterCount> &registers() const { return registers_; }
     double ans() const { return ans_; }
+    // The text the engine got for the last input, for the hints of an error line.
+    const std::string &last_text() const { return last_text_; }
 
 private:
     double x_;
@@ -36,6 +39,7 @@ private:
     bool use_registers_;
     std::array<double, kRegisterCount> registers_;
     double ans_ = 0.0;
+    std::string last_text_;
 };
 
 }  // namespace quorvex_cli

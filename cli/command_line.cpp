@@ -34,6 +34,10 @@ const char kHelp[] =
     "                        value with N = 10, in decimal\n"
     "  -d, --digits=N        prints N significant digits (1 to 17) instead of the\n"
     "                        shortest text that reads back as the same value\n"
+    "  -l, --list [PREFIX]   prints one line on each name of the language (its\n"
+    "                        meaning, arguments, domain and codes, or its value\n"
+    "                        and unit) that begins with PREFIX, or on every name,\n"
+    "                        and exits; see also quorvex35(7)\n"
     "  -h, --help            prints this help and exits\n"
     "  -V, --version         prints the version and exits\n"
     "  --                    ends the options, so quorvex -- -x evaluates -x; an\n"
@@ -57,7 +61,8 @@ const char kHelp[] =
     "  A \"> \" prompt with line editing (libedit) and history kept in\n"
     "  $XDG_STATE_HOME/quorvex/history, or ~/.local/state/quorvex/history when\n"
     "  XDG_STATE_HOME is not set; Tab completes the names of the constants, units\n"
-    "  and functions, and ans; Ctrl+D ends the session.\n"
+    "  and functions, and ans; help prints the lines of --list, help NAME the line\n"
+    "  of NAME (or of the names it begins); Ctrl+D ends the session.\n"
     "\n"
     "Output:\n"
     "  Values print as the shortest text that reads back as the same double, and\n"
@@ -67,6 +72,8 @@ const char kHelp[] =
     "    quorvex: INPUT: MEANING (error CODE)\n"
     "  with INPUT cut to 60 characters and CODE the engine's result code, as in\n"
     "    quorvex: 1/0: division by zero (error -2)\n"
+    "  A word that names nothing ends the line with it and the nearest names:\n"
+    "    quorvex: sqr(2): ... (error -1): unknown name \"sqr\"; did you mean \"sqrt\"?\n"
     "\n"
     "Exit status:\n"
     "  0  every input succeeded\n"
@@ -89,19 +96,15 @@ std::optional<double> parse_number(const std::string &text) {
 namespace {
 
 const option kLongOptions[] = {
-    {"x", required_argument, nullptr, 'x'},
-    {"y", required_argument, nullptr, 'y'},
-    {"reg", required_argument, nullptr, 'r'},
-    {"show-registers", no_argument, nullptr, 's'},
-    {"base", required_argument, nullptr, 'b'},
-    {"digits", required_argument, nullptr, 'd'},
-    {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},
-    {nullptr, 0, nullptr, 0},
+    {"x", required_argument, nullptr, 'x'},    {"y", required_argument, nullptr, 'y'},
+    {"reg", required_argument, nullptr, 'r'},  {"show-registers", no_argument, nullptr, 's'},
+    {"base", required_argument, nullptr, 'b'}, {"digits", required_argument, nullptr, 'd'},
+    {"help", no_argument, nullptr, 'h'},       {"version", no_argument, nullptr, 'V'},
+    {"list", no_argument, nullptr, 'l'},       {nullptr, 0, nullptr, 0},
 };
 // "+": stop at the first non-option instead of moving options forward;
 // ":": report a missing value as ':' rather than '?', and print nothing.
-const char kShortOptions[] = "+:x:y:r:sb:d:hV";
+const char kShortOptions[] = "+:x:y:r:sb:d:hVl";
 
 const char kExpressionHint[] = " (put -- before an expression that starts with -)";
 
@@ -194,6 +197,9 @@ std::string apply(int letter, const std::string &name, const char *value, Option
     case 'V':
         options->version = true;
         return {};
+    case 'l':
+        options->list = true;
+        return {};
     }
     return "unknown option " + name;
 }
@@ -235,6 +241,8 @@ ParseResult parse_command_line(int argc, const char *const *argv) {
     int first = optind == 0 ? 1 : optind;
     for (int i = first; i < argc; ++i)
         options.expressions.emplace_back(argv[i]);
+    if (options.list && options.expressions.size() > 1)
+        return {std::nullopt, "option --list takes at most one PREFIX"};
     return {options, {}};
 }
 

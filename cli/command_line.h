@@ -24,6 +24,7 @@ struct Options {
     int digits = 0;  // significant digits; 0: the shortest round-trip text
     bool help = false;
     bool version = false;
+    bool list = false;                     // the prefix, if any, is the one expression
     std::vector<std::string> expressions;  // empty: read lines from standard input
 };
 

@@ -3,7 +3,6 @@
 // a prompt, the history file and a completion function.
 #include "interactive.h"
 
-#include <fcntl.h>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -15,13 +14,12 @@
 
 #include <editline/readline.h>
 
+#include "error_lines.h"
 #include "history_file.h"
 #include "keyword_names.h"
 
 namespace quorvex_cli {
 namespace {
-
-constexpr int kHistoryEntries = 1000;
 
 // The engine's delimiters and white space end a word; "[" and "]" too, so
 // that a name right after a register completes.
@@ -56,12 +54,23 @@ std::string find_history_path() {
     return history_path(std::getenv("XDG_STATE_HOME"), home);
 }
 
+// The line editor's history, kept in the history file between sessions. A
+// file that cannot be used gets one warning, and the session goes on
+// without it.
 class History {
 public:
-    explicit History(std::string path) : path_(std::move(path)) {
+    explicit History(std::string path) : file_(std::move(path)) {
         stifle_history(kHistoryEntries);
-        if (!path_.empty())
-            read_history(path_.c_str());  // a first session has no file yet
+        if (file_.path().empty()) {
+            failed_ = true;
+            return;
+        }
+        if (!file_.load()) {
+            warn("not using");
+            return;
+        }
+        for (const std::string &entry : file_.entries())
+            add_history(entry.c_str());
     }
 
     void add(const std::string &line) {
@@ -70,34 +79,20 @@ public:
         if (last && last->line && line == last->line)
             return;
         add_history(line.c_str());
-        save();
+        // Each line is in the file as soon as it is entered, so that a session
+        // ended by a signal or a closed terminal keeps what was typed.
+        if (!failed_ && !file_.add(line))
+            warn("cannot write");
     }
 
 private:
-    // The whole history is written after every line, so that a session ended
-    // by a signal or a closed terminal keeps what was typed.
-    void save() {
-        if (path_.empty() || failed_)
-            return;
-        int error = make_parent_folders(path_);
-        if (error == 0) {
-            // Created private: the history may hold what the user would not share.
-            int fd = open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
-            if (fd < 0)
-                error = errno;
-            else
-                close(fd);
-        }
-        if (error == 0)
-            error = write_history(path_.c_str());
-        if (error != 0) {
-            failed_ = true;
-            std::fprintf(stderr, "quorvex: cannot write the history file %s: %s\n", path_.c_str(),
-                         std::strerror(error));
-        }
+    void warn(const char *what) {
+        failed_ = true;
+        std::fprintf(stderr, "quorvex: %s the history file %s: %s\n", what,
+                     terminal_safe(file_.path()).c_str(), terminal_safe(file_.problem()).c_str());
     }
 
-    std::string path_;
+    HistoryFile file_;
     bool failed_ = false;
 };
 

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "keyword_names.h"
 
-#include <iterator>
+#include "keyword_notes.h"
 
 namespace quorvex_cli {
 namespace {
-
-const char *const kKeywordNames[] = {
-#include "keyword_names.inc"
-};
 
 char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
@@ -23,11 +19,19 @@ bool begins_with(std::string_view name, std::string_view prefix) {
 
 }  // namespace
 
-std::span<const char *const> keyword_names() { return kKeywordNames; }
+std::span<const char *const> keyword_names() {
+    static const std::vector<const char *> names = [] {
+        std::vector<const char *> list;
+        for (const KeywordNote &note : keyword_notes().notes)
+            list.push_back(note.name.c_str());
+        return list;
+    }();
+    return names;
+}
 
 std::vector<std::string> completions(std::string_view prefix) {
     std::vector<std::string> matches;
-    for (std::string_view name : kKeywordNames)
+    for (std::string_view name : keyword_names())
         if (begins_with(name, prefix))
             matches.emplace_back(name);
     if (begins_with("ans", prefix))

@@ -9,7 +9,8 @@
 
 namespace quorvex_cli {
 
-// The engine's keyword names in table order, taken from its source.
+// The engine's keyword names in table order, from the notes on each name
+// that the build embeds (keyword_notes.h).
 std::span<const char *const> keyword_names();
 
 // The completions of prefix among the keyword names and "ans": the names it

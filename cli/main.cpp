@@ -18,6 +18,8 @@
 #include "error_lines.h"
 #include "interactive.h"
 #include "line_streams.h"
+#include "name_hints.h"
+#include "name_list.h"
 #include "number_format.h"
 
 namespace {
@@ -42,10 +44,26 @@ public:
             return out_.write_line(format_number(result->value, format_));
         all_succeeded_ = false;
         out_.flush();  // the error line follows the results before it, wherever both go
-        std::fprintf(stderr, "%s\n", error_line(trimmed(input), result->code).c_str());
+        std::fprintf(
+            stderr, "%s\n",
+            explained_error_line(trimmed(input), calculator_.last_text(), result->code).c_str());
         // An empty line keeps batch output in step with the inputs; at the
         // prompt it would only push the next prompt down.
         return at_prompt_ || out_.write_line("");
+    }
+
+    // help or help NAME at the prompt; false once standard output failed.
+    bool help(const std::string &topic) {
+        Listing listing = help_for(topic);
+        if (!listing.error.empty()) {
+            out_.flush();
+            std::fprintf(stderr, "quorvex: help %s: %s\n", shown_word(topic).c_str(),
+                         listing.error.c_str());
+        }
+        for (const std::string &text : listing.lines)
+            if (!out_.write_line(text))
+                return false;
+        return true;
     }
 
     bool argument(const std::string &text) { return report(text, calculator_.evaluate(text)); }
@@ -98,6 +116,26 @@ private:
     bool input_failed_ = false;
 };
 
+// quorvex --list [PREFIX]; the exit status.
+int print_list(const Options &options) {
+    const std::string prefix = options.expressions.empty() ? "" : options.expressions.front();
+    Listing listing = list_names(prefix);
+    if (!listing.error.empty()) {
+        std::fprintf(stderr, "quorvex: --list %s: %s\n", shown_word(prefix).c_str(),
+                     listing.error.c_str());
+        return kExitFailed;
+    }
+    LineOutput out(stdout, false);
+    for (const std::string &text : listing.lines)
+        out.write_line(text);
+    if (!out.flush()) {
+        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
+                     std::strerror(out.error()));
+        return kExitInputOutput;
+    }
+    return 0;
+}
+
 // Prints the help or the version; the exit status.
 int print_text(const char *text) {
     LineOutput out(stdout, false);
@@ -127,6 +165,8 @@ int main(int argc, char **argv) {
         return print_text(kHelp);
     if (options.version)
         return print_text("quorvex " QUORVEX_VERSION "\n");
+    if (options.list)
+        return print_list(options);
 
     const bool interactive =
         options.expressions.empty() && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO);
@@ -136,7 +176,10 @@ int main(int argc, char **argv) {
             if (!session.argument(text))
                 break;
     } else if (interactive) {
-        run_interactive([&session](const std::string &line) { return session.line(line); });
+        run_interactive([&session](const std::string &line) {
+            std::optional<std::string> topic = help_topic(line);
+            return topic ? session.help(*topic) : session.line(line);
+        });
     } else {
         session.read_standard_input();
     }

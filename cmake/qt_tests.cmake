@@ -46,4 +46,17 @@ function(qv_add_command_line_tests prefix program)
   set_tests_properties(${prefix}_command_line_unknown_option PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
     PASS_REGULAR_EXPRESSION "Unknown option 'no-such-option'")
+  # Both are answered before any window system is touched: they work on a
+  # machine with none, and exit with 0.
+  foreach(option help version)
+    if(option STREQUAL "help")
+      set(expect "Usage: [^\n]+ \\[options\\].*--help.*--version")
+    else()
+      set(expect "(^|\n)[a-z-]+ ${PROJECT_VERSION}\n")
+    endif()
+    add_test(NAME ${prefix}_command_line_${option}_without_display
+      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DARGUMENT=--${option}
+              -DEXPECT=${expect} -P ${PROJECT_SOURCE_DIR}/cmake/run_without_display.cmake)
+    set_tests_properties(${prefix}_command_line_${option}_without_display PROPERTIES TIMEOUT 60)
+  endforeach()
 endfunction()

@@ -2,18 +2,15 @@
 #include "dialog/program.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"
-
-#include <QCommandLineParser>
+#include "ui/command_line.h"
 
 int main(int argc, char **argv) {
+    const ui::ProgramInfo info{
+        "Pelnor draws the graph of one elementary function from the coefficients you type.",
+        QUORVEX_VERSION};
+    ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application application(argc, argv);
-    QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Pelnor draws the graph of one elementary function from the coefficients you type.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(application);  // --help, --version and unknown options end here
+    ui::readCommandLine(info);  // an unknown option ends here
 
     pelnor::Program program;
     program.start();

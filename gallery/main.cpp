@@ -2,17 +2,14 @@
 #include "gallery/gallery_window.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"
-
-#include <QCommandLineParser>
+#include "ui/command_line.h"
 
 int main(int argc, char **argv) {
+    const ui::ProgramInfo info{"A gallery of twelve preset function graphs, one per button.",
+                               QUORVEX_VERSION};
+    ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application app(argc, argv);
-    QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription("A gallery of twelve preset function graphs, one per button.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(app);  // --help, --version and unknown options end here
+    ui::readCommandLine(info);  // an unknown option ends here
 
     gallery::Form1 form;
     form.show();

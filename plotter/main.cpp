@@ -2,19 +2,16 @@
 #include "plotter/plotter_window.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/platform.h"
 
-#include <QCommandLineParser>
-
 int main(int argc, char **argv) {
+    const ui::ProgramInfo info{
+        "Ostrevin plots up to four expressions of x, evaluated by the Quorvex35 engine.",
+        QUORVEX_VERSION};
+    ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application application(argc, argv);
-    QCoreApplication::setApplicationVersion(QUORVEX_VERSION);
-    QCommandLineParser parser;
-    parser.setApplicationDescription(
-        "Ostrevin plots up to four expressions of x, evaluated by the Quorvex35 engine.");
-    parser.addHelpOption();
-    parser.addVersionOption();
-    parser.process(application);  // --help, --version and unknown options end here
+    ui::readCommandLine(info);  // an unknown option ends here
 
     ui::enterProgramFolder();
     plotter::Sample4 window;

@@ -8,20 +8,27 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPolygonF>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QSvgGenerator>
+#include <cerrno>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plotter {
 
 namespace {
 
 AnsweredSaveDialog *answering = nullptr;
+SubstituteDiskCalls *substitute = nullptr;
 
 // What a stroke may overhang the picture by and still show.
 constexpr double strokeMargin = 80;
@@ -178,25 +185,107 @@ QByteArray pictureSvg(const ui::Surface &surface) {
     return buffer.data();
 }
 
-QString savePicture(const ui::Surface &surface, const QString &fileName) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
-    bool written = false;
-    if (endsWithSvg(fileName)) {
-        const QByteArray svg = pictureSvg(surface);
-        written = file.write(svg) == svg.size();
-    } else {
-        written = surface.picture().save(&file, "PNG");
+namespace {
+
+ssize_t diskWrite(int fd, const char *data, size_t size) {
+    return substitute ? substitute->write(fd, data, size) : ::write(fd, data, size);
+}
+
+int diskSync(int fd) { return substitute ? substitute->sync(fd) : ::fsync(fd); }
+
+QString systemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
+
+// The file a save replaces: a symbolic link stays and its target gets the
+// picture, as an editor saving through a link would do.
+QString replacedFile(const QString &fileName) {
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+// The mode a new file gets from the user's umask, or the replaced file's own.
+mode_t modeFor(const QByteArray &target) {
+    struct stat old {};
+    if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
+// The bytes written to a new file beside the target, flushed to the disk and
+// renamed over it: the target is either the old file or the whole new one.
+// On any failure the new file is removed and the reason returned.
+QString replaceWhole(const QString &fileName, const QByteArray &bytes) {
+    const QString targetName = replacedFile(fileName);
+    const QByteArray target = QFile::encodeName(targetName);
+    const QFileInfo targetInfo(targetName);
+    if (targetInfo.isDir())
+        return systemReason(EISDIR);
+    // A file the user may not write stays, although the folder would let the
+    // rename replace it.
+    if (targetInfo.exists() && ::access(target.constData(), W_OK) != 0)
+        return systemReason(errno);
+    // Hidden, in the same folder so that the rename is one step on one file system.
+    QByteArray temporary = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") +
+                                             targetInfo.fileName()) +
+                           ".XXXXXX";
+    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (fd < 0)
+        return systemReason(errno);
+    int error = 0;
+    if (::fchmod(fd, modeFor(target)) != 0)
+        error = errno;
+    for (qsizetype done = 0; error == 0 && done < bytes.size();) {
+        const ssize_t written =
+            diskWrite(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0)
+            error = ENOSPC;  // no progress and no reason: the disk took nothing
+        else if (errno != EINTR)
+            error = errno;
     }
-    if (!written) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason.isEmpty() ? QStringLiteral("書き込めませんでした") : reason;
+    if (error == 0 && diskSync(fd) != 0)
+        error = errno;
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error == 0 && ::rename(temporary.constData(), target.constData()) != 0)
+        error = errno;
+    if (error != 0) {
+        ::unlink(temporary.constData());
+        return systemReason(error);
     }
-    if (!file.commit())
-        return file.errorString();
+    // The folder's new entry to the disk as well; the picture is whole by
+    // now whether or not the folder can be flushed.
+    const QByteArray folder = QFile::encodeName(targetInfo.absolutePath());
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd >= 0) {
+        ::fsync(folderFd);
+        ::close(folderFd);
+    }
     return {};
+}
+
+}  // namespace
+
+QString savePicture(const ui::Surface &surface, const QString &fileName) {
+    // The whole picture in memory first: nothing reaches the folder until its
+    // size is known and nothing is left to fail but the disk.
+    QByteArray bytes;
+    if (endsWithSvg(fileName)) {
+        bytes = pictureSvg(surface);
+    } else {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        if (!surface.picture().save(&buffer, "PNG"))
+            return QStringLiteral("書き込めませんでした");
+    }
+    if (bytes.isEmpty())
+        return QStringLiteral("書き込めませんでした");
+    return replaceWhole(fileName, bytes);
 }
 
 QString askSaveFileName(QWidget *parent) {
@@ -229,5 +318,12 @@ AnsweredSaveDialog::AnsweredSaveDialog(const QString &answer) : answer(answer), 
 }
 
 AnsweredSaveDialog::~AnsweredSaveDialog() { answering = outer_; }
+
+SubstituteDiskCalls::SubstituteDiskCalls(Write write, Sync sync)
+    : write(write), sync(sync), outer_(substitute) {
+    substitute = this;
+}
+
+SubstituteDiskCalls::~SubstituteDiskCalls() { substitute = outer_; }
 
 }  // namespace plotter

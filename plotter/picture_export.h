@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <sys/types.h>
 
 class QWidget;
 
@@ -17,9 +18,11 @@ namespace plotter {
 
 void copyPicture(const ui::Surface &surface);
 
-// SVG when the name ends in .svg (in any case), PNG otherwise. The file is
-// replaced only when the whole picture was written. Returns the reason it
-// failed, or an empty text.
+// SVG when the name ends in .svg (in any case), PNG otherwise. The picture
+// is made in memory, written to a new file in the same folder, flushed to
+// the disk and renamed over the old file, so the old file is replaced only
+// by the whole picture and stays as it was after any failure. Returns the
+// reason it failed, or an empty text.
 QString savePicture(const ui::Surface &surface, const QString &fileName);
 
 // The operations that made the current picture, as an SVG document of the
@@ -42,6 +45,23 @@ public:
 
 private:
     AnsweredSaveDialog *outer_;
+};
+
+// While one lives, the picture save writes and flushes its file through
+// these instead of write(2) and fsync(2), for tests of a full disk.
+class SubstituteDiskCalls {
+public:
+    using Write = ssize_t (*)(int fd, const char *data, size_t size);
+    using Sync = int (*)(int fd);
+    SubstituteDiskCalls(Write write, Sync sync);
+    ~SubstituteDiskCalls();
+    SubstituteDiskCalls(const SubstituteDiskCalls &) = delete;
+    SubstituteDiskCalls &operator=(const SubstituteDiskCalls &) = delete;
+    const Write write;
+    const Sync sync;
+
+private:
+    SubstituteDiskCalls *outer_;
 };
 
 }  // namespace plotter

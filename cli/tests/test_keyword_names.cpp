@@ -3,11 +3,14 @@
 // the engine knows, and their completions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "keyword_names.h"
+#include "keyword_notes.h"
 #include "keywords.h"
 #include "quorvex35.h"
 
@@ -61,6 +64,71 @@ TEST(KeywordNames, CompletesPrefixesWithoutRegardToCase) {
             << row.prefix;
     }
     EXPECT_EQ(completions("").size(), 123u) << "all keywords and ans";
+}
+
+// The notes on the names against the table: one line per row, in its order,
+// with its arity, and for a constant the value the engine gives for it.
+TEST(KeywordNotes, DescribeEveryRowOfTheTable) {
+    const KeywordNotes &notes = keyword_notes();
+    ASSERT_EQ(notes.error, "");
+    std::vector<const qv::Keyword *> rows;
+    qv::for_each_keyword([&rows](const qv::Keyword &row) { rows.push_back(&row); });
+    ASSERT_EQ(notes.notes.size(), rows.size());
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const KeywordNote &note = notes.notes[i];
+        const qv::Keyword &row = *rows[i];
+        SCOPED_TRACE(note.name);
+        EXPECT_EQ(note.name, row.name);
+        EXPECT_EQ(note.argc, row.argc);
+        if (row.argc != 0) {
+            // One name per argument: "x, y" for two, "n" for a count.
+            std::size_t commas = std::count(note.arguments.begin(), note.arguments.end(), ',');
+            EXPECT_EQ(static_cast<int>(commas) + 1, row.argc < 0 ? 1 : row.argc) << note.arguments;
+            continue;
+        }
+        const bool per_call = note.name == "x" || note.name == "y";
+        EXPECT_EQ(note.value == "-", per_call) << note.value;
+        if (per_call)
+            continue;
+        char *end = nullptr;
+        const double written = std::strtod(note.value.c_str(), &end);
+        EXPECT_EQ(*end, '\0') << note.value;
+        double evaluated = 0.0;
+        ASSERT_EQ(bQuorvex(row.name, nullptr, 0.0, 0.0, &evaluated), CALC_OK);
+        EXPECT_EQ(written, evaluated) << note.value;
+    }
+}
+
+TEST(KeywordNotes, GroupEveryNoteAndUseEveryGroup) {
+    const KeywordNotes &notes = keyword_notes();
+    std::set<std::string> used;
+    for (const KeywordNote &note : notes.notes)
+        used.insert(note.group);
+    std::set<std::string> declared;
+    for (const KeywordGroup &group : notes.groups)
+        EXPECT_TRUE(declared.insert(group.key).second) << group.key << " twice";
+    EXPECT_EQ(used, declared);
+}
+
+// The reader of the notes refuses a malformed line, so the build cannot
+// carry one that --list would print half-empty.
+TEST(KeywordNotes, RefuseMalformedLines) {
+    struct Row {
+        const char *text;
+        const char *error;  // empty: well formed
+    };
+    const Row rows[] = {
+        {"== a | A\na | sin | 1 | x | sine | every x | none\n", ""},
+        {"== a | A\na | pi | 0 | 3.14 | - | pi\n", ""},
+        {"== a | A\na | sin | 1 | x | sine | every x\n", "line 2: a function has 7 fields"},
+        {"== a | A\na | pi | 0 | 3.14 | pi\n", "line 2: a constant has 6 fields"},
+        {"== a | A\na | sin | one | x | sine | every x | none\n", "line 2: arity is not a number"},
+        {"== a | A\nb | sin | 1 | x | sine | every x | none\n", "line 2: no group \"b\""},
+        {"== a | A\na | sin | 1 |  | sine | every x | none\n", "line 2: an empty field"},
+        {"# note\n\n== a\n", "line 3: a group is \"== key | title\""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(parse_keyword_notes(row.text).error, row.error) << row.text;
 }
 
 }  // namespace

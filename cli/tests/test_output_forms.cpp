@@ -107,6 +107,12 @@ TEST(ErrorLines, NamesTheInputAndTheMeaning) {
         {"1", -12, "quorvex: 1: unknown error (error -12)"},
         {"a\tb\x1b[2Jc\x7f", CALC_ERR_SYNTAX, "quorvex: a b?[2Jc?: syntax error (error -1)"},
         {"caf\xC3\xA9", CALC_ERR_SYNTAX, "quorvex: caf\xC3\xA9: syntax error (error -1)"},
+        // C1 controls: CSI raw and UTF-8 encoded, OSC raw.
+        {"1\x9B"
+         "2J+\xC2\x9B"
+         "2J\x9D"
+         "0;t\x9C",
+         CALC_ERR_SYNTAX, "quorvex: 1?2J+?2J?0;t?: syntax error (error -1)"},
     };
     for (const Row &row : rows)
         EXPECT_EQ(error_line(row.input, row.code), row.line) << row.input;
@@ -115,6 +121,48 @@ TEST(ErrorLines, NamesTheInputAndTheMeaning) {
         meanings.insert(error_meaning(code));
     EXPECT_EQ(meanings.size(), 11u) << "each code has its own meaning";
     EXPECT_EQ(meanings.count("unknown error"), 0u);
+}
+
+TEST(ErrorLines, ShowsEveryTerminalControlAsAQuestionMark) {
+    struct Row {
+        std::string text;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"plain 1+2", "plain 1+2"},
+        {"\t", " "},
+        {std::string("\0", 1), "?"},
+        {"\x01\x1B\x1F\x7F", "????"},
+        {"\x80\x85\x8D\x90\x9B\x9C\x9F", "???????"},         // raw C1 bytes
+        {"\xC2\x80|\xC2\x85|\xC2\x9B|\xC2\x9F", "?|?|?|?"},  // U+0080 to U+009F
+        {"\xC2\xA0\xC2\xBF", "\xC2\xA0\xC2\xBF"},            // U+00A0 and beyond are characters
+        {"\xC3\xA9", "\xC3\xA9"},
+        // Continuation bytes from 0x80 to 0x9F inside Japanese, an en dash
+        // and an emoji belong to their characters.
+        {"\xE3\x81\x82\xE6\x9C\x80", "\xE3\x81\x82\xE6\x9C\x80"},
+        {"\xE2\x80\x93", "\xE2\x80\x93"},
+        {"\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80"},
+        // Not characters: an overlong NUL, a lone lead byte before a C1 byte,
+        // a cut sequence, an encoded surrogate and U+0085 spelt overlong.
+        {"\xC0\x80", "\xC0?"},
+        {"\xC2", "\xC2"},
+        {"\xE3\x81", "\xE3?"},
+        {"\xED\xA0\x80", "\xED\xA0?"},
+        {"\xE0\x82\x85", "\xE0??"},
+        {"\xF4\x90\x80\x80", "\xF4???"},
+        // Latin-1 letters outside UTF-8 pass; the C1 byte after one does not.
+        {"caf\xE9", "caf\xE9"},
+        {"\xE9\x9B", "\xE9?"},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(terminal_safe(row.text), row.shown) << ::testing::PrintToString(row.text);
+    // Alone, a byte from 0x00 to 0x1F or 0x7F to 0x9F becomes one '?' (a
+    // tab a blank), and every other byte stays.
+    for (int byte = 0; byte < 0x100; ++byte) {
+        const std::string alone(1, static_cast<char>(byte));
+        const bool control = byte < 0x20 || (byte >= 0x7F && byte <= 0x9F);
+        EXPECT_EQ(terminal_safe(alone), control ? (byte == '\t' ? " " : "?") : alone) << byte;
+    }
 }
 
 TEST(ErrorLines, CutsTheInputToSixtyCharacters) {

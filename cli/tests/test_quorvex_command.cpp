@@ -2,6 +2,8 @@
 // The quorvex command end to end: output, error lines and exit status.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -43,7 +45,7 @@ TEST(QuorvexCommand, EvaluatesArguments) {
         {{"--base=2", "10"}, 0, "1010b\n", ""},
         {{"--base", "8", "0FFh"}, 0, "377o\n", ""},
         {{"-d", "4", "pi", "2/3"}, 0, "3.142\n0.6667\n", ""},
-        {{"A = 1"}, 1, "\n", "quorvex: A = 1: syntax error (error -1)\n"},
+        {{"A = 1"}, 1, "\n", "quorvex: A = 1: syntax error (error -1): unknown name \"A\"\n"},
         {{std::string(40, '9')},
          1,
          "\n",
@@ -72,6 +74,13 @@ TEST(QuorvexCommand, ReadsCalculatorLinesFromStandardInput) {
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "\n7\n");
     EXPECT_EQ(result.err, "quorvex: 1+? 5: syntax error (error -1)\n");
+    // C1 controls, raw and UTF-8 encoded, reach the terminal as '?' too.
+    result = run_command({"1\x9B"
+                          "31m+\xC2\x9D"
+                          "0;x\xC2\x9C",
+                          "\xE3\x81\x82"});
+    EXPECT_EQ(result.err, "quorvex: 1?31m+?0;x?: syntax error (error -1)\n"
+                          "quorvex: \xE3\x81\x82: syntax error (error -1)\n");
     result = run_command({}, "A = 3\nB = [A]^2\nans + [A]\n[a]=ans\n");
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "3\n9\n12\n12\n");
@@ -106,6 +115,65 @@ TEST(QuorvexCommand, KeepsOutputInStepWithTheInputs) {
                           "quorvex: (1: unbalanced parentheses (error -3)\n"
                           "quorvex: B = sqrt(-1): argument outside the domain (error -9)\n"
                           "quorvex: 1E+309: exponent out of range (error -7)\n");
+}
+
+// Hints ride on the error line: stdout keeps one line per input.
+TEST(QuorvexCommand, ErrorLinesNameTheUnknownWord) {
+    const std::string deep(300, '(');
+    CommandRun result = run_command({}, "sqr(2)\nsqrt(4)\nB = kilos\n" + deep + "1\natan2(1)\n");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.out, "\n2\n\n\n\n");
+    EXPECT_EQ(result.err,
+              "quorvex: sqr(2): syntax error (error -1): unknown name \"sqr\"; did you mean "
+              "\"sqrt\"?\n"
+              "quorvex: B = kilos: syntax error (error -1): unknown name \"kilos\"; did you mean "
+              "\"kilo\"?\n"
+              "quorvex: " +
+                  std::string(57, '(') +
+                  "...: nests deeper than 256 levels (error -3)\n"
+                  "quorvex: atan2(1): wrong or missing arguments of a function (error -8)\n");
+}
+
+TEST(QuorvexCommand, ListsTheNames) {
+    struct Row {
+        std::vector<std::string> args;
+        int status;
+        std::string out;
+        std::string err;
+    };
+    const Row rows[] = {
+        {{"--list", "sqrt"},
+         0,
+         "sqrt(x): square root of x. Domain: x >= 0. Codes: -9 for x < 0.\n",
+         ""},
+        {{"-l", "BESSEL"},
+         0,
+         "bessel1(n, x): Bessel function of the first kind J_n(x), n cut to a whole number. "
+         "Domain: every n and x. Codes: -10 where the value is below the smallest double (high "
+         "orders).\n"
+         "bessel2(n, x): Bessel function of the second kind Y_n(x), n cut to a whole number. "
+         "Domain: x > 0. Codes: -9 for x <= 0, -10 on overflow.\n",
+         ""},
+        {{"--list", "sqrx"},
+         1,
+         "",
+         "quorvex: --list sqrx: no name begins with \"sqrx\"; did you mean \"sqrt\"?\n"},
+        {{"--list", "a", "b"}, 2, "", ""},
+    };
+    for (const Row &row : rows) {
+        CommandRun result = run_command(row.args);
+        EXPECT_EQ(result.status, row.status) << joined(row.args);
+        EXPECT_EQ(result.out, row.out) << joined(row.args);
+        if (row.status != 2) {
+            EXPECT_EQ(result.err, row.err) << joined(row.args);
+        }
+    }
+    CommandRun all = run_command({"--list"});
+    EXPECT_EQ(all.status, 0);
+    EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 122);
+    for (const char *line : {"\nusgallon = 3.78543 l: ", "\npi = 3.141592653589793: pi.\n",
+                             "\nlequ(n): ", "\njuliandate(year, month, day, hour, minute): "})
+        EXPECT_NE(all.out.find(line), std::string::npos) << line;
 }
 
 TEST(QuorvexCommand, UsageErrorsExitWithTwo) {

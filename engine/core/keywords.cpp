@@ -19,8 +19,8 @@ namespace {
 // Constants are stored by bit pattern so that no decimal conversion can move them.
 constexpr double bits(uint64_t pattern) { return std::bit_cast<double>(pattern); }
 
-// One row a line: the buckets are read as data, by people and by the build of
-// the command-line completion list.
+// One row a line, read as data. keyword_notes.txt beside it says what each
+// name means, one line per row in this order; a test holds the two together.
 // clang-format off
 const Keyword bucket_a[] = {
     {"angstrom", 0, bits(0x3DDB7CDFD9D7BDBB), nullptr, nullptr},  // 1e-10

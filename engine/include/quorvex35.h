@@ -87,7 +87,10 @@ QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, d
      offsetof(CalcRequest, y) == (QV_PTR_ == 8 ? 40u : 24u) &&                                     \
      offsetof(CalcRequest, value) == (QV_PTR_ == 8 ? 48u : 32u) &&                                 \
      sizeof(CalcRequest) == (QV_PTR_ == 8 ? 56u : 40u))
-#if defined(__cplusplus)
+/* Checked where the language has a static assertion (C11, C++11); the header
+ * itself asks for no more than C89 or C++98. */
+#if defined(__cplusplus) &&                                                                        \
+    (__cplusplus >= 201103L || (defined(_MSVC_LANG) && _MSVC_LANG >= 201103L))
 static_assert(QV_LAYOUT_OK_, "CalcRequest layout is part of the interface");
 #elif defined(__STDC_VERSION__) && __STDC_VERSION__ >= 201112L
 _Static_assert(QV_LAYOUT_OK_, "CalcRequest layout is part of the interface");

@@ -16,7 +16,13 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace fixture;
 
@@ -79,6 +85,49 @@ double matchedShare(const QImage &from, const QImage &to, const QColor &color, b
             matched += found;
         }
     return total ? double(matched) / total : 0;
+}
+
+// A disk that fills up: a write takes at most `room` more bytes, then fails
+// with ENOSPC (or, when told, returns 0); fsync fails when told.
+struct FillingDisk {
+    static inline qsizetype room = 0;
+    static inline bool silent = false;
+    static inline bool syncFails = false;
+    static inline int writes = 0, syncs = 0;
+
+    static ssize_t write(int fd, const char *data, size_t size) {
+        ++writes;
+        if (room <= 0) {
+            if (silent)
+                return 0;
+            errno = ENOSPC;
+            return -1;
+        }
+        const size_t taken = std::min(size, size_t(room));
+        const ssize_t written = ::write(fd, data, taken);
+        if (written > 0)
+            room -= written;
+        return written;
+    }
+    static int sync(int fd) {
+        ++syncs;
+        if (syncFails) {
+            errno = ENOSPC;
+            return -1;
+        }
+        return ::fsync(fd);
+    }
+};
+
+QString noSpace() { return QString::fromLocal8Bit(std::strerror(ENOSPC)); }
+
+QStringList namesIn(const QString &path) {
+    return QDir(path).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+QByteArray contents(const QString &path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(unreadable)");
 }
 
 }  // namespace
@@ -243,6 +292,162 @@ private slots:
         action("SavePicture")->trigger();
         QCOMPARE(messages->messages.size(), std::size_t(2));
         QVERIFY(!QFile::exists(missing));
+    }
+
+    void full_disk_keeps_the_old_file_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("room");  // bytes the disk still takes
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("syncFails");
+        QTest::newRow("png, full at once") << "old.png" << 0 << false << false;
+        QTest::newRow("png, full after 100 bytes") << "old.png" << 100 << false << false;
+        QTest::newRow("png, the disk takes nothing") << "old.png" << 0 << true << false;
+        QTest::newRow("png, fsync finds it full") << "old.png" << (1 << 30) << false << true;
+        QTest::newRow("svg, full after 4 KiB") << "old.svg" << 4096 << false << false;
+        QTest::newRow("svg, fsync finds it full") << "old.svg" << (1 << 30) << false << true;
+    }
+
+    // A picture of a few KiB, far below any buffer, onto a disk that fills:
+    // the old file keeps every byte, nothing else is left in the folder, and
+    // the message names the file and the reason.
+    void full_disk_keeps_the_old_file() {
+        QFETCH(QString, name);
+        QFETCH(int, room);
+        QFETCH(bool, silent);
+        QFETCH(bool, syncFails);
+        const QString path = folder->filePath(name);
+        const QByteArray old = "the old picture\n" + QByteArray(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+        FillingDisk::room = room;
+        FillingDisk::silent = silent;
+        FillingDisk::syncFails = syncFails;
+        FillingDisk::writes = FillingDisk::syncs = 0;
+        plotter::AnsweredSaveDialog dialog(path);
+        {
+            plotter::SubstituteDiskCalls disk(FillingDisk::write, FillingDisk::sync);
+            action("SavePicture")->trigger();
+        }
+        QVERIFY(FillingDisk::writes > 0);
+        QCOMPARE(FillingDisk::syncs, syncFails ? 1 : 0);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].title, QStringLiteral("画像を保存"));
+        QCOMPARE(messages->messages[0].text,
+                 QStringLiteral("画像を保存できませんでした: ") + path + "\n" + noSpace());
+        QCOMPARE(contents(path), old);
+        QCOMPARE(namesIn(folder->path()), QStringList{name});
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+
+        // With room on the disk the same save replaces it.
+        action("SavePicture")->trigger();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QVERIFY(contents(path) != old);
+        QVERIFY(contents(path).startsWith(name.endsWith(".svg") ? "<?xml" : "\x89PNG"));
+        QCOMPARE(namesIn(folder->path()), QStringList{name});
+    }
+
+    // The same on a real file system that is full, where one can be mounted.
+    void full_file_system_keeps_the_old_file() {
+        const QString mountPoint = folder->filePath("small");
+        QVERIFY(QDir(folder->path()).mkdir("small"));
+        if (::mount("tmpfs", QFile::encodeName(mountPoint).constData(), "tmpfs", 0,
+                    "size=64k,mode=0700") != 0)
+            QSKIP(qPrintable("no tmpfs can be mounted here: " +
+                             QString::fromLocal8Bit(std::strerror(errno))));
+        struct Unmount {
+            QByteArray at;
+            ~Unmount() { ::umount2(at.constData(), MNT_DETACH); }
+        } unmount{QFile::encodeName(mountPoint)};
+
+        const QString path = mountPoint + "/plot.png";
+        const QByteArray old = "the old picture\n" + QByteArray(3000, 'o');
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(old), old.size());
+        }
+        // Everything else the file system holds goes to a filler.
+        {
+            const QByteArray filler = QFile::encodeName(mountPoint + "/filler");
+            const int fd = ::open(filler.constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+            QVERIFY(fd >= 0);
+            const QByteArray block(4096, 'f');
+            while (::write(fd, block.constData(), block.size()) > 0) {}
+            const char byte = 'f';
+            while (::write(fd, &byte, 1) > 0) {}
+            QCOMPARE(errno, ENOSPC);
+            ::close(fd);
+        }
+        plotter::AnsweredSaveDialog dialog(path);
+        action("SavePicture")->trigger();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text,
+                 QStringLiteral("画像を保存できませんでした: ") + path + "\n" + noSpace());
+        QCOMPARE(contents(path), old);
+        QCOMPARE(namesIn(mountPoint), (QStringList{"filler", "plot.png"}));
+
+        QVERIFY(QFile::remove(mountPoint + "/filler"));
+        action("SavePicture")->trigger();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        const QImage saved(path, "PNG");
+        QCOMPARE(rgb32(saved), rgb32(surface->picture()));
+        QCOMPARE(namesIn(mountPoint), QStringList{"plot.png"});
+    }
+
+    // A save over a file keeps that file's mode, and one through a symbolic
+    // link keeps the link and replaces what it points at.
+    void save_keeps_the_mode_and_the_link() {
+        const QString target = folder->filePath("shared.png");
+        {
+            QFile file(target);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+        const QString link = folder->filePath("link.png");
+        QVERIFY(QFile::link(target, link));
+        plotter::AnsweredSaveDialog dialog(link);
+        action("SavePicture")->trigger();
+        QVERIFY(messages->messages.empty());
+        QVERIFY(QFileInfo(link).isSymLink());
+        QCOMPARE(rgb32(QImage(target, "PNG")), rgb32(surface->picture()));
+        struct stat info {};
+        QCOMPARE(::stat(QFile::encodeName(target).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0640));
+        QCOMPARE(namesIn(folder->path()), (QStringList{"link.png", "shared.png"}));
+
+        // A new file gets the mode the umask leaves.
+        const mode_t mask = ::umask(022);
+        const QString fresh = folder->filePath("fresh.png");
+        plotter::AnsweredSaveDialog again(fresh);
+        action("SavePicture")->trigger();
+        ::umask(mask);
+        QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+        QCOMPARE(info.st_mode & 07777, mode_t(0644));
+    }
+
+    void read_only_file_stays() {
+        if (::geteuid() == 0)
+            QSKIP("root may write any file");
+        const QString path = folder->filePath("kept.png");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old");
+        }
+        QCOMPARE(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+        plotter::AnsweredSaveDialog dialog(path);
+        action("SavePicture")->trigger();
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text, QStringLiteral("画像を保存できませんでした: ") + path +
+                                                 "\n" +
+                                                 QString::fromLocal8Bit(std::strerror(EACCES)));
+        QCOMPARE(contents(path), QByteArray("old"));
+        QCOMPARE(namesIn(folder->path()), QStringList{"kept.png"});
     }
 
     void cancelled_save_does_nothing() {

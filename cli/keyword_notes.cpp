@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: MIT
+#include "keyword_notes.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace quorvex_cli {
+namespace {
+
+constexpr char kNotesText[] =
+#include "keyword_notes_text.inc"
+    ;
+
+constexpr std::string_view kSeparator = " | ";
+constexpr int kMostEdits = 2;
+constexpr std::size_t kMostSuggestions = 3;
+
+char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool same_name(std::string_view a, std::string_view b) {
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (lower(a[i]) != lower(b[i]))
+            return false;
+    return true;
+}
+
+std::vector<std::string> split_fields(std::string_view line) {
+    std::vector<std::string> fields;
+    for (;;) {
+        std::size_t at = line.find(kSeparator);
+        fields.emplace_back(line.substr(0, at));
+        if (at == std::string_view::npos)
+            return fields;
+        line.remove_prefix(at + kSeparator.size());
+    }
+}
+
+// The first error of the line, empty when it is well formed.
+std::string read_note(const std::vector<std::string> &fields, KeywordNote *note) {
+    if (fields.size() < 3)
+        return "too few fields";
+    note->group = fields[0];
+    note->name = fields[1];
+    const std::string &arity = fields[2];
+    auto [end, error] = std::from_chars(arity.data(), arity.data() + arity.size(), note->argc);
+    if (error != std::errc() || end != arity.data() + arity.size())
+        return "arity is not a number";
+    if (note->argc == 0) {
+        if (fields.size() != 6)
+            return "a constant has 6 fields";
+        note->value = fields[3];
+        note->unit = fields[4];
+        note->meaning = fields[5];
+    } else {
+        if (fields.size() != 7)
+            return "a function has 7 fields";
+        note->arguments = fields[3];
+        note->meaning = fields[4];
+        note->domain = fields[5];
+        note->codes = fields[6];
+    }
+    for (const std::string &field : fields)
+        if (field.empty())
+            return "an empty field";
+    return {};
+}
+
+// Optimal string alignment distance, letters compared without regard to case.
+int edit_distance(std::string_view a, std::string_view b) {
+    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
+    for (std::size_t i = 0; i <= a.size(); ++i)
+        d[i][0] = static_cast<int>(i);
+    for (std::size_t j = 0; j <= b.size(); ++j)
+        d[0][j] = static_cast<int>(j);
+    for (std::size_t i = 1; i <= a.size(); ++i)
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            int cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
+            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
+            if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) &&
+                lower(a[i - 2]) == lower(b[j - 1]))
+                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+        }
+    return d[a.size()][b.size()];
+}
+
+}  // namespace
+
+KeywordNotes parse_keyword_notes(std::string_view text) {
+    KeywordNotes result;
+    int number = 0;
+    while (!text.empty()) {
+        std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        ++number;
+        if (line.empty() || line.front() == '#')
+            continue;
+        std::string problem;
+        if (line.starts_with("== ")) {
+            std::vector<std::string> fields = split_fields(line.substr(3));
+            if (fields.size() == 2 && !fields[0].empty() && !fields[1].empty())
+                result.groups.push_back({fields[0], fields[1]});
+            else
+                problem = "a group is \"== key | title\"";
+        } else {
+            KeywordNote note;
+            problem = read_note(split_fields(line), &note);
+            if (problem.empty() &&
+                std::none_of(result.groups.begin(), result.groups.end(),
+                             [&](const KeywordGroup &group) { return group.key == note.group; }))
+                problem = "no group \"" + note.group + "\"";
+            if (problem.empty())
+                result.notes.push_back(std::move(note));
+        }
+        if (!problem.empty() && result.error.empty())
+            result.error = "line " + std::to_string(number) + ": " + problem;
+    }
+    return result;
+}
+
+const KeywordNotes &keyword_notes() {
+    static const KeywordNotes notes = parse_keyword_notes(kNotesText);
+    return notes;
+}
+
+std::string note_heading(const KeywordNote &note) {
+    if (note.argc == 0)
+        return note.name;
+    return note.name + "(" + note.arguments + ")";
+}
+
+std::string note_line(const KeywordNote &note) {
+    if (note.argc != 0)
+        return note_heading(note) + ": " + note.meaning + ". Domain: " + note.domain +
+               ". Codes: " + note.codes + ".";
+    std::string line = note.name;
+    if (note.value != "-") {
+        line += " = " + note.value;
+        if (note.unit != "-")
+            line += " " + note.unit;
+    }
+    return line + ": " + note.meaning + ".";
+}
+
+const KeywordNote *find_note(std::string_view name) {
+    for (const KeywordNote &note : keyword_notes().notes)
+        if (same_name(note.name, name))
+            return &note;
+    return nullptr;
+}
+
+std::vector<const KeywordNote *> notes_beginning(std::string_view prefix) {
+    std::vector<const KeywordNote *> found;
+    for (const KeywordNote &note : keyword_notes().notes)
+        if (note.name.size() >= prefix.size() &&
+            same_name(std::string_view(note.name).substr(0, prefix.size()), prefix))
+            found.push_back(&note);
+    return found;
+}
+
+std::vector<std::string> nearest_names(std::string_view word) {
+    // A short word is near too many names: "qq" is two edits from "pi".
+    const int most = std::min<int>(kMostEdits, static_cast<int>(word.size() / 2));
+    int best = most + 1;
+    std::vector<std::string> names;
+    for (const KeywordNote &note : keyword_notes().notes) {
+        // Each edit changes the length by one at most: a long word costs no
+        // more than a short one.
+        const std::size_t longer = std::max(word.size(), note.name.size());
+        const std::size_t shorter = std::min(word.size(), note.name.size());
+        if (longer - shorter > static_cast<std::size_t>(most))
+            continue;
+        int distance = edit_distance(word, note.name);
+        if (distance > most || distance > best)
+            continue;
+        if (distance < best) {
+            best = distance;
+            names.clear();
+        }
+        if (names.size() < kMostSuggestions)
+            names.push_back(note.name);
+    }
+    return names;
+}
+
+}  // namespace quorvex_cli

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+// quorvex --list [PREFIX] and, at the prompt, help and help NAME: the lines
+// of the notes on the names of the language.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quorvex_cli {
+
+struct Listing {
+    std::vector<std::string> lines;
+    std::string error;  // set when no line matched
+};
+
+// Every name that begins with prefix (all names for an empty one).
+Listing list_names(std::string_view prefix);
+
+// The line of name alone when it is a name, otherwise as list_names.
+Listing help_for(std::string_view name);
+
+// word with every byte outside printable ASCII shown as '?', so that what
+// the user typed cannot drive the terminal, and cut after 40 characters.
+std::string shown_word(std::string_view word);
+
+// The topic of a line "help" (empty) or "help NAME", blanks around it
+// allowed; nothing for any other line, which is an expression.
+std::optional<std::string> help_topic(std::string_view line);
+
+}  // namespace quorvex_cli

@@ -1,0 +1,27 @@
+# SPDX-License-Identifier: MIT
+# Run with cmake -P: fails unless the page, as man shows it, names every name
+# of the notes on the keyword table as a heading line of its own.
+#   -DMAN=<man> -DPAGE=<roff file> -DNOTES=<keyword_notes.txt>
+set(ENV{LC_ALL} C)
+set(ENV{MANWIDTH} 80)
+execute_process(COMMAND ${MAN} -l ${PAGE} OUTPUT_VARIABLE text RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "man -l ${PAGE} failed (status ${status})")
+endif()
+file(READ ${NOTES} notes)
+string(REGEX MATCHALL "\n[a-z]+ \\| [a-z0-9]+ \\| " rows "${notes}")
+set(count 0)
+set(missing "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE "^\n[a-z]+ \\| ([a-z0-9]+) \\| $" "\\1" name "${row}")
+  math(EXPR count "${count} + 1")
+  if(NOT text MATCHES "\n       ${name}(\\([^\n]*\\))?\n")
+    list(APPEND missing ${name})
+  endif()
+endforeach()
+if(count LESS 122)
+  message(FATAL_ERROR "only ${count} names read from ${NOTES}")
+endif()
+if(missing)
+  message(FATAL_ERROR "names missing from ${PAGE}: ${missing}")
+endif()
