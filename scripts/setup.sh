@@ -5,18 +5,27 @@
 # system is changed: the tests' decimal-comma locale is compiled into the
 # build tree, from the sources in the locales package.
 set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+
+# The Build-Depends of debian/control, one name a line: of alternatives the
+# first, without version, architecture or build-profile restrictions. The
+# debhelper-compat level is a name that debhelper provides.
+build_depends() {
+  awk '/^Build-Depends:/ {field = 1; sub(/^Build-Depends:/, ""); print; next}
+       field && /^[ \t]/ {print; next}
+       {field = 0}' "$root/debian/control" |
+    tr ',' '\n' | sed -e 's/|.*//' -e 's/[[(<].*//' -e 's/[[:space:]]//g' |
+    sed -e 's/^debhelper-compat$/debhelper/' | grep -v '^$'
+}
 
 # Each group with what it is for.
 groups=(
-  "build:cmake g++ make pkg-config"
+  "build, with the tests (debian/control's Build-Depends):build-essential $(build_depends | tr '\n' ' ')"
   "format check:clang-format"
-  "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
+  "tests under a display:xvfb xauth"
   "benchmarks:libbenchmark-dev libmuparser-dev"
-  "window programs:qt6-base-dev qt6-svg-dev libgl-dev"
-  "command line:libedit-dev libbsd-dev"
   "fuzzer:clang libclang-rt-14-dev"
-  "manual pages:scdoc man-db groff-base"
-  "Debian packages:dpkg-dev fakeroot file lintian desktop-file-utils appstream"
+  "Debian packages:blhc devscripts file lintian desktop-file-utils appstream"
   "regenerating the tests' reference values:python3-mpmath"
 )
 

@@ -244,7 +244,7 @@ uint64_t from_environment(const char *name, uint64_t fallback) {
 // argument of a call, as the fuzzer's seed script gathers them.
 std::vector<std::string> table_texts() {
     std::vector<std::string> texts;
-    const std::filesystem::path folder = std::filesystem::path(__FILE__).parent_path();
+    const std::filesystem::path folder(QV_ENGINE_TEST_SOURCES);
     std::error_code error;
     for (const auto &file : std::filesystem::directory_iterator(folder, error)) {
         const std::string name = file.path().filename().string();
@@ -400,7 +400,7 @@ TEST(CompiledEquivalence, TableTextsAndTheirMutations) {
     std::vector<std::string> seeds = table_texts();
     for (const char *text : kRegressions)
         seeds.push_back(text);
-    ASSERT_GT(seeds.size(), 100u) << "the test tables were not found beside " << __FILE__;
+    ASSERT_GT(seeds.size(), 100u) << "the test tables were not found in " << QV_ENGINE_TEST_SOURCES;
     test::ExpressionGenerator g(from_environment("QV_DIFF_SEED", 20260707) + 1);
     for (const std::string &text : seeds) {
         std::string fault = compare(text, random_inputs(g));
