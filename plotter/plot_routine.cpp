@@ -242,10 +242,9 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.curX = x;
             outcome.curY = value;
         }
-        curve.meetings = readable
-                             ? findAxisMeetings(curve.values, frame.grid, settings.decimalPattern,
-                                                evaluatorFor(engine, text))
-                             : AxisMeetings{};
+        curve.meetings =
+            readable ? findAxisMeetings(curve.values, frame.grid, evaluatorFor(engine, text))
+                     : AxisMeetings{};
         drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
         if (outcome.status != PlotOutcome::Status::Completed)
             break;
