@@ -49,11 +49,11 @@ double wheelMagnification(double mag, double angleDelta) {
         return mag;
     const double notches = std::abs(angleDelta) / notch;
     const double factor = notches == 1 ? notchFactor : std::pow(notchFactor, notches);
-    // Carried at the 15 significant digits of the program's number texts, so
-    // that the box shows 60.5 after two notches from 50, not the product's
-    // last-bit noise; zooming in and out again comes back to the same texts.
+    // Rounded to 6 significant digits, which the magnification box shows
+    // whole at its width (129.687, not 129.687123005 cut short); zooming in
+    // and out again comes back to the same texts.
     const double turned =
-        QString::number(angleDelta > 0 ? mag * factor : mag / factor, 'g', 15).toDouble();
+        QString::number(angleDelta > 0 ? mag * factor : mag / factor, 'g', wheelDigits).toDouble();
     const double low = std::min(smallestMagnification, mag);
     const double high = std::max(largestMagnification, mag);
     return std::clamp(turned, low, high);

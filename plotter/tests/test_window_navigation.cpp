@@ -111,11 +111,11 @@ private slots:
         QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100"
                                          << "80.5255";
         QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100"
-                                           << "31.0460661529577";
+                                           << "31.046";
         QTest::newRow("five notches in one turn") << QPointF(321, 123) << QList<int>{600} << "100"
                                                   << "80.5255";
         QTest::newRow("half a notch") << QPointF(260.5, 77.25) << QList<int>{60} << "100"
-                                      << "52.4404424085076";
+                                      << "52.4404";
         QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100"
                                            << "50";
         QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250"
@@ -144,6 +144,21 @@ private slots:
         QVERIFY(messages->messages.empty());
     }
 
+    // Ten notches from 50 and one down from the top: six significant digits,
+    // not the product's fifteen; the spinner then steps from them.
+    void wheel_texts_are_short_and_the_spinner_steps_from_them() {
+        for (int i = 0; i < 10; ++i)
+            wheel(surface, {250, 200}, 120);
+        QCOMPARE(editmag->text(), QStringLiteral("129.687"));
+        editmag->setFocus();
+        QTest::keyClick(editmag, Qt::Key_Up);
+        QCOMPARE(editmag->text(), QStringLiteral("130"));
+        editmag->setText(QStringLiteral("100000"));
+        wheel(surface, {250, 200}, -120);
+        QCOMPARE(editmag->text(), QStringLiteral("90909.1"));
+        QVERIFY(messages->messages.empty());
+    }
+
     void control_wheel_zooms_as_the_wheel_does() {
         wheel(surface, {100, 100}, 120, Qt::ControlModifier);
         QCOMPARE(editmag->text(), QStringLiteral("55"));
@@ -161,7 +176,7 @@ private slots:
         QTest::newRow("at the top") << "100000" << 120 << "100000" << false;
         QTest::newRow("down to the bottom") << "1.05" << -120 << "1" << true;
         QTest::newRow("at the bottom") << "1" << -1200 << "1" << false;
-        QTest::newRow("down from the top") << "100000" << -120 << "90909.0909090909" << true;
+        QTest::newRow("down from the top") << "100000" << -120 << "90909.1" << true;
         // A hand-typed magnification outside the range is not pushed further
         // out, and a turn towards the range moves it as usual.
         QTest::newRow("below, further down") << "0.5" << -120 << "0.5" << false;
@@ -333,8 +348,17 @@ private slots:
                                                     << "1" << int(Qt::Key_Down) << "1";
         QTest::newRow("width up") << "DrawWidthTxt"
                                   << "1" << int(Qt::Key_Up) << "2";
+        // The spinner's range is the box's: 1 to 100.
+        QTest::newRow("width past 10") << "DrawWidthTxt"
+                                       << "20" << int(Qt::Key_Up) << "21";
         QTest::newRow("width at its top") << "DrawWidthTxt"
-                                          << "10" << int(Qt::Key_Up) << "10";
+                                          << "100" << int(Qt::Key_Up) << "100";
+        // From what the box shows: a zoom's fraction goes to the next whole number.
+        QTest::newRow("magnification after a zoom, up") << "editmag"
+                                                        << "66.55" << int(Qt::Key_Up) << "67";
+        QTest::newRow("magnification after a zoom, down")
+            << "editmag"
+            << "129.687" << int(Qt::Key_Down) << "129";
         QTest::newRow("stretch down") << "Xeditmag"
                                       << "100" << int(Qt::Key_Down) << "90";
     }
