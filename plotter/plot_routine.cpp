@@ -90,9 +90,12 @@ void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &
         while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1)
             ++nextBreak;
         const bool broken = nextBreak != curve.meetings.breaks.end() && *nextBreak == i - 1;
+        // Both ends on whole pixels by the one rounding: a row a hair below
+        // a whole number (mag * x rounds either way of it) would otherwise
+        // paint the pixel above the one the next segment starts from.
         if (!broken && std::isfinite(row) && std::isfinite(prevRow))
-            drawSegment(surface, frame, frame.grid.columnAt(i - 1), prevRow, frame.grid.columnAt(i),
-                        row, color);
+            drawSegment(surface, frame, pixel(frame.grid.columnAt(i - 1)), prevRow,
+                        pixel(frame.grid.columnAt(i)), pixel(row), color);
         prevRow = pixel(row);
     }
 }

@@ -322,6 +322,45 @@ private slots:
         QCOMPARE(opsOf(surface, DrawOp::Line, orange), 0);
     }
 
+    // A 1-px line of slope 1 or -1 is one pixel in every row and every
+    // column it crosses, on both sides of the origin: mag * x lies a hair
+    // off a whole row on one side, and both ends of a segment take one rounding.
+    void thin_lines_are_one_pixel_at_any_magnification_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<double>("mag");
+        for (double mag : {50.0, 1000.0, 100000.0}) {
+            // The last a third of a pixel off the whole rows.
+            const QStringList expressions{"x", "-x", QStringLiteral("x+1/(3*%1)").arg(mag)};
+            for (const QString &text : expressions)
+                QTest::addRow("%s at %g", qPrintable(text), mag) << text << mag;
+        }
+    }
+
+    void thin_lines_are_one_pixel_at_any_magnification() {
+        QFETCH(QString, expression);
+        QFETCH(double, mag);
+        PlotSettings settings = settingsFor(expression);
+        settings.mag = mag;
+        plot(settings);
+        const QImage image = surface.picture();
+        int rows = 0;
+        for (int y = 0; y < 400; ++y) {
+            int inRow = 0;
+            for (int x = 0; x < 500; ++x)
+                inRow += QColor(image.pixel(x, y)) == blue;
+            QVERIFY2(inRow <= 1, qPrintable(QStringLiteral("row %1: %2").arg(y).arg(inRow)));
+            rows += inRow;
+        }
+        for (int x = 0; x < 500; ++x) {
+            int inColumn = 0;
+            for (int y = 0; y < 400; ++y)
+                inColumn += QColor(image.pixel(x, y)) == blue;
+            QVERIFY2(inColumn <= 1,
+                     qPrintable(QStringLiteral("column %1: %2").arg(x).arg(inColumn)));
+        }
+        QVERIFY(rows >= 399);
+    }
+
     void missing_engine_is_found_at_the_first_expression() {
         plotter::EngineBinding missing(QStringLiteral("NoSuchEngine"));
         PlotSettings settings = settingsFor("");
