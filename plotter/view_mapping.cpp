@@ -30,6 +30,15 @@ QPointF ViewMapping::plotPoint(QPointF pixel) const {
     return {(pixel.x() - o.x()) / (mag * xScale), (o.y() - pixel.y()) / mag};
 }
 
+QPointF ViewMapping::drawnPoint(QPointF pointer) const {
+    // As the plot routine rounds them: the size in single precision, halves to even.
+    const double ox = std::nearbyint(static_cast<float>(width) / 2 + offX);
+    const double oy = std::nearbyint(static_cast<float>(height) / 2 + offY);
+    const double ox0 = std::nearbyint(ox / xScale);
+    const double column = std::floor(pointer.x()), row = std::floor(pointer.y());
+    return {(column / xScale - ox0) / mag, (oy - row) / mag};
+}
+
 ViewMapping ViewMapping::zoomedAbout(QPointF pixel, double newMag) const {
     ViewMapping zoomed = *this;
     zoomed.mag = newMag;

@@ -30,6 +30,10 @@ struct ViewMapping {
     QPointF origin() const { return {width / 2 + offX, height / 2 + offY}; }
     // The plot point (x, y) at a pixel position, y upwards.
     QPointF plotPoint(QPointF pixel) const;
+    // The plot point that the drawing puts at the pixel under a pointer:
+    // with the origin on the whole pixel the axes are drawn through and the
+    // column's sample point, so the axes read 0 at any surface size.
+    QPointF drawnPoint(QPointF pointer) const;
     // The same view at magnification newMag, with the origin moved so that
     // the plot point at `pixel` stays there.
     ViewMapping zoomedAbout(QPointF pixel, double newMag) const;

@@ -424,6 +424,33 @@ private slots:
         QVERIFY(overlay()->readout().isEmpty());
     }
 
+    // On the drawn axes the readout says 0 whatever the surface's size: an
+    // odd height puts the centre between two rows, and the axis on one of them.
+    void readout_reads_zero_on_the_drawn_axes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("magnification");
+        for (const QSize size : {QSize(500, 400), QSize(500, 231), QSize(493, 231), QSize(77, 101)})
+            for (const char *mag : {"50", "1000"})
+                QTest::addRow("%dx%d at %s", size.width(), size.height(), mag) << size << mag;
+    }
+
+    void readout_reads_zero_on_the_drawn_axes() {
+        QFETCH(QSize, size);
+        QFETCH(QString, magnification);
+        window->resize(clientFor(window, size.width(), size.height()));
+        QCoreApplication::processEvents();
+        QCOMPARE(surface->size(), size);
+        editmag->setText(magnification);
+        surface->clearOps();
+        pressDraw(window);
+        const Frame frame = frameOf(window, *surface);
+        for (double within : {0.0, 0.5, 0.99}) {
+            pointerAt(surface, QPointF(frame.ox + within, frame.oy + within));
+            const QString zero = magnification == "50" ? QStringLiteral("0.00") : "0.000";
+            QCOMPARE(overlay()->readout(), QStringLiteral("x = %1  y = %1").arg(zero));
+        }
+    }
+
     void readout_follows_redraws_and_stays_out_of_the_picture() {
         pointerAt(surface, {300, 150});
         QCOMPARE(overlay()->readout(), QStringLiteral("x = 1.00  y = 1.00"));
@@ -461,10 +488,20 @@ private slots:
         pointerAt(surface, {333, 111});
         const QString before = overlay()->readout();
         QCOMPARE(before, QStringLiteral("x = 1.66  y = 1.78"));
+        // The readout says what the drawing puts at the pixel, and a zoom
+        // keeps the point there to within the pixel: within one pixel's step
+        // at the new magnification, and the printed rounding.
+        const auto near = [&](const QString &text) {
+            const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+            const QStringList was = before.split(' ', Qt::SkipEmptyParts);
+            const double step = 1 / editmag->text().toDouble() + 0.005;
+            return std::abs(parts[2].toDouble() - was[2].toDouble()) <= step &&
+                   std::abs(parts[5].toDouble() - was[5].toDouble()) <= step;
+        };
         wheel(surface, {333, 111}, 120);
-        QCOMPARE(overlay()->readout(), before);
+        QVERIFY2(near(overlay()->readout()), qPrintable(overlay()->readout()));
         wheel(surface, {333, 111}, -240);
-        QCOMPARE(overlay()->readout(), before);
+        QVERIFY2(near(overlay()->readout()), qPrintable(overlay()->readout()));
     }
 };
 
