@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/plotter_window.h"
+#include "plotter/preferences.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"
 #include "ui/platform.h"
@@ -17,6 +18,7 @@ int main(int argc, char **argv) {
     parser.process(application);  // --help, --version and unknown options end here
 
     ui::enterProgramFolder();
+    plotter::rememberPreferences(true);
     plotter::Sample4 window;
     window.show();  // its first resize draws the first plot
     return application.exec();
