@@ -300,7 +300,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
         }
         if (!pacer.stopped())
             curve.meetings =
-                readable ? findAxisMeetings(curve.values, frame.grid, settings.decimalPattern,
+                readable ? findAxisMeetings(curve.values, frame.grid,
                                             evaluatorFor(engine, text, settings, &pacer))
                          : AxisMeetings{};
         if (pacer.stopped()) {

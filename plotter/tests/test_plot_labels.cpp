@@ -73,8 +73,8 @@ private slots:
             << "x-0.013" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 0.01 ", 251}};
         QTest::newRow("exact zero at a sample counts once")
             << "x-1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 1 ", 300}};
-        QTest::newRow("a run of zeros counts at its first sample")
-            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{"-5 ", 0}};
+        QTest::newRow("a curve lying on the axis has no crossing")
+            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
         QTest::newRow("no crossing")
             << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
         QTest::newRow("5000 per unit: once, not on every sample near it")

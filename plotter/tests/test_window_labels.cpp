@@ -137,14 +137,14 @@ private slots:
                                    << "10" << numbers << QStringList{} << true;
         QTest::newRow("int jumps") << "int(x)-0.5"
                                    << "10" << numbers << QStringList{} << true;
-        // Touching zeros: no sign change, a sample zero at two decimals.
+        // Touching zeros: no sign change, a local minimum of |f| that reaches 0.
         QTest::newRow("sin squared touches")
             << "sin(x)^2"
             << "50" << numbers << QStringList{"-3.14 ", " 3.14 "} << true;
-        // 1.00 and 1.02 lie equally near 1.01: the first of equal |f| has it.
+        // Between the samples 1.00 and 1.02: the search finds 1.01 itself.
         QTest::newRow("square touches between samples")
             << "(x-1.01)^2"
-            << "50" << numbers << QStringList{" 1 "} << true;
+            << "50" << numbers << QStringList{" 1.01 "} << true;
         QTest::newRow("simple roots") << "x^3-x"
                                       << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
         QTest::newRow("pi mode") << "sin(x)"
