@@ -299,10 +299,10 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.curY = value;
         }
         if (!pacer.stopped())
-            curve.meetings =
-                readable ? findAxisMeetings(curve.values, frame.grid,
-                                            evaluatorFor(engine, text, settings, &pacer))
-                         : AxisMeetings{};
+            curve.meetings = readable
+                                 ? findAxisMeetings(curve.values, frame.grid,
+                                                    evaluatorFor(engine, text, settings, &pacer))
+                                 : AxisMeetings{};
         if (pacer.stopped()) {
             outcome.status = PlotOutcome::Status::Cancelled;
             return outcome;

@@ -107,6 +107,9 @@ void Sample4::readExplorationSettings(PlotSettings &settings) const {
 // ---- parameters -------------------------------------------------------------
 
 void Sample4::expressionsChanged() {
+    // Typing into an expression box during a long run stops it for a run of the new texts.
+    if (runs_.running())
+        Command1_Click();
     RegisterSet used;
     for (const QLineEdit *box : editcalc)
         if (!box->text().isEmpty())
