@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -115,7 +116,7 @@ void replayFill(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
         painter.fillRect(box.translated(-0.5, -0.5), op.color);
 }
 
-void replayText(QPainter &painter, const ui::DrawOp &op) {
+void replayText(QPainter &painter, const ui::DrawOp &op, const QColor &background) {
     const QPointF at = op.fromPx;
     if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
         return;
@@ -124,7 +125,14 @@ void replayText(QPainter &painter, const ui::DrawOp &op) {
     painter.setPen(op.color);
     const QFontMetricsF metrics(font, painter.device());
     // Strokes are drawn about pixel centres, text from the pixel's corner.
-    painter.drawText(at + QPointF(-0.5, metrics.ascent() - 0.5), op.text);
+    const QPointF baseline = at + QPointF(-0.5, metrics.ascent() - 0.5);
+    if (op.halo > 0) {
+        QPainterPath outline;
+        outline.addText(baseline, font, op.text);
+        painter.strokePath(outline,
+                           QPen(background, op.halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.drawText(baseline, op.text);
 }
 
 void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
@@ -152,7 +160,7 @@ void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
             replayFill(painter, op, bounds);
             break;
         case ui::DrawOp::Print:
-            replayText(painter, op);
+            replayText(painter, op, surface.backColor());
             break;
         case ui::DrawOp::Line:
             break;

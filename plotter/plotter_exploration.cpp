@@ -109,7 +109,7 @@ void Sample4::readExplorationSettings(PlotSettings &settings) const {
 void Sample4::expressionsChanged() {
     // Typing into an expression box during a long run stops it for a run of the new texts.
     if (runs_.running())
-        Command1_Click();
+        quietRedraw();
     RegisterSet used;
     for (const QLineEdit *box : editcalc)
         if (!box->text().isEmpty())
@@ -137,10 +137,9 @@ void Sample4::expressionsChanged() {
 }
 
 void Sample4::parametersChanged() {
-    // Only a picture that a completed run put there follows the sliders: after a
-    // message, as after a drag, the next redraw waits for the draw button.
-    if (PlotDone)
-        Command1_Click();
+    // A slider follows live; a value where an expression fails marks its box
+    // instead of opening a message box under the moving handle.
+    quietRedraw();
 }
 
 // ---- preferences ------------------------------------------------------------

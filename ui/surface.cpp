@@ -10,6 +10,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
 #include <cmath>
@@ -71,6 +72,7 @@ struct Surface::State {
     QColor backColor = Qt::white;
     QFont font;
     bool fontSet = false;
+    double halo = 0;
     double currentX = 0, currentY = 0;
     QPointF lastEnd{qQNaN(), qQNaN()};  // logical pixel where the last wide segment ended
 
@@ -225,8 +227,10 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.width = d->drawWidth;
     op.penWidth = d->penWidth;
     op.style = d->penStyle;
-    if (kind == DrawOp::Print)
+    if (kind == DrawOp::Print) {
         op.font = d->fontSet ? d->font : font();
+        op.halo = d->halo;
+    }
     // A clear leaves nothing of the picture before it to replay.
     if (kind == DrawOp::Cls || kind == DrawOp::Refresh)
         d->pictureOps.clear();
@@ -313,6 +317,10 @@ void Surface::setFontSize(double points) {
 void Surface::setTextFont(const QFont &font) {
     d->font = font;
     d->fontSet = true;
+}
+
+void Surface::setTextHalo(double width) {
+    d->halo = std::isfinite(width) ? std::clamp(width, 0.0, 16.0) : 0;
 }
 
 void Surface::setBackColor(const QColor &color) {
@@ -452,11 +460,18 @@ void Surface::print(const QString &text) {
         const QPointF at = mapped(d->currentX, d->currentY);
         if (std::abs(at.x()) < farAway && std::abs(at.y()) < farAway && !row.isEmpty() &&
             !d->mappedSize.isEmpty()) {
+            const QPointF baseline(at.x(), at.y() + metrics.ascent());
+            if (d->halo > 0) {
+                QPainterPath outline;
+                outline.addText(baseline, font, row);
+                p->strokePath(outline, QPen(d->backColor, d->halo, Qt::SolidLine, Qt::RoundCap,
+                                            Qt::RoundJoin));
+            }
             if (d->painterColor != d->foreColor || d->painterWidth != 1) {
                 p->setPen(QPen(d->foreColor, 1));
                 d->painterColor = QColor();
             }
-            p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), row);
+            p->drawText(baseline, row);
             changed();
         }
         d->currentX = scaleLeft();

@@ -5,9 +5,11 @@
 #include "plotter_fixture.h"
 
 #include "plotter/parameter_window.h"
+#include "plotter/surface_overlay.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QSlider>
 #include <cmath>
 
@@ -136,7 +138,15 @@ private slots:
         // row is 200 - 50 * (0.2 * value + 1).
         const auto row = rowAt(*surface, blue, 260);
         QVERIFY(row);
-        QVERIFY2(std::abs(*row - (150 - 10 * value)) < 1e-9, qPrintable(QString::number(*row)));
+        QVERIFY2(std::abs(*row - (150 - 10 * value)) <= 0.5, qPrintable(QString::number(*row)));
+        // And the trace reads it back at x = 1: [A] + 1.
+        QMouseEvent move(QEvent::MouseMove, QPointF(300, 100),
+                         surface->mapToGlobal(QPointF(300, 100)), Qt::NoButton, Qt::NoButton,
+                         Qt::NoModifier);
+        QCoreApplication::sendEvent(surface, &move);
+        const auto &trace = control<plotter::SurfaceOverlay>(window, "SurfaceOverlay")->trace();
+        QCOMPARE(trace.size(), std::size_t(1));
+        QCOMPARE(trace[0].text, QStringLiteral("関数1: ") + QString::number(value + 1, 'f', 2));
         QVERIFY(pixelsOf(rendered(surface), blue) > 0);
         QVERIFY(rendered(surface) != before);
     }

@@ -273,6 +273,7 @@ private slots:
                                                 << "π,2π,･･･"
                                                 << "2*x+1"
                                                 << "π" << 407;
+        // The root's own column: pi at 250 + 157.08.
         QTest::newRow("crossings: multiples of pi") << "KoutenCmb"
                                                     << "π,2π,･･･"
                                                     << "sin(x)"
@@ -299,8 +300,11 @@ private slots:
         QCOMPARE(box->currentText(), text);
         const auto labelled = [&] {
             const auto printed = prints(*surface);
+            // A tick by the column it is centred on, a crossing by its left edge.
+            const bool tick = combo == "MemoriCmb";
             return std::any_of(printed.begin(), printed.end(), [&](const Printed &at) {
-                return at.text == label && qRound(at.x) == column;
+                return at.text == label &&
+                       (tick ? centreColumn(*surface, at) : qRound(at.x)) == column;
             });
         };
         pressDraw(window);
