@@ -29,6 +29,7 @@ namespace plotter {
 namespace {
 
 constexpr double panelHeight = 2535;  // twips: Frame1 keeps it whatever the window's size
+constexpr int smallestSurface = 100;  // pixels of the drawing surface a window always keeps
 const QString graphTitle = QStringLiteral("ｸﾞﾗﾌ");
 const QString magnificationName = QStringLiteral("倍率");
 const QString positiveMagnification = QStringLiteral("倍率は正の数値を入力してください");
@@ -75,6 +76,7 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
       }) {
     setObjectName(QStringLiteral("Sample4"));
     createControls();
+    keepPanelWhole();
     ui::clickButtonsOnReturn(this);
     arrangeTabOrder();
     Form_Initialize();
@@ -101,6 +103,17 @@ void Sample4::connectHandlers() {
 }
 
 // ---- start-up and layout ----------------------------------------------------
+
+void Sample4::keepPanelWhole() {
+    // The window never gets narrower than the panel's controls reach, nor
+    // lower than the panel over a small surface.
+    QRect controls;
+    for (const QWidget *control : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            controls |= control->geometry();
+    setMinimumSize(controls.right() + 1 + controls.left(),
+                   ui::twipsToPixelsRounded(panelHeight) + smallestSurface);
+}
 
 void Sample4::Form_Initialize() {
     // The program's folder was made current by main before the window existed.
@@ -353,6 +366,15 @@ void Sample4::Picture1_MouseUp(int, int, double x, double y) {
     Dragging = false;
 }
 
-void Sample4::Command2_Click() { ui::openWebPage(QString::fromLatin1(makerPage)); }
+void Sample4::Command2_Click() {
+    // Without a browser the user still gets the address, to copy.
+    const QString address = QString::fromLatin1(makerPage);
+    if (!ui::openWebPage(address))
+        ui::selectableMessageBox(
+            this,
+            QStringLiteral("ブラウザを起動できませんでした。次のアドレスを開いてください：\n") +
+                address,
+            QStringLiteral("最新版を確認"), ui::MessageIcon::Information);
+}
 
 }  // namespace plotter

@@ -82,6 +82,7 @@ protected:
 private:
     void createControls();
     void arrangeTabOrder();
+    void keepPanelWhole();
     void connectHandlers();
     void plotRoutine();
     PlotSettings readPlotSettings(double mag, double offX, double offY) const;

@@ -429,7 +429,8 @@ private slots:
     void readout_reads_zero_on_the_drawn_axes_data() {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QString>("magnification");
-        for (const QSize size : {QSize(500, 400), QSize(500, 231), QSize(493, 231), QSize(77, 101)})
+        for (const QSize size :
+             {QSize(500, 400), QSize(500, 231), QSize(493, 231), QSize(481, 101)})
             for (const char *mag : {"50", "1000"})
                 QTest::addRow("%dx%d at %s", size.width(), size.height(), mag) << size << mag;
     }
