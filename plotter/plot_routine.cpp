@@ -162,6 +162,9 @@ public:
           narrowest_(std::min(metrics_.horizontalAdvance(u' '),
                               metrics_.horizontalAdvance(QChar(0x03C0)))) {}
 
+    // Asked between the engine calls that place crossing labels.
+    Pacer *pacer = nullptr;
+
     void printAll(std::vector<Curve> &curves, EngineBinding &engine) {
         surface_.setTextHalo(labelHalo);
         const auto origin = frame_.grid.originSample();
@@ -225,7 +228,7 @@ private:
     }
 
     void printCrossings(Curve &curve, const std::optional<int64_t> &origin, EngineBinding &engine) {
-        const Evaluate evaluate = evaluatorFor(engine, *curve.text, settings_);
+        const Evaluate evaluate = evaluatorFor(engine, *curve.text, settings_, pacer);
         for (Root &root : curve.meetings.roots) {
             // At the origin's sample only the vertical axis's label stands.
             if (root.sample == origin)
@@ -365,7 +368,13 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
     }
 
     // What was drawn keeps its labels also when the run stops early.
-    LabelPrinter(surface, settings, frame).printAll(curves, engine);
+    LabelPrinter labels(surface, settings, frame);
+    labels.pacer = &pacer;
+    labels.printAll(curves, engine);
+    if (pacer.stopped()) {
+        outcome.status = PlotOutcome::Status::Cancelled;
+        return outcome;
+    }
     if (settings.legend) {
         std::vector<LegendRow> rows;
         for (std::size_t i = 0; i < expressionCount; ++i)

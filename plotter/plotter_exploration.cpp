@@ -79,6 +79,13 @@ void Sample4::createExploration() {
     connect(Parameters, &ParameterWindow::rangesChanged, this, [this] { savePreferences(); });
     for (QLineEdit *box : editcalc)
         connect(box, &QLineEdit::textChanged, this, &Sample4::expressionsChanged);
+    // A drag, an arrow key or a zoom during a long run moves the origin: the
+    // run in progress no longer shows it.
+    for (QLineEdit *box : {editmx, editmy})
+        connect(box, &QLineEdit::textChanged, this, [this] {
+            if (runs_.running())
+                quietRedraw();
+        });
 
     // Esc anywhere in the window stops a long run and a box zoom being dragged.
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);

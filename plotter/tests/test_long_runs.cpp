@@ -98,14 +98,16 @@ private slots:
         QVERIFY(messages->messages.empty());
     }
 
-    void the_draw_button_and_a_resize_stop_it_too_data() {
-        QTest::addColumn<bool>("resize");
-        QTest::newRow("draw button") << false;
-        QTest::newRow("resize") << true;
+    void the_draw_button_a_resize_and_a_moved_origin_stop_it_data() {
+        QTest::addColumn<int>("how");
+        QTest::newRow("draw button") << 0;
+        QTest::newRow("resize") << 1;
+        QTest::newRow("arrow key") << 2;
     }
-    void the_draw_button_and_a_resize_stop_it_too() {
-        QFETCH(bool, resize);
+    void the_draw_button_a_resize_and_a_moved_origin_stop_it() {
+        QFETCH(int, how);
         only(2, slowText());
+        surface->setFocus();
         QSignalSpy cancelled(window, &plotter::Sample4::runCancelled);
         int calls = 0;
         QTimer::singleShot(200, window, [&] {
@@ -114,16 +116,27 @@ private slots:
             box(window, "editcalc2")->blockSignals(true);
             box(window, "editcalc2")->setText(QStringLiteral("x/2"));
             box(window, "editcalc2")->blockSignals(false);
-            if (resize)
+            if (how == 0)
+                pressDraw(window);
+            else if (how == 1)
                 window->resize(window->width() + 40, window->height());
             else
-                pressDraw(window);
+                QTest::keyClick(surface, Qt::Key_Right);
         });
+        surface->clearOps();
         window->Command1_Click();
         QCOMPARE(calls, 1);
         QCOMPARE(cancelled.count(), 1);
         QVERIFY(window->PlotDone);
-        QCOMPARE(surface->width(), resize ? surfaceWidth + 40 : surfaceWidth);
+        QCOMPARE(surface->width(), how == 1 ? surfaceWidth + 40 : surfaceWidth);
+        // The picture shown is that of the origin in the boxes.
+        const double ox = (surface->width() / 2.0) + (how == 2 ? 10 : 0);
+        bool axisThere = false;
+        for (const DrawOp &op : surface->ops())
+            if (op.kind == DrawOp::Line && op.style == ui::PenStyle::Dot &&
+                op.from.x() == op.to.x())
+                axisThere = op.from.x() == ox;
+        QVERIFY(axisThere);
     }
 
     void escape_stops_it_and_starts_nothing() {
