@@ -243,7 +243,6 @@ void Sample4::ResetView_Click() {
     editmag->setText(initialMagnification);
     Xeditmag->setText(initialStretch);
     --heldRedraws_;
-    redrawHeld_ = false;
     Command1_Click();
 }
 
@@ -309,7 +308,6 @@ void Sample4::zoomToBox(const QRectF &box) {
     Xeditmag->setText(roundedText(stretch));
     Xeditmag->setCursorPosition(0);
     --heldRedraws_;
-    redrawHeld_ = false;
     Command1_Click();
 }
 
