@@ -31,12 +31,12 @@ constexpr double tickLabelGap = markBelow + 1;
 // How far a root's label stands below the horizontal axis, and an
 // intercept's right of the vertical one.
 constexpr double labelGap = 1;
-// The glyphs' outline stroked in the background colour under every label:
-// 1.5 pixels clear around each glyph, so that an aliased curve never touches
-// a smoothed glyph edge. Labels keep that much apart, so that one's halo
-// never cuts into another's glyphs.
-constexpr double labelHalo = 3;
-constexpr double haloReach = labelHalo / 2;
+// The glyphs' outline in the background colour under every label, a pixel
+// on every side. Labels keep that much apart and a pixel more (a glyph's
+// smoothed edge may reach past its advance), so that one's halo never cuts
+// into another's glyphs.
+constexpr double labelHalo = 2;
+constexpr double haloReach = labelHalo / 2 + 1;
 
 // Positions are whole pixels rounded as everywhere else: halves to even. They
 // stay doubles, so an origin or a row far outside the surface neither fails
