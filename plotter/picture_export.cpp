@@ -17,6 +17,7 @@
 #include <QSvgGenerator>
 #include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -205,14 +206,31 @@ QString replacedFile(const QString &fileName) {
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
+// The process's umask. umask(2) reads it only by setting it, and for that
+// instant a file another thread creates would get no mask at all; Linux
+// shows it in the process's status, which is read first.
+mode_t currentUmask() {
+    if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask & 0777);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // The mode a new file gets from the user's umask, or the replaced file's own.
 mode_t modeFor(const QByteArray &target) {
     struct stat old {};
     if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
         return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~currentUmask();
 }
 
 // The bytes written to a new file beside the target, flushed to the disk and
