@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <cerrno>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -246,10 +247,14 @@ QString replaceWhole(const QString &fileName, const QByteArray &bytes) {
     // rename replace it.
     if (targetInfo.exists() && ::access(target.constData(), W_OK) != 0)
         return systemReason(errno);
-    // Hidden, in the same folder so that the rename is one step on one file system.
-    QByteArray temporary = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") +
-                                             targetInfo.fileName()) +
-                           ".XXXXXX";
+    // Hidden, in the same folder so that the rename is one step on one file
+    // system. Its name is the target's, cut short where the marks around it
+    // would take it past the longest name a folder holds: a target of that
+    // length is still saved.
+    constexpr int marks = 1 + 7;  // the "." before, the ".XXXXXX" after
+    QByteArray name = QFile::encodeName(targetInfo.fileName());
+    name.truncate(NAME_MAX - marks);
+    QByteArray temporary = QFile::encodeName(targetInfo.absolutePath()) + "/." + name + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return systemReason(errno);
