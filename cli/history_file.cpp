@@ -174,12 +174,15 @@ bool read_lines(const std::string &path, bool tail, FileLines *read, std::string
     return true;
 }
 
-// The last entries that fit the count and the byte budget of a rewrite.
+// The last entries that fit the count and the byte budget of a rewrite, and
+// the newest one in any case. A budget as large as the size that calls for
+// the rewrite would leave the file one entry short of it, and have every
+// append that follows rewrite it again.
 std::vector<std::string> trimmed(const std::vector<std::string> &entries) {
     std::size_t bytes = 0, first = entries.size();
     while (first > 0 && entries.size() - first < kHistoryEntries) {
         const std::size_t line = entries[first - 1].size() + 1;
-        if (bytes + line > kHistoryTrimmedBytes)
+        if (first < entries.size() && bytes + line > kHistoryTrimmedBytes / 2)
             break;
         bytes += line;
         --first;

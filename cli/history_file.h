@@ -24,8 +24,10 @@ int make_parent_folders(const std::string &path);
 // The entries kept, and the most read of the file: a longer one is refused.
 constexpr std::size_t kHistoryEntries = 1000;
 constexpr std::size_t kHistoryMaxBytes = std::size_t(1) << 20;
-// What a rewrite leaves at most, so that appends have room below the bound;
-// an entry longer than this is not kept in the file.
+// The size past which an append has the file rewritten, so that appends
+// have room below the bound; an entry longer than this is not kept in the
+// file. A rewrite keeps half of it, and the newest entry whatever its size,
+// so that the appends after it run for a while before the next rewrite.
 constexpr std::size_t kHistoryTrimmedBytes = kHistoryMaxBytes / 2;
 
 // One line per entry. A file in the line editor's older form (a first line

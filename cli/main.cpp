@@ -11,6 +11,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "calculator.h"
 #include "calculator_line.h"
@@ -116,6 +117,18 @@ private:
     bool input_failed_ = false;
 };
 
+// Prints the help, the version or the list; the exit status.
+int print_text(std::string_view text) {
+    LineOutput out(stdout, false);
+    out.write_text(text);
+    if (!out.flush()) {
+        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
+                     std::strerror(out.error()));
+        return kExitInputOutput;
+    }
+    return 0;
+}
+
 // quorvex --list [PREFIX]; the exit status.
 int print_list(const Options &options) {
     const std::string prefix = options.expressions.empty() ? "" : options.expressions.front();
@@ -125,27 +138,10 @@ int print_list(const Options &options) {
                      listing.error.c_str());
         return kExitFailed;
     }
-    LineOutput out(stdout, false);
-    for (const std::string &text : listing.lines)
-        out.write_line(text);
-    if (!out.flush()) {
-        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
-                     std::strerror(out.error()));
-        return kExitInputOutput;
-    }
-    return 0;
-}
-
-// Prints the help or the version; the exit status.
-int print_text(const char *text) {
-    LineOutput out(stdout, false);
-    out.write_text(text);
-    if (!out.flush()) {
-        std::fprintf(stderr, "quorvex: cannot write to standard output: %s\n",
-                     std::strerror(out.error()));
-        return kExitInputOutput;
-    }
-    return 0;
+    std::string text;
+    for (const std::string &line : listing.lines)
+        text += line + '\n';
+    return print_text(text);
 }
 
 }  // namespace

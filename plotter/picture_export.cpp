@@ -18,7 +18,9 @@
 #include <QStandardPaths>
 #include <QSvgGenerator>
 #include <cerrno>
+#include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -224,14 +226,31 @@ QString replacedFile(const QString &fileName) {
     return target.isEmpty() ? info.symLinkTarget() : target;
 }
 
+// The process's umask. umask(2) reads it only by setting it, and for that
+// instant a file another thread creates would get no mask at all; Linux
+// shows it in the process's status, which is read first.
+mode_t currentUmask() {
+    if (std::FILE *status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found)
+            return mode_t(mask & 0777);
+    }
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return mask;
+}
+
 // The mode a new file gets from the user's umask, or the replaced file's own.
 mode_t modeFor(const QByteArray &target) {
     struct stat old {};
     if (::stat(target.constData(), &old) == 0 && S_ISREG(old.st_mode))
         return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    return 0666 & ~currentUmask();
 }
 
 // The bytes written to a new file beside the target, flushed to the disk and
@@ -247,10 +266,14 @@ QString replaceWhole(const QString &fileName, const QByteArray &bytes) {
     // rename replace it.
     if (targetInfo.exists() && ::access(target.constData(), W_OK) != 0)
         return systemReason(errno);
-    // Hidden, in the same folder so that the rename is one step on one file system.
-    QByteArray temporary = QFile::encodeName(targetInfo.absolutePath() + QStringLiteral("/.") +
-                                             targetInfo.fileName()) +
-                           ".XXXXXX";
+    // Hidden, in the same folder so that the rename is one step on one file
+    // system. Its name is the target's, cut short where the marks around it
+    // would take it past the longest name a folder holds: a target of that
+    // length is still saved.
+    constexpr int marks = 1 + 7;  // the "." before, the ".XXXXXX" after
+    QByteArray name = QFile::encodeName(targetInfo.fileName());
+    name.truncate(NAME_MAX - marks);
+    QByteArray temporary = QFile::encodeName(targetInfo.absolutePath()) + "/." + name + ".XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0)
         return systemReason(errno);

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 // A window placed at a fixed position lies wholly on the available area of
 // its screen (the screen less its panels), whatever the screen's size and
-// scale factor: it is moved in, never resized. Twip positions were chosen for
-// one screen; on a smaller one, or at twice the scale, a window would reach
-// past its edge with its buttons out of reach.
+// scale factor: keepOnScreen moves it in, and only reduceToFit, asked for
+// it, makes it smaller. Twip positions were chosen for one screen; on a
+// smaller one, or at twice the scale, a window would reach past its edge
+// with its buttons out of reach.
 #pragma once
 
 #include <QRect>

@@ -206,6 +206,35 @@ TEST_F(HistoryStore, KeepsTheFileWithinItsByteBound) {
     EXPECT_EQ(next.entries().back(), big + "+11");
 }
 
+// A file trimmed for its size is left room for more than one line: a rewrite
+// is due again only after many appends, not after each one.
+TEST_F(HistoryStore, ATrimForSizeLeavesRoomForTheNextLines) {
+    make_folder();
+    const std::string line(999, '1');
+    // Two lines short of where a trim is due.
+    const std::vector<std::string> earlier(kHistoryTrimmedBytes / (line.size() + 1) - 1, line);
+    spill(path_, lines_of(earlier));
+    HistoryFile history(path_);
+    ASSERT_TRUE(history.load()) << history.problem();
+    struct stat before {};
+    ASSERT_EQ(stat(path_.c_str(), &before), 0);
+    ASSERT_TRUE(history.add(std::string(999, '2'))) << history.problem();
+    ASSERT_TRUE(history.add(std::string(999, '3'))) << history.problem();
+    struct stat cut {};
+    ASSERT_EQ(stat(path_.c_str(), &cut), 0);
+    ASSERT_NE(cut.st_ino, before.st_ino) << "trimmed by now";
+    EXPECT_LE(std::size_t(cut.st_size), kHistoryTrimmedBytes);
+    for (int i = 0; i < 10; ++i) {
+        ASSERT_TRUE(history.add(std::string(999, '4') + std::to_string(i))) << history.problem();
+        struct stat after {};
+        ASSERT_EQ(stat(path_.c_str(), &after), 0);
+        ASSERT_EQ(after.st_ino, cut.st_ino) << "appended to, not rewritten again, at " << i;
+    }
+    const std::string text = slurp(path_);
+    EXPECT_EQ(text.substr(text.size() - 3), "49\n");
+    EXPECT_NE(text.find(std::string(999, '3') + "\n"), std::string::npos);
+}
+
 TEST_F(HistoryStore, ReadsTheLineEditorsOlderFormAndReplacesIt) {
     make_folder();
     spill(path_, "_HiStOrY_V2_\n1\\040+\\0402\nsin(x)\\011\\134\\0401\n\\M-C\\M-)\n");

@@ -17,6 +17,7 @@
 #include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -449,6 +450,19 @@ private slots:
         ::umask(mask);
         QCOMPARE(::stat(QFile::encodeName(fresh).constData(), &info), 0);
         QCOMPARE(info.st_mode & 07777, mode_t(0644));
+    }
+
+    // A name as long as a folder takes is saved, new or over an old file, and
+    // leaves nothing beside it.
+    void save_under_the_longest_name() {
+        const QString target = folder->filePath(QString(NAME_MAX - 4, u'p') + ".png");
+        for (int round = 0; round < 2; ++round) {
+            plotter::AnsweredSaveDialog dialog(target);
+            action("SavePicture")->trigger();
+            QVERIFY(messages->messages.empty());
+            QCOMPARE(rgb32(QImage(target, "PNG")), rgb32(surface->picture()));
+            QCOMPARE(namesIn(folder->path()), QStringList{QFileInfo(target).fileName()});
+        }
     }
 
     void read_only_file_stays() {
