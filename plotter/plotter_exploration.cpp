@@ -209,7 +209,8 @@ std::vector<TraceRow> Sample4::traceRows(QPointF pixel) const {
     if (!shownSettings_ || !shownView_ || !engine_.bound())
         return rows;
     const PlotSettings &settings = *shownSettings_;
-    const double x = shownView_->plotPoint(pixel).x();
+    // The x the readout names, so that the two never disagree.
+    const double x = shownView_->drawnPoint(pixel).x();
     // The row the plot puts a value at: from its whole-pixel origin.
     const double oy = std::nearbyint(static_cast<float>(settings.height) / 2 + settings.offY);
     for (int i = 0; i < expressionCount; ++i) {

@@ -80,8 +80,9 @@ private slots:
         pointerAt(surface, pixel);
         const std::vector<plotter::TraceRow> &rows = overlay()->trace();
         QCOMPARE(rows.size(), std::size_t(4));
-        const double x = (pixel.x() - 250) / 50;
-        QVERIFY(overlay()->readout().startsWith(QStringLiteral("x = ")));
+        // The pixel's column as the drawing maps it, which the readout names too.
+        const double x = (std::floor(pixel.x()) - 250) / 50;
+        QVERIFY(overlay()->readout().startsWith(QStringLiteral("x = %1 ").arg(x, 0, 'f', 2)));
         plotter::EngineBinding engine;
         QVERIFY(engine.bind());
         plotter::Registers registers{};
