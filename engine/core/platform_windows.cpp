@@ -56,6 +56,15 @@ void unlink(ThreadState *state) {
     LeaveCriticalSection(&states_lock);
 }
 
+// TlsGetValue sets the thread's last-error value to 0 when it succeeds: a
+// host that reads its own last error after a call must find it unchanged.
+void *slot_value() {
+    const DWORD host_error = GetLastError();
+    void *value = TlsGetValue(state_slot);
+    SetLastError(host_error);
+    return value;
+}
+
 ThreadState *new_state() {
     auto *state = new (std::nothrow) ThreadState;
     if (state) {
@@ -71,7 +80,7 @@ void free_state(ThreadState *state) {
 }
 
 void release_this_threads_state() {
-    auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot));
+    auto *state = static_cast<ThreadState *>(slot_value());
     if (!state || state == &spare)
         return;
     TlsSetValue(state_slot, nullptr);
@@ -92,14 +101,14 @@ void release_every_state() {
 }  // namespace
 
 ThreadState &this_thread() {
-    if (auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot)))
+    if (auto *state = static_cast<ThreadState *>(slot_value()))
         return *state;
     ThreadState *state = new_state();
     return state ? *state : spare;
 }
 
 bool begin_spare_state_call() {
-    if (TlsGetValue(state_slot) || new_state())
+    if (slot_value() || new_state())
         return false;
     // For this call the slot names the spare state, so that everything the
     // call reads or writes goes there, even if memory comes back meanwhile.

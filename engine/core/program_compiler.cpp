@@ -12,6 +12,7 @@
 // them in place.
 #include <cmath>
 #include <cstring>
+#include <unordered_map>
 
 #include "compiled_program.h"
 #include "elementary.h"
@@ -27,11 +28,10 @@ namespace {
 constexpr uint16_t kNumberTag = 0x8000;
 constexpr uint16_t kFirstScratch = 2;
 
-// Every token takes at least one character, so a text the cache keeps cannot
-// run out of slot numbers.
-static_assert(kFirstScratch + 2 * kMaxCachedTextLength < kNumberTag,
-              "scratch slots fit below the tag");
-static_assert(kMaxCachedTextLength < kNumberTag, "numbers fit below the tag");
+// Scratch slots in use at once are bounded by the nesting and the operands of
+// each level, but a long text may hold more distinct numbers than the slot
+// numbers below the tag: such a text is not compiled (CompiledProgram::fits).
+constexpr std::size_t kMaxSlots = kNumberTag;
 
 struct Slot {
     uint16_t index;
@@ -88,10 +88,45 @@ public:
 
     Recording(CompiledProgram *out, const int32_t *depth) : out_(out), depth_(depth) {}
 
+    // Equal numbers share a slot, which no run writes: a long list of the
+    // same few numbers needs few slots.
     int32_t constant(double value, Slot *out) {
-        *out = {static_cast<uint16_t>(kNumberTag | numbers_.size()), std::isfinite(value)};
-        numbers_.push_back(value);
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        std::size_t index = numbers_.size();
+        if (numbers_.size() <= kLinearSearch) {
+            for (std::size_t i = 0; i < numbers_.size(); ++i)
+                if (std::memcmp(&numbers_[i], &value, sizeof value) == 0) {
+                    index = i;
+                    break;
+                }
+            if (index == numbers_.size() && numbers_.size() == kLinearSearch)
+                for (std::size_t i = 0; i < numbers_.size(); ++i) {
+                    uint64_t known;
+                    std::memcpy(&known, &numbers_[i], sizeof known);
+                    number_slots_.emplace(known, static_cast<uint32_t>(i));
+                }
+        } else if (auto found = number_slots_.find(bits); found != number_slots_.end()) {
+            index = found->second;
+        }
+        if (index == numbers_.size()) {
+            if (numbers_.size() >= kMaxSlots) {
+                overflowed_ = true;
+                index = 0;
+            } else {
+                numbers_.push_back(value);
+                if (numbers_.size() > kLinearSearch)
+                    number_slots_.emplace(bits, static_cast<uint32_t>(index));
+            }
+        }
+        *out = {static_cast<uint16_t>(kNumberTag | (index & (kNumberTag - 1))),
+                std::isfinite(value)};
         return CALC_OK;
+    }
+
+    // Whether every slot number fits below the tag.
+    bool fits() const {
+        return !overflowed_ && next_scratch_high_ + numbers_.size() < kMaxSlots;
     }
 
     // x and y are the run's own inputs; every other row holds the same value
@@ -349,7 +384,10 @@ public:
 private:
     CompiledProgram *out_;
     const int32_t *depth_;
+    static constexpr std::size_t kLinearSearch = 16;
     std::vector<double> numbers_;
+    std::unordered_map<uint64_t, uint32_t> number_slots_;  // once there are many
+    bool overflowed_ = false;
     uint16_t next_scratch_ = kFirstScratch;
     uint16_t next_scratch_high_ = kFirstScratch;  // one past the highest slot used
 
@@ -365,7 +403,11 @@ private:
     Instruction *last_instruction() { return out_->code.empty() ? nullptr : &out_->code.back(); }
 
     uint16_t take_scratch() {
-        const uint16_t index = next_scratch_++;
+        if (next_scratch_ >= kNumberTag - 1)
+            overflowed_ = true;
+        else
+            ++next_scratch_;
+        const uint16_t index = static_cast<uint16_t>(next_scratch_ - 1);
         if (next_scratch_ > next_scratch_high_)
             next_scratch_high_ = next_scratch_;
         return index;
@@ -469,6 +511,11 @@ CompiledProgram compile_program(const char *text) {
                              : *position != '\0' ? CALC_ERR_SYNTAX
                                                  : CALC_OK;
         recording.end(result);
+    }
+    if (!recording.fits()) {
+        program = CompiledProgram{};
+        program.fits = false;
+        return program;
     }
     recording.lay_out();
     recording.fuse_products();

@@ -31,20 +31,53 @@ inline constexpr std::size_t kMargin = 32;
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
-    uint64_t last_use = 0;    // 0: holds nothing
+    std::size_t footprint = 0;  // the bytes this entry takes, itself included
+    Entry *newer = nullptr;     // the order of use, the entry used last first
+    Entry *older = nullptr;
+    Entry *next_in_bucket = nullptr;
     std::vector<char> bytes;  // the text, its NUL, and the margins
-    CompiledProgram program;
+    CompiledProgram program;  // empty when !program.fits: the text is read afresh
 
     const char *text() const { return bytes.data() + kMargin; }
 };
 
+// A text seen once is read afresh, and only noted here: most texts are seen
+// once, and reading one costs less than compiling it. Seen again while the
+// cache has room, or soon enough that it would still be kept, it is compiled.
+// Four ways per set, each a tag of the hash and the clock of its last sight.
+struct Sighting {
+    uint32_t tag = 0;  // 0: none
+    uint32_t at = 0;
+};
+inline constexpr int kSightingSets = 2048;
+inline constexpr int kSightingWays = 4;
+inline constexpr int kBuckets = 2 * kCachedTexts;
+
 struct Cache {
-    Entry entries[kCachedTexts];
     // The entry used last, which a plot asks for again and again; null until
     // an entry holds a text, and while the one it names is being replaced.
+    // Always the newest in the order of use, and always one with a program.
     Entry *recent = nullptr;
-    uint64_t clock = 0;
+    Entry *newest = nullptr;
+    Entry *oldest = nullptr;
+    Entry *long_entry = nullptr;  // the one text over kLongTextLength, apart
+    int entries = 0;              // in the order of use, the long entry not included
+    std::size_t bytes = 0;        // theirs
+    uint32_t clock = 0;           // calls that did not go to the recent entry
     TextCacheCounts counts;
+    Entry *buckets[kBuckets] = {};
+    Sighting sightings[kSightingSets][kSightingWays] = {};
+
+    Cache() = default;
+    Cache(const Cache &) = delete;
+    Cache &operator=(const Cache &) = delete;
+    ~Cache() {
+        while (Entry *entry = oldest) {
+            oldest = entry->newer;
+            delete entry;
+        }
+        delete long_entry;
+    }
 };
 
 }  // namespace cache_detail

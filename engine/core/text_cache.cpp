@@ -36,7 +36,11 @@ namespace {
 using cache_detail::Cache;
 using cache_detail::current_cache;
 using cache_detail::Entry;
+using cache_detail::kBuckets;
 using cache_detail::kMargin;
+using cache_detail::kSightingSets;
+using cache_detail::kSightingWays;
+using cache_detail::Sighting;
 
 #if defined(_WIN32)
 // The DLL keeps each thread's cache in the thread's state, held in a slot of
@@ -114,55 +118,155 @@ bool same_bytes(const char *a, const char *b, std::size_t length) {
     return true;
 }
 
-bool holds(const Entry &entry, const char *text, std::size_t length) {
-    return entry.last_use != 0 && entry.length == length && same_bytes(entry.text(), text, length);
+bool holds(const Entry &entry, uint64_t hash, const char *text, std::size_t length) {
+    return entry.hash == hash && entry.length == length && same_bytes(entry.text(), text, length);
 }
 
-Entry *find(Cache &c, const char *text, std::size_t length) {
-    const uint64_t hash = text_hash(text, length);
-    for (int i = 0; i < kCachedTexts; ++i) {
-        Entry &entry = c.entries[i];
-        if (entry.hash == hash && holds(entry, text, length)) {
-            c.recent = &entry;
-            return &entry;
-        }
-    }
+Entry *&bucket_of(Cache &c, uint64_t hash) { return c.buckets[hash & (kBuckets - 1)]; }
+
+Entry *find(Cache &c, uint64_t hash, const char *text, std::size_t length) {
+    if (length > kLongTextLength)
+        return c.long_entry && holds(*c.long_entry, hash, text, length) ? c.long_entry : nullptr;
+    for (Entry *entry = bucket_of(c, hash); entry; entry = entry->next_in_bucket)
+        if (holds(*entry, hash, text, length))
+            return entry;
     return nullptr;
 }
 
-// Replaces the entry used longest ago (an empty one first).
-Entry *insert(Cache &c, const char *text, std::size_t length) {
-    int victim = 0;
-    for (int i = 1; i < kCachedTexts; ++i)
-        if (c.entries[i].last_use < c.entries[victim].last_use)
-            victim = i;
-    Entry &entry = c.entries[victim];
-    if (c.recent == &entry)
-        c.recent = nullptr;
-    entry.last_use = 0;
-    entry.bytes.assign(length + 1 + 2 * kMargin, '\0');
-    std::memcpy(entry.bytes.data() + kMargin, text, length);
-    entry.program = compile_program(text);
-    entry.hash = text_hash(text, length);
-    entry.length = length;
-    c.recent = &entry;
-    return &entry;
+void unlink_use(Cache &c, Entry *entry) {
+    (entry->newer ? entry->newer->older : c.newest) = entry->older;
+    (entry->older ? entry->older->newer : c.oldest) = entry->newer;
+    entry->newer = entry->older = nullptr;
 }
 
-// Any entry but the recent one, or a new entry; null when there is no memory
-// for one (nothing may be thrown across the C interface).
-[[gnu::noinline]] Entry *find_or_insert(Cache &c, const char *text, std::size_t length) {
-    if (Entry *entry = find(c, text, length)) {
-        ++c.counts.hits;
-        return entry;
+void link_newest(Cache &c, Entry *entry) {
+    entry->older = c.newest;
+    entry->newer = nullptr;
+    (c.newest ? c.newest->newer : c.oldest) = entry;
+    c.newest = entry;
+}
+
+void forget(Cache &c, Entry *entry) {
+    if (c.recent == entry)
+        c.recent = nullptr;
+    if (entry == c.long_entry) {
+        c.long_entry = nullptr;
+    } else {
+        unlink_use(c, entry);
+        for (Entry **link = &bucket_of(c, entry->hash); *link; link = &(*link)->next_in_bucket)
+            if (*link == entry) {
+                *link = entry->next_in_bucket;
+                break;
+            }
+        --c.entries;
+        c.bytes -= entry->footprint;
     }
-    try {
-        Entry *entry = insert(c, text, length);
-        ++c.counts.compilations;
-        return entry;
-    } catch (const std::bad_alloc &) {
+    delete entry;
+}
+
+// Each allocation costs its bytes and some bookkeeping of the allocator's.
+constexpr std::size_t kAllocationOverhead = 16;
+
+std::size_t footprint_of(const Entry &entry) {
+    return sizeof(Entry) + entry.bytes.capacity() +
+           entry.program.code.capacity() * sizeof(Instruction) +
+           entry.program.values.capacity() * sizeof(double) + 4 * kAllocationOverhead;
+}
+
+// A text seen for the second time is worth compiling when the cache has room
+// for it, or when fewer texts were called since its last sight than the cache
+// holds, so that it is likely still to be there at its next. Otherwise (more
+// texts in turn than the cache holds) compiling it would only push out one
+// that is used. Notes this sight either way.
+bool worth_compiling(Cache &c, uint64_t hash) {
+    Sighting *const set = c.sightings[hash & (kSightingSets - 1)];
+    const uint32_t tag = static_cast<uint32_t>(hash >> 32) | 1u;
+    Sighting *oldest = &set[0];
+    for (int way = 0; way < kSightingWays; ++way) {
+        Sighting &sighting = set[way];
+        if (sighting.tag == tag) {
+            const uint32_t since = c.clock - sighting.at;
+            sighting.at = c.clock;
+            return c.entries < kCachedTexts || since <= static_cast<uint32_t>(kCachedTexts);
+        }
+        if (sighting.tag == 0 || c.clock - sighting.at > c.clock - oldest->at)
+            oldest = &sighting;
+        if (sighting.tag == 0)
+            break;
+    }
+    *oldest = {tag, c.clock};
+    return false;
+}
+
+// Compiles the text into a new entry, pushing out the entries used longest
+// ago as far as it needs room.
+Entry *insert(Cache &c, uint64_t hash, const char *text, std::size_t length) {
+    auto entry = std::make_unique<Entry>();
+    entry->bytes.assign(length + 1 + 2 * kMargin, '\0');
+    std::memcpy(entry->bytes.data() + kMargin, text, length);
+    entry->program = compile_program(text);
+    entry->program.code.shrink_to_fit();
+    entry->program.values.shrink_to_fit();
+    entry->hash = hash;
+    entry->length = length;
+    entry->footprint = footprint_of(*entry);
+    Entry *const kept = entry.release();
+    if (length > kLongTextLength) {
+        if (c.long_entry)
+            forget(c, c.long_entry);
+        c.long_entry = kept;
+        return kept;
+    }
+    while (c.oldest &&
+           (c.entries >= kCachedTexts || sizeof(Cache) + c.bytes + kept->footprint > kCacheBytes))
+        forget(c, c.oldest);
+    link_newest(c, kept);
+    kept->next_in_bucket = bucket_of(c, hash);
+    bucket_of(c, hash) = kept;
+    ++c.entries;
+    c.bytes += kept->footprint;
+    return kept;
+}
+
+// The entry that holds the text, made now if the text is worth compiling;
+// null when it is read afresh (nothing may be thrown across the C interface,
+// so no memory for an entry also reads it afresh).
+[[gnu::noinline]] Entry *entry_for(Cache &c, const char *text) {
+    ++c.clock;
+    const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
+    if (length > kMaxCachedTextLength) {
+        ++c.counts.interpreted;
         return nullptr;
     }
+    const uint64_t hash = text_hash(text, length);
+    Entry *entry = find(c, hash, text, length);
+    if (entry) {
+        if (entry->program.fits)
+            ++c.counts.hits;
+    } else if (worth_compiling(c, hash)) {
+        try {
+            entry = insert(c, hash, text, length);
+        } catch (const std::bad_alloc &) {
+            ++c.counts.interpreted;
+            return nullptr;
+        }
+        ++c.counts.compilations;
+    } else {
+        ++c.counts.first_sights;
+        return nullptr;
+    }
+    if (!entry->program.fits) {
+        ++c.counts.interpreted;
+        return nullptr;
+    }
+    if (entry != c.long_entry && entry != c.newest) {
+        unlink_use(c, entry);
+        link_newest(c, entry);
+    }
+    // The long entry stands outside the order of use, so the recent entry
+    // may be it: the order of the others is unchanged by its calls.
+    c.recent = entry;
+    return entry;
 }
 
 }  // namespace
@@ -173,26 +277,18 @@ void release_cache(void *cache) { delete static_cast<Cache *>(cache); }
 
 int32_t evaluate_cached(CalcRequest *request) {
     const char *text = *request->cursor;
-    Cache *c = cache_or_null();
-    if (c) {
+    if (Cache *c = cache_or_null()) {
         // A plot sends one text again and again: the entry used last is
-        // compared at once, before the text's length is even known.
-        // It keeps its place in the order of use without a new stamp: every
-        // other entry was last used before it.
+        // compared at once, before the text's length is even known. It keeps
+        // its place in the order of use: it is the newest already.
         Entry *entry = cache_detail::recent_holding(*c, text);
-        if (entry) {
+        if (entry)
             ++c->counts.hits;
-        } else {
-            const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
-            entry = length <= kMaxCachedTextLength ? find_or_insert(*c, text, length) : nullptr;
-            if (entry)
-                entry->last_use = ++c->clock;
-        }
+        else
+            entry = entry_for(*c, text);
         if (entry)
             return run_program(entry->program, request);
     }
-    if (c)
-        ++c->counts.interpreted;
     // Only a fresh reading looks at the rows: a run reads x and y from the
     // request, and the other rows hold the same values at every call.
     set_call_rows(request->x, request->y);
@@ -201,7 +297,12 @@ int32_t evaluate_cached(CalcRequest *request) {
 
 TextCacheCounts text_cache_counts() {
     const Cache *c = cache_or_null();
-    return c ? c->counts : TextCacheCounts{};
+    if (!c)
+        return {};
+    TextCacheCounts counts = c->counts;
+    counts.entries = static_cast<uint64_t>(c->entries) + (c->long_entry ? 1 : 0);
+    counts.bytes = sizeof(Cache) + c->bytes + (c->long_entry ? c->long_entry->footprint : 0);
+    return counts;
 }
 
 }  // namespace qv
