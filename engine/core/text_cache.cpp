@@ -60,9 +60,25 @@ using cache_detail::Sighting;
     return current_cache();
 }
 #else
+pthread_key_t cache_key;
+bool cache_key_made = false;
+
+// The key lives while the library is loaded; deleting it at unload leaves no
+// destructor of an unloaded library for a thread's exit to call.
+__attribute__((constructor)) void make_cache_key() {
+    cache_key_made = pthread_key_create(&cache_key, ThreadOwned<Cache>::release) == 0;
+}
+
+__attribute__((destructor)) void delete_cache_key() {
+    if (cache_key_made)
+        pthread_key_delete(cache_key);
+}
+
 // A call made late in the thread's exit, once the cache is gone, reads its
 // text afresh.
-[[gnu::noinline]] Cache *make_cache() { return make_thread_owned(&posix_text_cache); }
+[[gnu::noinline]] Cache *make_cache() {
+    return cache_key_made ? make_thread_owned(cache_key, &posix_text_cache) : nullptr;
+}
 #endif
 
 inline Cache *cache_or_null() {
