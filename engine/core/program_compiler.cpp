@@ -12,6 +12,7 @@
 // them in place.
 #include <cmath>
 #include <cstring>
+#include <new>
 #include <unordered_map>
 
 #include "compiled_program.h"
@@ -90,7 +91,7 @@ public:
 
     // Equal numbers share a slot, which no run writes: a long list of the
     // same few numbers needs few slots.
-    int32_t constant(double value, Slot *out) {
+    [[gnu::noinline]] int32_t constant(double value, Slot *out) {
         uint64_t bits;
         std::memcpy(&bits, &value, sizeof bits);
         std::size_t index = numbers_.size();
@@ -131,7 +132,7 @@ public:
 
     // x and y are the run's own inputs; every other row holds the same value
     // at every call.
-    int32_t row(const Keyword *row, Slot *out) {
+    [[gnu::noinline]] int32_t row(const Keyword *row, Slot *out) {
         if (std::strcmp(row->name, "x") == 0) {
             *out = {kSlotX, false};
             return CALC_OK;
@@ -143,7 +144,7 @@ public:
         return constant(row->value, out);
     }
 
-    int32_t memory_register(int index, Slot *out) {
+    [[gnu::noinline]] int32_t memory_register(int index, Slot *out) {
         Instruction in = make(Op::kRegister);
         in.code = static_cast<uint8_t>(index);
         in.dst = take_scratch();
@@ -153,7 +154,7 @@ public:
     }
 
     // A number takes its prefixes at once: applying them has no effect to keep.
-    int32_t prefix(Slot *value, uint8_t bits) {
+    [[gnu::noinline]] int32_t prefix(Slot *value, uint8_t bits) {
         const bool finite = value->finite || (bits & kPrefixNot);
         if (value->index & kNumberTag) {
             double &number = numbers_[value->index & ~kNumberTag];
@@ -169,7 +170,7 @@ public:
     }
 
     // Each argument goes to the slot after the one before it.
-    int32_t argument(int, Slot *value) {
+    [[gnu::noinline]] int32_t argument(int, Slot *value) {
         if (is_scratch(value->index))
             return CALC_OK;
         const uint16_t dst = take_scratch();
@@ -189,7 +190,7 @@ public:
         return CALC_OK;
     }
 
-    int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
+    [[gnu::noinline]] int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
         Instruction in = make(row->argc < 0 ? Op::kListCall : Op::kCall);
         // f(x), f(2): the copy of the one argument, and its test, become part
         // of the call.
@@ -222,7 +223,7 @@ public:
     // reduce's order of work, on slots: each application combines the slots
     // of two neighbouring operands, up to the first '!' the scan of the first
     // level meets, which is where the reduction fails.
-    int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
+    [[gnu::noinline]] int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
         if (nvals == 1) {
             *out = settled_alone(operands[0]);
             return CALC_OK;
@@ -260,7 +261,7 @@ public:
         return CALC_OK;
     }
 
-    int32_t fold(FoldFunction function, Slot *accumulator, Slot value) {
+    [[gnu::noinline]] int32_t fold(FoldFunction function, Slot *accumulator, Slot value) {
         Instruction in = make(Op::kFold);
         in.fold = function;
         in.a = accumulator->index;
@@ -272,7 +273,11 @@ public:
         return CALC_OK;
     }
 
-    int32_t fail(int32_t code) {
+    // A program must not keep a failure that the next call would not meet:
+    // the text is read afresh instead (the cache catches this).
+    [[noreturn]] int32_t out_of_memory() { throw std::bad_alloc(); }
+
+    [[gnu::noinline]] int32_t fail(int32_t code) {
         Instruction in = make(Op::kFail);
         in.failure = code;
         emit(in);
