@@ -313,6 +313,10 @@ private:
     // CALC_ERR_SYNTAX when no operator starts here, else the code that ends
     // the reading.
     int32_t scan(const Mark &level) {
+        // The level has stepped over white space already: a character that
+        // is no operator's starts no run of them.
+        if (!is_opchar(current()))
+            return CALC_ERR_SYNTAX;
         if (codes_top_ + 1 > codes_room_)
             if (int32_t code = grow_codes(codes_top_ + 1))
                 return code;

@@ -27,28 +27,32 @@ namespace cache_detail {
 // The stored bytes stand between margins of this many NULs, so that the
 // block-wise comparison below may read a little before and after them.
 inline constexpr std::size_t kMargin = 32;
+// Texts up to this length are kept in their entry.
+inline constexpr std::size_t kShortText = 31;
 
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
     std::size_t footprint = 0;  // the bytes this entry takes, itself included
-    Entry *newer = nullptr;     // the order of use, the entry used last first
-    Entry *older = nullptr;
-    Entry *next_in_bucket = nullptr;
-    std::vector<char> bytes;  // the text, its NUL, and the margins
-    CompiledProgram program;  // empty when !program.fits: the text is read afresh
+    int slot = -1;              // in the cache's order of use; -1 for the long entry
+    const char *stored = nullptr;  // the text, in one of the two below
+    CompiledProgram program;       // empty when !program.fits: the text is read afresh
+    // The text, its NUL, and the margins: a short text in the entry itself,
+    // so that finding it reads no other block, a longer one apart.
+    std::vector<char> bytes;
+    char short_bytes[2 * kMargin + kShortText + 1];
 
-    const char *text() const { return bytes.data() + kMargin; }
+    const char *text() const { return stored; }
 };
 
 // A text seen once is read afresh, and only noted here: most texts are seen
 // once, and reading one costs less than compiling it. Seen again while the
 // cache has room, or soon enough that it would still be kept, it is compiled.
-// Four ways per set, each a tag of the hash and the clock of its last sight.
-struct Sighting {
-    uint32_t tag = 0;  // 0: none
-    uint32_t at = 0;
-};
+// Four ways per set, each 16 bits of the hash (never 0; 0 marks no sighting)
+// and the low 16 bits of the clock at its last sight, which tell the
+// distances that matter here. A tag that matches by chance makes a text
+// compiled on its first sight: it costs time only.
+using Sighting = uint32_t;
 inline constexpr int kSightingSets = 2048;
 inline constexpr int kSightingWays = 4;
 inline constexpr int kBuckets = 2 * kCachedTexts;
@@ -56,26 +60,34 @@ inline constexpr int kBuckets = 2 * kCachedTexts;
 struct Cache {
     // The entry used last, which a plot asks for again and again; null until
     // an entry holds a text, and while the one it names is being replaced.
-    // Always the newest in the order of use, and always one with a program.
+    // Always the one used last, and always one with a program.
     Entry *recent = nullptr;
-    Entry *newest = nullptr;
-    Entry *oldest = nullptr;
     Entry *long_entry = nullptr;  // the one text over kLongTextLength, apart
-    int entries = 0;              // in the order of use, the long entry not included
+    int entries = 0;              // in slots, the long entry not included
     std::size_t bytes = 0;        // theirs
     uint32_t clock = 0;           // calls that did not go to the recent entry
+    uint64_t uses = 0;            // the last stamp given
     TextCacheCounts counts;
-    Entry *buckets[kBuckets] = {};
+    // The order of use as a stamp per entry, kept apart from the entries so
+    // that a use writes one word of this array, and the search for the entry
+    // used longest ago (made only when one is compiled) reads the array alone.
+    Entry *slots[kCachedTexts] = {};
+    uint64_t last_use[kCachedTexts] = {};
+    // The index: open addressing, each slot with the full hash of its entry,
+    // so that a search reads the entries of equal hashes alone.
+    struct Bucket {
+        uint64_t hash;
+        Entry *entry;  // null: free
+    };
+    Bucket buckets[kBuckets] = {};
     Sighting sightings[kSightingSets][kSightingWays] = {};
 
     Cache() = default;
     Cache(const Cache &) = delete;
     Cache &operator=(const Cache &) = delete;
     ~Cache() {
-        while (Entry *entry = oldest) {
-            oldest = entry->newer;
-            delete entry;
-        }
+        for (int i = 0; i < entries; ++i)
+            delete slots[i];
         delete long_entry;
     }
 };
@@ -176,6 +188,21 @@ recent_entry_for(const char *text, const EnvironmentReading &environment) {
     ++c->counts.hits;
     return recent;
 }
+
+// Past the recent entry: the entry that holds text, compiled now if this is
+// its second sight, or null when the text is to be read afresh (a first
+// sight, a text too long or with too many values, no memory). Called in the
+// engine's environment; each call counts as one sight of the text.
+cache_detail::Entry *entry_for_text(const char *text);
+
+// The flat entry's run of such an entry, its result through result (when not
+// null); out of line, in another file than the entries, so that the recent
+// text's run in the flat entry is the only copy of the runner there.
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y,
+                  double *result);
+
+// evaluate() on the request's text, afresh, with the per-call rows written.
+int32_t evaluate_afresh(CalcRequest *request);
 
 // The flat entry's whole call of that entry: its result code, and in *value
 // its result (0.0 on error).

@@ -99,9 +99,16 @@ uint64_t text_hash(const char *text, std::size_t length) {
         std::memcpy(&word, text + i, 8);
         h = mix(h, word);
     }
+    // The last bytes as one word, read without a call to memcpy: overlapping
+    // the word before it, or byte by byte in a text under 8 bytes.
     if (i < length) {
         uint64_t word = 0;
-        std::memcpy(&word, text + i, length - i);
+        if (length >= 8) {
+            std::memcpy(&word, text + length - 8, 8);
+        } else {
+            for (std::size_t k = 0; k < length; ++k)
+                word |= uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+        }
         h = mix(h, word);
     }
     return h;
@@ -138,28 +145,43 @@ bool holds(const Entry &entry, uint64_t hash, const char *text, std::size_t leng
     return entry.hash == hash && entry.length == length && same_bytes(entry.text(), text, length);
 }
 
-Entry *&bucket_of(Cache &c, uint64_t hash) { return c.buckets[hash & (kBuckets - 1)]; }
+constexpr std::size_t kBucketMask = kBuckets - 1;
 
 Entry *find(Cache &c, uint64_t hash, const char *text, std::size_t length) {
     if (length > kLongTextLength)
         return c.long_entry && holds(*c.long_entry, hash, text, length) ? c.long_entry : nullptr;
-    for (Entry *entry = bucket_of(c, hash); entry; entry = entry->next_in_bucket)
-        if (holds(*entry, hash, text, length))
-            return entry;
-    return nullptr;
+    for (std::size_t i = hash & kBucketMask;; i = (i + 1) & kBucketMask) {
+        const Cache::Bucket &bucket = c.buckets[i];
+        if (!bucket.entry)
+            return nullptr;
+        if (bucket.hash == hash && holds(*bucket.entry, hash, text, length))
+            return bucket.entry;
+    }
 }
 
-void unlink_use(Cache &c, Entry *entry) {
-    (entry->newer ? entry->newer->older : c.newest) = entry->older;
-    (entry->older ? entry->older->newer : c.oldest) = entry->newer;
-    entry->newer = entry->older = nullptr;
+void index(Cache &c, Entry *entry) {
+    std::size_t i = entry->hash & kBucketMask;
+    while (c.buckets[i].entry)
+        i = (i + 1) & kBucketMask;
+    c.buckets[i] = {entry->hash, entry};
 }
 
-void link_newest(Cache &c, Entry *entry) {
-    entry->older = c.newest;
-    entry->newer = nullptr;
-    (c.newest ? c.newest->newer : c.oldest) = entry;
-    c.newest = entry;
+// Takes the entry out of the index, moving back the entries after it that
+// would no longer be found past the freed slot.
+void unindex(Cache &c, Entry *entry) {
+    std::size_t hole = entry->hash & kBucketMask;
+    while (c.buckets[hole].entry != entry)
+        hole = (hole + 1) & kBucketMask;
+    for (std::size_t i = (hole + 1) & kBucketMask; c.buckets[i].entry; i = (i + 1) & kBucketMask) {
+        const std::size_t home = c.buckets[i].hash & kBucketMask;
+        // Whether home lies cyclically in (hole, i]: then the entry stays.
+        const bool stays = hole < i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (!stays) {
+            c.buckets[hole] = c.buckets[i];
+            hole = i;
+        }
+    }
+    c.buckets[hole] = {0, nullptr};
 }
 
 void forget(Cache &c, Entry *entry) {
@@ -168,13 +190,13 @@ void forget(Cache &c, Entry *entry) {
     if (entry == c.long_entry) {
         c.long_entry = nullptr;
     } else {
-        unlink_use(c, entry);
-        for (Entry **link = &bucket_of(c, entry->hash); *link; link = &(*link)->next_in_bucket)
-            if (*link == entry) {
-                *link = entry->next_in_bucket;
-                break;
-            }
-        --c.entries;
+        // The last slot fills the gap.
+        const int last = --c.entries;
+        c.slots[entry->slot] = c.slots[last];
+        c.last_use[entry->slot] = c.last_use[last];
+        c.slots[entry->slot]->slot = entry->slot;
+        c.slots[last] = nullptr;
+        unindex(c, entry);
         c.bytes -= entry->footprint;
     }
     delete entry;
@@ -196,30 +218,50 @@ std::size_t footprint_of(const Entry &entry) {
 // that is used. Notes this sight either way.
 bool worth_compiling(Cache &c, uint64_t hash) {
     Sighting *const set = c.sightings[hash & (kSightingSets - 1)];
-    const uint32_t tag = static_cast<uint32_t>(hash >> 32) | 1u;
-    Sighting *oldest = &set[0];
+    const uint32_t tag = (static_cast<uint32_t>(hash >> 48) | 1u) << 16;
+    const uint32_t now = c.clock & 0xFFFFu;
+    // Without branches on the ways' contents, which a first sight could not
+    // predict: the matching way, else the way seen longest ago (an empty one
+    // counts as seen at 0).
+    int match = -1, victim = 0;
+    uint32_t oldest_age = 0;
     for (int way = 0; way < kSightingWays; ++way) {
-        Sighting &sighting = set[way];
-        if (sighting.tag == tag) {
-            const uint32_t since = c.clock - sighting.at;
-            sighting.at = c.clock;
-            return c.entries < kCachedTexts || since <= static_cast<uint32_t>(kCachedTexts);
-        }
-        if (sighting.tag == 0 || c.clock - sighting.at > c.clock - oldest->at)
-            oldest = &sighting;
-        if (sighting.tag == 0)
-            break;
+        const uint32_t age = (now - set[way]) & 0xFFFFu;
+        match = (set[way] & 0xFFFF0000u) == tag ? way : match;
+        const bool older = age >= oldest_age;
+        victim = older ? way : victim;
+        oldest_age = older ? age : oldest_age;
     }
-    *oldest = {tag, c.clock};
+    if (match >= 0) {
+        const uint32_t since = (now - set[match]) & 0xFFFFu;
+        set[match] = tag | now;
+        return c.entries < kCachedTexts || since <= static_cast<uint32_t>(kCachedTexts);
+    }
+    set[victim] = tag | now;
     return false;
+}
+
+int used_longest_ago(const Cache &c) {
+    int oldest = 0;
+    for (int i = 1; i < c.entries; ++i)
+        if (c.last_use[i] < c.last_use[oldest])
+            oldest = i;
+    return oldest;
 }
 
 // Compiles the text into a new entry, pushing out the entries used longest
 // ago as far as it needs room.
 Entry *insert(Cache &c, uint64_t hash, const char *text, std::size_t length) {
     auto entry = std::make_unique<Entry>();
-    entry->bytes.assign(length + 1 + 2 * kMargin, '\0');
-    std::memcpy(entry->bytes.data() + kMargin, text, length);
+    char *bytes = entry->short_bytes;
+    if (length > cache_detail::kShortText) {
+        entry->bytes.assign(length + 1 + 2 * kMargin, '\0');
+        bytes = entry->bytes.data();
+    } else {
+        std::memset(bytes, 0, sizeof entry->short_bytes);
+    }
+    std::memcpy(bytes + kMargin, text, length);
+    entry->stored = bytes + kMargin;
     entry->program = compile_program(text);
     entry->program.code.shrink_to_fit();
     entry->program.values.shrink_to_fit();
@@ -233,13 +275,13 @@ Entry *insert(Cache &c, uint64_t hash, const char *text, std::size_t length) {
         c.long_entry = kept;
         return kept;
     }
-    while (c.oldest &&
+    while (c.entries > 0 &&
            (c.entries >= kCachedTexts || sizeof(Cache) + c.bytes + kept->footprint > kCacheBytes))
-        forget(c, c.oldest);
-    link_newest(c, kept);
-    kept->next_in_bucket = bucket_of(c, hash);
-    bucket_of(c, hash) = kept;
-    ++c.entries;
+        forget(c, c.slots[used_longest_ago(c)]);
+    kept->slot = c.entries++;
+    c.slots[kept->slot] = kept;
+    c.last_use[kept->slot] = ++c.uses;
+    index(c, kept);
     c.bytes += kept->footprint;
     return kept;
 }
@@ -275,10 +317,8 @@ Entry *insert(Cache &c, uint64_t hash, const char *text, std::size_t length) {
         ++c.counts.interpreted;
         return nullptr;
     }
-    if (entry != c.long_entry && entry != c.newest) {
-        unlink_use(c, entry);
-        link_newest(c, entry);
-    }
+    if (entry->slot >= 0)
+        c.last_use[entry->slot] = ++c.uses;
     // The long entry stands outside the order of use, so the recent entry
     // may be it: the order of the others is unchanged by its calls.
     c.recent = entry;
@@ -307,6 +347,25 @@ int32_t evaluate_cached(CalcRequest *request) {
     }
     // Only a fresh reading looks at the rows: a run reads x and y from the
     // request, and the other rows hold the same values at every call.
+    set_call_rows(request->x, request->y);
+    return evaluate(request);
+}
+
+cache_detail::Entry *entry_for_text(const char *text) {
+    Cache *c = cache_or_null();
+    return c ? entry_for(*c, text) : nullptr;
+}
+
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y,
+                  double *result) {
+    double value;
+    const int32_t code = run_recent_text(entry, memory, x, y, &value);
+    if (result)
+        *result = value;
+    return code;
+}
+
+int32_t evaluate_afresh(CalcRequest *request) {
     set_call_rows(request->x, request->y);
     return evaluate(request);
 }
