@@ -315,12 +315,23 @@ private:
     int32_t scan(const Mark &level) {
         // The level has stepped over white space already: a character that
         // is no operator's starts no run of them.
-        if (!is_opchar(current()))
+        const char ch = current();
+        if (!is_opchar(ch))
             return CALC_ERR_SYNTAX;
         if (codes_top_ + 1 > codes_room_)
             if (int32_t code = grow_codes(codes_top_ + 1))
                 return code;
         int nops = codes_top_ - level.codes;
+        // No spelling of two characters starts with these, so the character
+        // alone is the operator, whatever follows, and its code is itself.
+        if (ch == kAdd || ch == kSubtract || ch == kMultiply || ch == kDivide || ch == kPower ||
+            ch == kRemainder || ch == kBitAnd || ch == kBitOr || ch == kBitXor) {
+            if (nops >= kMaxPendingOperators)
+                return backend_.fail(CALC_ERR_TOO_MANY);
+            codes_[codes_top_++] = ch;
+            advance();
+            return CALC_OK;
+        }
         const int32_t scanned = scan_operator(cursor_, &nops, codes_ + level.codes);
         codes_top_ = level.codes + nops;
         if (scanned == CALC_ERR_TOO_MANY)

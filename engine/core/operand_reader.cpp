@@ -26,10 +26,16 @@ const char *skip_space(const char *p) {
 }
 
 // Copies non-blank characters up to a DELIM character, NUL or a full token.
+// The length is kept in a register: every character stored could otherwise
+// be the length's own bytes, for all the compiler knows.
 const char *gather(const char *p, Token *token) {
-    for (; *p && !is_delim(*p) && !token->full(); ++p)
+    char *const text = token->text;
+    int length = token->length;
+    for (; *p && !is_delim(*p) && length < kTokenLength; ++p)
         if (!is_space(*p))
-            token->append(*p);
+            text[length++] = *p;
+    text[length] = '\0';
+    token->length = length;
     return p;
 }
 

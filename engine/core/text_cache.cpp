@@ -116,7 +116,7 @@ uint64_t text_hash(const char *text, std::size_t length) {
 
 // Short texts, the usual kind, are compared as two overlapping words; both
 // hold length bytes, so no read goes past either.
-bool same_bytes(const char *a, const char *b, std::size_t length) {
+[[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t length) {
     if (length > 16)
         return std::memcmp(a, b, length) == 0;
     if (length >= 8) {
