@@ -32,10 +32,9 @@ constexpr int kRotationGoalTexts = 1024;
 
 void per_call(benchmark::State &state, std::size_t calls_per_iteration) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(calls_per_iteration));
-    state.counters[kPerCallCounter] =
-        benchmark::Counter(static_cast<double>(calls_per_iteration),
-                           benchmark::Counter::kIsIterationInvariantRate |
-                               benchmark::Counter::kInvert);
+    state.counters[kPerCallCounter] = benchmark::Counter(
+        static_cast<double>(calls_per_iteration),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::vector<std::string> rotation_texts(int count) {
@@ -70,9 +69,8 @@ void rotation(benchmark::State &state, int count) {
     const std::vector<std::string> texts = rotation_texts(count);
     double bytes = 0.0;
     bool right = true;
+    // The cache's own tables, made on the thread's first call, count too.
     std::thread([&] {
-        double value = 0.0;
-        bQuorvex("0", nullptr, 0.0, 0.0, &value);  // the thread's state, made on its first call
         const double before = heap_in_use();
         right = rotate(texts, 4);
         bytes = heap_in_use() - before;
@@ -168,7 +166,9 @@ void cached(benchmark::State &state, std::size_t length) {
 }
 
 std::string rotation_name(int count) { return "bQuorvex_rotation/" + std::to_string(count); }
-std::string first_sight_name(int length) { return "bQuorvex_first_sight/" + std::to_string(length); }
+std::string first_sight_name(int length) {
+    return "bQuorvex_first_sight/" + std::to_string(length);
+}
 std::string cached_name(std::size_t length) { return "bQuorvex_cached/" + std::to_string(length); }
 
 }  // namespace

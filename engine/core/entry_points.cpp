@@ -44,8 +44,9 @@ template <int32_t (*kEvaluate)(CalcRequest *)>
 // Every call of the flat entry but the recent text's: a text the cache holds
 // runs out of line (the recent text's run stays the only copy of the runner
 // in the entry), any other is read afresh.
-[[gnu::always_inline]] inline int32_t other_call(const qv::EnvironmentReading &reading, const char *text,
-                                     double *memory, double x, double y, double *result) {
+[[gnu::always_inline]] inline int32_t other_call(const qv::EnvironmentReading &reading,
+                                                 const char *text, double *memory, double x,
+                                                 double y, double *result) {
     // Nothing since the reading has touched the environment: the text
     // comparison uses integer instructions alone.
     const qv::EngineEnvironment environment(reading);

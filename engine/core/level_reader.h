@@ -291,7 +291,7 @@ private:
         for (int i = 0; i < *room; ++i)
             moved[i] = (*items)[i];
         if (*items != inline_items)
-            delete[] *items;
+            delete[] * items;
         *items = moved;
         *room = bigger;
         return true;

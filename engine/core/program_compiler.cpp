@@ -126,9 +126,7 @@ public:
     }
 
     // Whether every slot number fits below the tag.
-    bool fits() const {
-        return !overflowed_ && next_scratch_high_ + numbers_.size() < kMaxSlots;
-    }
+    bool fits() const { return !overflowed_ && next_scratch_high_ + numbers_.size() < kMaxSlots; }
 
     // x and y are the run's own inputs; every other row holds the same value
     // at every call.

@@ -33,8 +33,8 @@ inline constexpr std::size_t kShortText = 31;
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
-    std::size_t footprint = 0;  // the bytes this entry takes, itself included
-    int slot = -1;              // in the cache's order of use; -1 for the long entry
+    std::size_t footprint = 0;     // the bytes this entry takes, itself included
+    int slot = -1;                 // in the cache's order of use; -1 for the long entry
     const char *stored = nullptr;  // the text, in one of the two below
     CompiledProgram program;       // empty when !program.fits: the text is read afresh
     // The text, its NUL, and the margins: a short text in the entry itself,
@@ -198,8 +198,7 @@ cache_detail::Entry *entry_for_text(const char *text);
 // The flat entry's run of such an entry, its result through result (when not
 // null); out of line, in another file than the entries, so that the recent
 // text's run in the flat entry is the only copy of the runner there.
-int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y,
-                  double *result);
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result);
 
 // evaluate() on the request's text, afresh, with the per-call rows written.
 int32_t evaluate_afresh(CalcRequest *request);

@@ -356,8 +356,7 @@ cache_detail::Entry *entry_for_text(const char *text) {
     return c ? entry_for(*c, text) : nullptr;
 }
 
-int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y,
-                  double *result) {
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result) {
     double value;
     const int32_t code = run_recent_text(entry, memory, x, y, &value);
     if (result)

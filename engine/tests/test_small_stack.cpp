@@ -86,8 +86,8 @@ void evaluate_all(const std::vector<std::string> *texts, std::vector<Outcome> *o
 struct Work {
     const std::vector<std::string> *texts;
     std::vector<Outcome> *out;
-    bool measure = false;       // paint the stack and measure how deep the calls reach
-    std::size_t deepest = 0;    // bytes below the painted area's top that the calls wrote
+    bool measure = false;     // paint the stack and measure how deep the calls reach
+    std::size_t deepest = 0;  // bytes below the painted area's top that the calls wrote
 };
 
 // The stack the calls may use is measured by painting: a frame far larger than
@@ -203,8 +203,7 @@ TEST(SmallStack, TheDeepestTextsRunOnA64KiBStack) {
     ASSERT_EQ(small.size(), large.size());
     for (std::size_t i = 0; i < small.size(); ++i) {
         EXPECT_EQ(small[i].code, large[i].code) << texts[i / 3];
-        EXPECT_EQ(std::memcmp(&small[i].value, &large[i].value, sizeof(double)), 0)
-            << texts[i / 3];
+        EXPECT_EQ(std::memcmp(&small[i].value, &large[i].value, sizeof(double)), 0) << texts[i / 3];
     }
     // Every construct's deepest form passes the bound (its functions may still
     // refuse their arguments), and one level more does not.
