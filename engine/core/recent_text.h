@@ -30,17 +30,19 @@ inline constexpr std::size_t kMargin = 32;
 // Texts up to this length are kept in their entry.
 inline constexpr std::size_t kShortText = 31;
 
+// What a search reads first stands first: the hash, the length and a short
+// text lie in the entry's first 128 bytes, the program after them.
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
-    std::size_t footprint = 0;     // the bytes this entry takes, itself included
-    int slot = -1;                 // in the cache's order of use; -1 for the long entry
     const char *stored = nullptr;  // the text, in one of the two below
-    CompiledProgram program;       // empty when !program.fits: the text is read afresh
+    int slot = -1;                 // in the cache's order of use; -1 for the long entry
     // The text, its NUL, and the margins: a short text in the entry itself,
     // so that finding it reads no other block, a longer one apart.
-    std::vector<char> bytes;
     char short_bytes[2 * kMargin + kShortText + 1];
+    CompiledProgram program;    // empty when !program.fits: the text is read afresh
+    std::size_t footprint = 0;  // the bytes this entry takes, itself included
+    std::vector<char> bytes;
 
     const char *text() const { return stored; }
 };
