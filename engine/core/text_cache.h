@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// Each thread keeps the last few texts it evaluated in their compiled form,
-// keyed by their exact bytes, so that a text evaluated again (the plotter
-// sends the same one for every sample) is not read again.
+// Each thread keeps the texts it evaluated more than once in their compiled
+// form, keyed by their exact bytes, so that a text evaluated again (the
+// plotter sends the same one for every sample, an embedder a few formulas
+// over a table) is not read again.
 #pragma once
 
 #include <cstddef>
