@@ -157,15 +157,16 @@ void run_on_thread(Work &work, std::size_t stack) {
 }
 #endif
 
-// The innermost texts: the functions whose work is deepest or longest, a
-// failure, and nothing.
+// The innermost texts: the functions whose work is deepest or longest (the
+// clock's too, whose first call reads the time zone), a failure, and nothing.
 const char *const kInner[] = {
     "x",
     "dfu(3000,3000,1)+dfl(1000,5000,1)+dtu(9999,0.5)+dcl(9999,9000)",
     "dfu(2440,1635448409,1.0068)+dcu(123456,123000)+dtl(2000000,1)",
     "bessel1(5000,4000.5)+bessel2(4000,3999.5)+gamma(150.5)+fact(170)",
     "lequ(3)+sd(5)+variance(4)+mean(26)",
-    "juliandate(2024,2,29,12,30)+gregoriandate(2460000)+loctime(1)+utctime(-1)",
+    "juliandate(2024,2,29,12,30)+gregoriandate(2460000)+gregoriandate(2451545)",
+    "loctime(1)+utctime(-1)+loctime(-1)",
     "root(27,3)+logxy(2,1024)+hypot(3,4)+scale(1,1000)+splmnt(x)",
     "1/0",
     "",
@@ -203,7 +204,11 @@ TEST(SmallStack, TheDeepestTextsRunOnA64KiBStack) {
     ASSERT_EQ(small.size(), large.size());
     for (std::size_t i = 0; i < small.size(); ++i) {
         EXPECT_EQ(small[i].code, large[i].code) << texts[i / 3];
-        EXPECT_EQ(std::memcmp(&small[i].value, &large[i].value, sizeof(double)), 0) << texts[i / 3];
+        // A text that reads the clock may see it tick between the runs.
+        if (texts[i / 3].find("time(") == std::string::npos) {
+            EXPECT_EQ(std::memcmp(&small[i].value, &large[i].value, sizeof(double)), 0)
+                << texts[i / 3];
+        }
     }
     // Every construct's deepest form passes the bound (its functions may still
     // refuse their arguments), and one level more does not.
