@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_cache.h"
 #include "bench_engine.h"
 #include "bench_long_sums.h"
 #include "ratio_table.h"
@@ -33,8 +34,16 @@ public:
                 ++failures_;
                 continue;
             }
-            auto slot = slots_.find(run.run_name.function_name);
             auto counter = run.counters.find(qv::bench::kPerCallCounter);
+            if (counter != run.counters.end() &&
+                (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")) {
+                auto &by_name = run.run_type == Run::RT_Aggregate ? named_medians_ : named_samples_;
+                by_name[run.run_name.function_name].push_back(counter->second.value * 1e9);
+                auto bytes = run.counters.find(qv::bench::kCacheBytesCounter);
+                if (bytes != run.counters.end())
+                    cache_bytes_[run.run_name.function_name] = bytes->second.value;
+            }
+            auto slot = slots_.find(run.run_name.function_name);
             if (slot == slots_.end() || counter == run.counters.end())
                 continue;
             // With repetitions, each one arrives on its own and then as
@@ -69,6 +78,12 @@ public:
                 << std::size(qv::bench::kTexts) << "); the goals need every text.\n";
         if (!timings.empty())
             out << qv::bench::markdown(qv::bench::summarise(timings));
+        std::map<std::string, double> per_call;
+        for (const auto &[name, samples] : named_samples_)
+            per_call[name] = qv::bench::median(samples);
+        for (const auto &[name, medians] : named_medians_)
+            per_call[name] = qv::bench::median(medians);
+        out << qv::bench::cache_tables(per_call, cache_bytes_);
         out.flush();
     }
 
@@ -79,6 +94,9 @@ private:
     using PerWay = std::array<std::vector<double>, 4>;  // indexed by qv::bench::Way
     std::map<std::size_t, PerWay> samples_;             // per-call ns of each run, by text
     std::map<std::size_t, PerWay> medians_;             // the median aggregates, by text
+    // Every benchmark's per-call ns, by name, for the cache's tables.
+    std::map<std::string, std::vector<double>> named_samples_, named_medians_;
+    std::map<std::string, double> cache_bytes_;
     int failures_ = 0;
 };
 
@@ -90,6 +108,7 @@ int main(int argc, char **argv) {
         return 1;
     auto slots = qv::bench::register_benchmarks();
     qv::bench::register_long_sum_benchmarks();
+    qv::bench::register_cache_benchmarks();
     auto options = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                          : benchmark::ConsoleReporter::OO_Tabular;
     RatioReporter reporter(options, std::move(slots));

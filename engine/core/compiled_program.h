@@ -111,6 +111,9 @@ struct CompiledProgram {
     // What an entry makes of a successful run of the whole text from depth
     // 0: text left over, or a parenthesis still open, is an error even so.
     int32_t entry_code = CALC_OK;
+    // False for a text with more values than a slot number can name: it has
+    // no program and is read afresh.
+    bool fits = true;
 };
 
 // Whether handler never notes a range error, whatever its arguments: a call

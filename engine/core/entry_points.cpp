@@ -23,6 +23,7 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
 // The body both entries share, inlined into each: the flat entry reaches it
 // without a second call through the exported (and interposable) Quorvex. The
 // per-call rows are written by the cache, and only for a text read afresh.
+template <int32_t (*kEvaluate)(CalcRequest *)>
 [[gnu::always_inline]] inline int32_t evaluate_request(CalcRequest *request) {
     if (!request->text) {
         request->value = 0.0;
@@ -31,12 +32,37 @@ int32_t complete(const CalcRequest *request, int32_t code, const char *position)
     const char *position = request->text;
     request->cursor = &position;
     request->depth = 0;
-    int32_t code = qv::evaluate_cached(request);
+    int32_t code = kEvaluate(request);
     code = complete(request, code, position);
     if (code != CALC_OK)
         request->value = 0.0;
     // The working position lives in this frame: leave no pointer to it behind.
     request->cursor = nullptr;
+    return code;
+}
+
+// Every call of the flat entry but the recent text's: a text the cache holds
+// runs out of line (the recent text's run stays the only copy of the runner
+// in the entry), any other is read afresh.
+[[gnu::always_inline]] inline int32_t other_call(const qv::EnvironmentReading &reading,
+                                                 const char *text, double *memory, double x,
+                                                 double y, double *result) {
+    // Nothing since the reading has touched the environment: the text
+    // comparison uses integer instructions alone.
+    const qv::EngineEnvironment environment(reading);
+    // Another text the cache holds runs as the recent one does; a text it
+    // does not hold (or not yet) is read afresh.
+    if (text)
+        if (qv::cache_detail::Entry *entry = qv::entry_for_text(text))
+            return qv::run_entry(*entry, memory, x, y, result);
+    CalcRequest request{};
+    request.text = text;
+    request.memory = memory;
+    request.x = x;
+    request.y = y;
+    int32_t code = evaluate_request<qv::evaluate_afresh>(&request);
+    if (result)
+        *result = code == CALC_OK ? request.value : 0.0;
     return code;
 }
 
@@ -50,7 +76,7 @@ extern "C" QV_API int32_t Quorvex(CalcRequest *request) {
         return CALC_ERR_SYNTAX;
     const qv::EngineEnvironment environment;
     [[maybe_unused]] const qv::ThreadStateForCall thread;
-    return evaluate_request(request);
+    return evaluate_request<qv::evaluate_cached>(request);
 }
 
 extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, double x, double y,
@@ -69,16 +95,5 @@ extern "C" QV_API int32_t QV_STDCALL bQuorvex(const char *text, double *memory, 
             return code;
         }
     }
-    // Nothing since the reading has touched the environment: the text
-    // comparison uses integer instructions alone.
-    const qv::EngineEnvironment environment(reading);
-    CalcRequest request{};
-    request.text = text;
-    request.memory = memory;
-    request.x = x;
-    request.y = y;
-    int32_t code = evaluate_request(&request);
-    if (result)
-        *result = code == CALC_OK ? request.value : 0.0;
-    return code;
+    return other_call(reading, text, memory, x, y, result);
 }

@@ -45,7 +45,7 @@ public:
     int32_t argument(int, double *) { return CALC_OK; }
 
     // The handler works on the reader's own argument array, its scratch.
-    int32_t call(const Keyword *row, double *args, int, double *out) {
+    [[gnu::noinline]] int32_t call(const Keyword *row, double *args, int, double *out) {
         clear_math_error();
         int32_t status = CALC_OK;
         const long double result = row->argc < 0 ? row->list_handler(request_, args, &status)
@@ -67,6 +67,9 @@ public:
     }
 
     int32_t fail(int32_t code) { return code; }
+
+    // The one code for a reading that found no memory for its open levels.
+    int32_t out_of_memory() { return CALC_ERR_ALLOC; }
 
 private:
     CalcRequest *request_;

@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <new>
 
 #include "char_class.h"
 #include "handler.h"
@@ -54,6 +55,15 @@ inline double with_prefix(double value, uint8_t prefix) {
     return value;
 }
 
+// A back-end also supplies out_of_memory(), for the rare reading whose open
+// levels hold more operands than the reader's own room: the code it returns
+// ends the reading (or it throws, for a back-end whose work is undone by
+// that).
+//
+// The recursion keeps little in each frame: the operands and operator codes
+// of every open level, and the arguments of every open call, stand on one
+// stack of the reader's own, each level's above the one it is nested in, so
+// that the deepest text the reader accepts runs on a small thread stack.
 template <class Backend> class LevelReader {
 public:
     using Operand = typename Backend::Operand;
@@ -62,6 +72,14 @@ public:
     // reader advances them as it goes.
     LevelReader(Backend &backend, const char **cursor, int32_t *depth)
         : backend_(backend), cursor_(cursor), depth_(depth) {}
+    ~LevelReader() {
+        if (values_ != inline_values_)
+            delete[] values_;
+        if (codes_ != inline_codes_)
+            delete[] codes_;
+    }
+    LevelReader(const LevelReader &) = delete;
+    LevelReader &operator=(const LevelReader &) = delete;
 
     // expression -> empty | operand { binop operand }, ended by NUL ')' ',' '}'
     // operand    -> [ '+' | '-' ] [ '!' ] primary
@@ -74,7 +92,7 @@ public:
         Nesting nesting(open_levels_);
         if (open_levels_ - 1 > kMaxNesting)
             return backend_.fail(CALC_ERR_PAREN);
-        Level level;
+        const Mark level{values_top_, codes_top_};
         while (current() != '\0') {
             const char ch = current();
             if (is_space(ch)) {
@@ -94,7 +112,7 @@ public:
                 ++*depth_;
                 if (int32_t code = this->level(&value))
                     return code;
-                if (int32_t code = push_operand(&level, value))
+                if (int32_t code = push_operand(level, value))
                     return code;
                 // Step over whatever ended the inner level, normally its ')'.
                 if (current() != '\0')
@@ -102,55 +120,49 @@ public:
                 continue;
             }
             if (ch == '{') {
-                if (int32_t code = fold(&value))
+                if (int32_t code = fold_here(&value))
                     return code;
-                if (int32_t code = push_operand(&level, value))
+                if (int32_t code = push_operand(level, value))
                     return code;
                 continue;
             }
-            const int32_t scanned = scan_operator(cursor_, &level.nops, level.ops);
+            const int32_t scanned = scan(level);
             if (scanned == CALC_OK)
                 continue;
-            if (scanned == CALC_ERR_TOO_MANY)
-                return backend_.fail(scanned);
-            if (int32_t code = operand(&value))
+            if (scanned != CALC_ERR_SYNTAX)
+                return scanned;
+            if (int32_t code = operand_here(&value))
                 return code;
-            if (int32_t code = push_operand(&level, value))
+            if (int32_t code = push_operand(level, value))
                 return code;
         }
-        // Nothing but white space, or an empty pair of parentheses.
-        if (level.nvals == 0 && level.nops == 0)
-            return backend_.constant(0.0, out);
-        if (level.nops >= level.nvals)
-            return backend_.fail(CALC_ERR_SYNTAX);
-        return backend_.reduce(level.operands, level.ops, level.nvals, level.nops, out);
+        return finish(level, out);
     }
 
     // One register, keyword or number token; on 0 the position stands after
     // it and the white space that follows.
-    int32_t operand(Operand *out) {
-        Token token;
-        if (int32_t code = read_token(cursor_, &token))
-            return backend_.fail(code);
-        if (!is_digit(token.text[0])) {
-            int index = 0;
-            int32_t code = register_index(token.text, &index);
-            if (code == CALC_OK)
-                return backend_.memory_register(index, out);
-            if (code != kNotAReference)
-                return backend_.fail(code);
-            if (const Keyword *row = find_keyword(token.text))
-                return keyword(row, out);
-        }
-        double value = 0.0;
-        if (int32_t code = read_number(&token, cursor_, &value))
-            return backend_.fail(code);
-        return backend_.constant(value, out);
-    }
+    int32_t operand(Operand *out) { return operand_here(out); }
 
     // The constant or the call a row names, the position standing after the
     // name and its blanks.
-    int32_t keyword(const Keyword *row, Operand *out) {
+    int32_t keyword(const Keyword *row, Operand *out) { return keyword_here(row, out); }
+
+    // fold -> '{' foldop ',' expression { ',' expression } '}', entered on
+    // '{'; on 0 the closing '}' is consumed.
+    int32_t fold(Operand *out) { return fold_here(out); }
+
+private:
+    // The bodies of operand, keyword and fold, inline in level(): a nested
+    // call or brace list then costs one frame of level() per level of
+    // nesting, not two or three.
+    [[gnu::always_inline]] int32_t operand_here(Operand *out) {
+        const Keyword *function = nullptr;
+        if (int32_t code = token_operand(out, &function))
+            return code;
+        return function ? keyword_here(function, out) : CALC_OK;
+    }
+
+    [[gnu::always_inline]] int32_t keyword_here(const Keyword *row, Operand *out) {
         if (row->argc == 0)
             return backend_.row(row, out);
         if (current() != '(')
@@ -158,23 +170,32 @@ public:
         advance();
         ++*depth_;
         const int count = std::abs(row->argc);
-        Operand args[kMaxArgs]{};
+        // The arguments' places, above the levels open around the call; each
+        // argument's own level stands above them.
+        const int args = values_top_;
+        if (int32_t code = reserve_values(count))
+            return code;
+        for (int k = 0; k < count; ++k)
+            values_[args + k] = Operand{};
+        values_top_ += count;
         for (int k = 0; k < count; ++k) {
-            if (int32_t code = level(&args[k]))
+            Operand value;
+            if (int32_t code = level(&value))
                 return code;
+            values_[args + k] = value;
             // The last argument's level has already counted its ')'.
             if (current() != (k == count - 1 ? ')' : ','))
                 return backend_.fail(CALC_ERR_ARGS);
             advance();
-            if (int32_t code = backend_.argument(k, &args[k]))
+            if (int32_t code = backend_.argument(k, &values_[args + k]))
                 return code;
         }
-        return backend_.call(row, args, count, out);
+        const int32_t code = backend_.call(row, &values_[args], count, out);
+        values_top_ = args;
+        return code;
     }
 
-    // fold -> '{' foldop ',' expression { ',' expression } '}', entered on
-    // '{'; on 0 the closing '}' is consumed.
-    int32_t fold(Operand *out) {
+    [[gnu::always_inline]] int32_t fold_here(Operand *out) {
         advance();
         skip_space();
         const FoldFunction function = find_fold(current());
@@ -215,12 +236,11 @@ public:
         return CALC_OK;
     }
 
-private:
-    struct Level {
-        Operand operands[kMaxOperands];
-        char ops[kMaxPendingOperators];
-        int nvals = 0;
-        int nops = 0;
+    // Where a level's operands and codes begin on the reader's stacks; they
+    // end at the tops.
+    struct Mark {
+        int values;
+        int codes;
     };
 
     // Levels entered and not yet left by this reading: one counter bounds the
@@ -236,10 +256,23 @@ private:
         int &open_;
     };
 
+    // Room for the operands and codes of the usual text's open levels; a
+    // deeper or wider text moves them to the heap.
+    static constexpr int kInlineValues = 128;
+    static constexpr int kInlineCodes = 128;
+
     Backend &backend_;
     const char **cursor_;
     int32_t *depth_;
     int open_levels_ = 0;
+    int values_top_ = 0;
+    int codes_top_ = 0;
+    int values_room_ = kInlineValues;
+    int codes_room_ = kInlineCodes;
+    Operand *values_ = inline_values_;
+    char *codes_ = inline_codes_;
+    Operand inline_values_[kInlineValues];
+    char inline_codes_[kInlineCodes];
 
     char current() const { return **cursor_; }
     void advance() { ++*cursor_; }
@@ -248,33 +281,138 @@ private:
             advance();
     }
 
+    template <typename T> static bool grow(T **items, int *room, T *inline_items, int needed) {
+        int bigger = *room * 2;
+        while (bigger < needed)
+            bigger *= 2;
+        T *moved = new (std::nothrow) T[bigger];
+        if (!moved)
+            return false;
+        for (int i = 0; i < *room; ++i)
+            moved[i] = (*items)[i];
+        if (*items != inline_items)
+            delete[] * items;
+        *items = moved;
+        *room = bigger;
+        return true;
+    }
+
+    [[gnu::noinline]] int32_t grow_values(int needed) {
+        return grow(&values_, &values_room_, inline_values_, needed) ? CALC_OK
+                                                                     : backend_.out_of_memory();
+    }
+    [[gnu::noinline]] int32_t grow_codes(int needed) {
+        return grow(&codes_, &codes_room_, inline_codes_, needed) ? CALC_OK
+                                                                  : backend_.out_of_memory();
+    }
+    int32_t reserve_values(int count) {
+        return values_top_ + count <= values_room_ ? CALC_OK : grow_values(values_top_ + count);
+    }
+
+    // The operator scanner on this level's codes: 0 when it appended one,
+    // CALC_ERR_SYNTAX when no operator starts here, else the code that ends
+    // the reading.
+    int32_t scan(const Mark &level) {
+        // The level has stepped over white space already: a character that
+        // is no operator's starts no run of them.
+        const char ch = current();
+        if (!is_opchar(ch))
+            return CALC_ERR_SYNTAX;
+        if (codes_top_ + 1 > codes_room_)
+            if (int32_t code = grow_codes(codes_top_ + 1))
+                return code;
+        int nops = codes_top_ - level.codes;
+        // No spelling of two characters starts with these, so the character
+        // alone is the operator, whatever follows, and its code is itself.
+        if (ch == kAdd || ch == kSubtract || ch == kMultiply || ch == kDivide || ch == kPower ||
+            ch == kRemainder || ch == kBitAnd || ch == kBitOr || ch == kBitXor) {
+            if (nops >= kMaxPendingOperators)
+                return backend_.fail(CALC_ERR_TOO_MANY);
+            codes_[codes_top_++] = ch;
+            advance();
+            return CALC_OK;
+        }
+        const int32_t scanned = scan_operator(cursor_, &nops, codes_ + level.codes);
+        codes_top_ = level.codes + nops;
+        if (scanned == CALC_ERR_TOO_MANY)
+            return backend_.fail(scanned);
+        return scanned;
+    }
+
+    // Kept out of the recursion's frames: the token and its reading.
+    // A function row is left in *function for the caller to call.
+    [[gnu::noinline]] int32_t token_operand(Operand *out, const Keyword **function) {
+        Token token;
+        if (int32_t code = read_token(cursor_, &token))
+            return backend_.fail(code);
+        if (!is_digit(token.text[0])) {
+            int index = 0;
+            int32_t code = register_index(token.text, &index);
+            if (code == CALC_OK)
+                return backend_.memory_register(index, out);
+            if (code != kNotAReference)
+                return backend_.fail(code);
+            if (const Keyword *row = find_keyword(token.text)) {
+                if (row->argc == 0)
+                    return backend_.row(row, out);
+                *function = row;
+                return CALC_OK;
+            }
+        }
+        double value = 0.0;
+        if (int32_t code = read_number(&token, cursor_, &value))
+            return backend_.fail(code);
+        return backend_.constant(value, out);
+    }
+
+    // The level's lists collapsed, and the level's operands and codes taken
+    // off the stacks.
+    [[gnu::noinline]] int32_t finish(const Mark &level, Operand *out) {
+        const int nvals = values_top_ - level.values;
+        const int nops = codes_top_ - level.codes;
+        values_top_ = level.values;
+        codes_top_ = level.codes;
+        // Nothing but white space, or an empty pair of parentheses.
+        if (nvals == 0 && nops == 0)
+            return backend_.constant(0.0, out);
+        if (nops >= nvals)
+            return backend_.fail(CALC_ERR_SYNTAX);
+        return backend_.reduce(values_ + level.values, codes_ + level.codes, nvals, nops, out);
+    }
+
     // Takes the prefixes standing before the operand and appends it. An
     // operand takes at most one '!' directly before it and, before that, one
     // sign.
-    int32_t push_operand(Level *level, Operand value) {
-        if (level->nvals >= kMaxOperands)
+    [[gnu::noinline]] int32_t push_operand(const Mark &level, Operand value) {
+        const int nvals = values_top_ - level.values;
+        int nops = codes_top_ - level.codes;
+        char *const ops = codes_ + level.codes;
+        if (nvals >= kMaxOperands)
             return backend_.fail(CALC_ERR_TOO_MANY);
         uint8_t prefix = kNoPrefix;
-        if (level->nops > 0 && level->ops[level->nops - 1] == kNot) {
+        if (nops > 0 && ops[nops - 1] == kNot) {
             prefix |= kPrefixNot;
-            --level->nops;
+            --nops;
         }
         // One code more than operands: the last code has no left operand.
-        if (level->nops - 1 == level->nvals) {
-            const char sign = level->ops[level->nops - 1];
+        if (nops - 1 == nvals) {
+            const char sign = ops[nops - 1];
             if (sign == kAdd) {
-                --level->nops;
+                --nops;
             } else if (sign == kSubtract) {
                 prefix |= kPrefixNegate;
-                --level->nops;
+                --nops;
             }
         }
-        if (level->nvals != level->nops)
+        codes_top_ = level.codes + nops;
+        if (nvals != nops)
             return backend_.fail(CALC_ERR_SYNTAX);
         if (prefix != kNoPrefix)
             if (int32_t code = backend_.prefix(&value, prefix))
                 return code;
-        level->operands[level->nvals++] = value;
+        if (int32_t code = reserve_values(1))
+            return code;
+        values_[values_top_++] = value;
         return CALC_OK;
     }
 };

@@ -5,6 +5,8 @@
 // exponent and is continued across it.
 #include "operand_reader.h"
 
+#include <cfloat>
+#include <cstdint>
 #include <cstring>
 
 #include "c_numbers.h"
@@ -24,10 +26,16 @@ const char *skip_space(const char *p) {
 }
 
 // Copies non-blank characters up to a DELIM character, NUL or a full token.
+// The length is kept in a register: every character stored could otherwise
+// be the length's own bytes, for all the compiler knows.
 const char *gather(const char *p, Token *token) {
-    for (; *p && !is_delim(*p) && !token->full(); ++p)
+    char *const text = token->text;
+    int length = token->length;
+    for (; *p && !is_delim(*p) && length < kTokenLength; ++p)
         if (!is_space(*p))
-            token->append(*p);
+            text[length++] = *p;
+    text[length] = '\0';
+    token->length = length;
     return p;
 }
 
@@ -66,9 +74,54 @@ int32_t read_radix_number(Token *token, int radix, double *out) {
     return CALC_OK;
 }
 
+// Most numbers in a text have few digits: up to 15 significant digits make
+// an integer that a double holds exactly, and 10 to the power of up to 22
+// fraction digits is exact too, so their quotient, rounded once, is the
+// double nearest the decimal value, which is what strtod gives. Where double
+// arithmetic is carried out in a wider format (the x87 unit) the quotient
+// would be rounded twice, so there the C library reads every number. False
+// when the token is not such a number.
+bool read_short_decimal(const Token &token, double *out) {
+#if defined(FLT_EVAL_METHOD) && FLT_EVAL_METHOD == 0
+    static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                              1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                              1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    uint64_t mantissa = 0;
+    int significant = 0, fraction = 0, digits = 0;
+    bool point = false;
+    for (const char *p = token.text; *p; ++p) {
+        if (*p == '.') {
+            if (point)
+                return false;
+            point = true;
+            continue;
+        }
+        ++digits;
+        if (point)
+            ++fraction;
+        if (mantissa == 0 && *p == '0')
+            continue;
+        if (++significant > 15)
+            return false;
+        mantissa = mantissa * 10 + static_cast<uint64_t>(*p - '0');
+    }
+    if (digits == 0 || fraction > 22)
+        return false;
+    const double whole = static_cast<double>(mantissa);
+    *out = fraction ? whole / kPowersOfTen[fraction] : whole;
+    return true;
+#else
+    (void)token;
+    (void)out;
+    return false;
+#endif
+}
+
 int32_t read_plain_decimal(const Token &token, double *out) {
     if (!all_of_class(token.text, kDec))
         return CALC_ERR_SYNTAX;
+    if (read_short_decimal(token, out))
+        return CALC_OK;
     const char *end = nullptr;
     double value = c_strtod(token.text, &end);
     if (end != token.text + token.length)
@@ -120,7 +173,7 @@ int32_t read_token(const char **position, Token *token) {
 }
 
 int32_t read_number(Token *token, const char **position, double *out) {
-    if (int radix = radix_of(token->text); radix != kNoRadix)
+    if (int radix = radix_of(token->text, token->length); radix != kNoRadix)
         return read_radix_number(token, radix, out);
     char last = token->text[token->length - 1];
     if (last != 'E' && last != 'e')
@@ -129,7 +182,10 @@ int32_t read_number(Token *token, const char **position, double *out) {
 }
 
 int32_t register_index(const char *token, int *index) {
-    if (!std::strchr(token, '[') && !std::strchr(token, ']'))
+    const char *p = token;
+    while (*p && *p != '[' && *p != ']')
+        ++p;
+    if (!*p)
         return kNotAReference;
     if (!(token[0] == '[' && is_ascii_letter(token[1]) && token[2] == ']' && token[3] == '\0'))
         return CALC_ERR_MEMORY;
@@ -148,8 +204,9 @@ int32_t read_memory_ref(const char *token, const double *memory, double *out) {
     return CALC_OK;
 }
 
-int radix_of(const char *token) {
-    int length = static_cast<int>(std::strlen(token));
+int radix_of(const char *token) { return radix_of(token, static_cast<int>(std::strlen(token))); }
+
+int radix_of(const char *token, int length) {
     if (length < 2)
         return kNoRadix;
     int radix = kNoRadix;

@@ -54,5 +54,7 @@ int32_t read_memory_ref(const char *token, const double *memory, double *out);
 // 2, 8, 10 or 16 for a token of digits valid in that radix followed by the
 // suffix B, O, D or H (either case); otherwise kNoRadix.
 int radix_of(const char *token);
+// The same for a token whose length is known.
+int radix_of(const char *token, int length);
 
 }  // namespace qv

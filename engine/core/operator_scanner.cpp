@@ -25,9 +25,13 @@ int collect_run(const char *p, char *run) {
     return length;
 }
 
+// The first character decides most entries: it is compared before the rest.
 const OperatorEntry *match(const char *run, int run_length) {
+    if (run_length == 0)
+        return nullptr;
     for (const OperatorEntry *entry = kOperatorTable; entry->spelling; ++entry)
-        if (entry->length <= run_length && std::memcmp(entry->spelling, run, entry->length) == 0)
+        if (entry->spelling[0] == run[0] && entry->length <= run_length &&
+            std::memcmp(entry->spelling, run, entry->length) == 0)
             return entry;
     return nullptr;
 }

@@ -38,18 +38,30 @@ void create_lock() {
 void hold_across_fork() { pthread_mutex_lock(&lock); }
 void release_in_parent() { pthread_mutex_unlock(&lock); }
 
+pthread_key_t memo_key;
+bool memo_key_made = false;
+
 __attribute__((constructor)) void create_engine_lock() {
     create_lock();
     pthread_atfork(hold_across_fork, release_in_parent, create_lock);
+    memo_key_made = pthread_key_create(&memo_key, ThreadOwned<SumMemo>::release) == 0;
 }
 
-__attribute__((destructor)) void destroy_engine_lock() { pthread_mutex_destroy(&lock); }
+// Deleting the key at unload leaves no destructor of an unloaded library for
+// a thread's exit to call.
+__attribute__((destructor)) void destroy_engine_lock() {
+    if (memo_key_made)
+        pthread_key_delete(memo_key);
+    pthread_mutex_destroy(&lock);
+}
 
 }  // namespace
 
 // A long sum late in the thread's exit, once the memo is gone, is computed
 // without one.
-SumMemo *make_this_threads_sum_memo() { return make_thread_owned(&posix_sum_memo); }
+SumMemo *make_this_threads_sum_memo() {
+    return memo_key_made ? make_thread_owned(memo_key, &posix_sum_memo) : nullptr;
+}
 
 void engine_lock() { pthread_mutex_lock(&lock); }
 

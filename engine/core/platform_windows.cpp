@@ -34,6 +34,11 @@ ThreadState *live_states = nullptr;
 // For a call on a thread that could not get a state of its own; used under
 // the engine lock.
 ThreadState spare;
+// Stands in the slot of a thread whose detach has freed its state: a call
+// the thread makes later in its exit (from another DLL's detach) runs on the
+// spare state, rather than make a state that nothing would free. Never used
+// as a state itself.
+ThreadState departed;
 
 void link(ThreadState *state) {
     EnterCriticalSection(&states_lock);
@@ -56,6 +61,15 @@ void unlink(ThreadState *state) {
     LeaveCriticalSection(&states_lock);
 }
 
+// TlsGetValue sets the thread's last-error value to 0 when it succeeds: a
+// host that reads its own last error after a call must find it unchanged.
+void *slot_value() {
+    const DWORD host_error = GetLastError();
+    void *value = TlsGetValue(state_slot);
+    SetLastError(host_error);
+    return value;
+}
+
 ThreadState *new_state() {
     auto *state = new (std::nothrow) ThreadState;
     if (state) {
@@ -71,10 +85,10 @@ void free_state(ThreadState *state) {
 }
 
 void release_this_threads_state() {
-    auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot));
-    if (!state || state == &spare)
+    auto *state = static_cast<ThreadState *>(slot_value());
+    if (!state || state == &spare || state == &departed)
         return;
-    TlsSetValue(state_slot, nullptr);
+    TlsSetValue(state_slot, &departed);
     unlink(state);
     free_state(state);
 }
@@ -92,24 +106,25 @@ void release_every_state() {
 }  // namespace
 
 ThreadState &this_thread() {
-    if (auto *state = static_cast<ThreadState *>(TlsGetValue(state_slot)))
+    if (auto *state = static_cast<ThreadState *>(slot_value()))
         return *state;
     ThreadState *state = new_state();
     return state ? *state : spare;
 }
 
-bool begin_spare_state_call() {
-    if (TlsGetValue(state_slot) || new_state())
-        return false;
+SpareCall begin_spare_state_call() {
+    void *const current = slot_value();
+    if (current != &departed && (current || new_state()))
+        return SpareCall::none;
     // For this call the slot names the spare state, so that everything the
     // call reads or writes goes there, even if memory comes back meanwhile.
     engine_lock();
     TlsSetValue(state_slot, &spare);
-    return true;
+    return current == &departed ? SpareCall::departed : SpareCall::no_memory;
 }
 
-void end_spare_state_call() {
-    TlsSetValue(state_slot, nullptr);
+void end_spare_state_call(SpareCall call) {
+    TlsSetValue(state_slot, call == SpareCall::departed ? &departed : nullptr);
     engine_unlock();
 }
 

@@ -12,6 +12,8 @@
 // them in place.
 #include <cmath>
 #include <cstring>
+#include <new>
+#include <unordered_map>
 
 #include "compiled_program.h"
 #include "elementary.h"
@@ -27,11 +29,10 @@ namespace {
 constexpr uint16_t kNumberTag = 0x8000;
 constexpr uint16_t kFirstScratch = 2;
 
-// Every token takes at least one character, so a text the cache keeps cannot
-// run out of slot numbers.
-static_assert(kFirstScratch + 2 * kMaxCachedTextLength < kNumberTag,
-              "scratch slots fit below the tag");
-static_assert(kMaxCachedTextLength < kNumberTag, "numbers fit below the tag");
+// Scratch slots in use at once are bounded by the nesting and the operands of
+// each level, but a long text may hold more distinct numbers than the slot
+// numbers below the tag: such a text is not compiled (CompiledProgram::fits).
+constexpr std::size_t kMaxSlots = kNumberTag;
 
 struct Slot {
     uint16_t index;
@@ -88,15 +89,48 @@ public:
 
     Recording(CompiledProgram *out, const int32_t *depth) : out_(out), depth_(depth) {}
 
-    int32_t constant(double value, Slot *out) {
-        *out = {static_cast<uint16_t>(kNumberTag | numbers_.size()), std::isfinite(value)};
-        numbers_.push_back(value);
+    // Equal numbers share a slot, which no run writes: a long list of the
+    // same few numbers needs few slots.
+    [[gnu::noinline]] int32_t constant(double value, Slot *out) {
+        uint64_t bits;
+        std::memcpy(&bits, &value, sizeof bits);
+        std::size_t index = numbers_.size();
+        if (numbers_.size() <= kLinearSearch) {
+            for (std::size_t i = 0; i < numbers_.size(); ++i)
+                if (std::memcmp(&numbers_[i], &value, sizeof value) == 0) {
+                    index = i;
+                    break;
+                }
+            if (index == numbers_.size() && numbers_.size() == kLinearSearch)
+                for (std::size_t i = 0; i < numbers_.size(); ++i) {
+                    uint64_t known;
+                    std::memcpy(&known, &numbers_[i], sizeof known);
+                    number_slots_.emplace(known, static_cast<uint32_t>(i));
+                }
+        } else if (auto found = number_slots_.find(bits); found != number_slots_.end()) {
+            index = found->second;
+        }
+        if (index == numbers_.size()) {
+            if (numbers_.size() >= kMaxSlots) {
+                overflowed_ = true;
+                index = 0;
+            } else {
+                numbers_.push_back(value);
+                if (numbers_.size() > kLinearSearch)
+                    number_slots_.emplace(bits, static_cast<uint32_t>(index));
+            }
+        }
+        *out = {static_cast<uint16_t>(kNumberTag | (index & (kNumberTag - 1))),
+                std::isfinite(value)};
         return CALC_OK;
     }
 
+    // Whether every slot number fits below the tag.
+    bool fits() const { return !overflowed_ && next_scratch_high_ + numbers_.size() < kMaxSlots; }
+
     // x and y are the run's own inputs; every other row holds the same value
     // at every call.
-    int32_t row(const Keyword *row, Slot *out) {
+    [[gnu::noinline]] int32_t row(const Keyword *row, Slot *out) {
         if (std::strcmp(row->name, "x") == 0) {
             *out = {kSlotX, false};
             return CALC_OK;
@@ -108,7 +142,7 @@ public:
         return constant(row->value, out);
     }
 
-    int32_t memory_register(int index, Slot *out) {
+    [[gnu::noinline]] int32_t memory_register(int index, Slot *out) {
         Instruction in = make(Op::kRegister);
         in.code = static_cast<uint8_t>(index);
         in.dst = take_scratch();
@@ -118,7 +152,7 @@ public:
     }
 
     // A number takes its prefixes at once: applying them has no effect to keep.
-    int32_t prefix(Slot *value, uint8_t bits) {
+    [[gnu::noinline]] int32_t prefix(Slot *value, uint8_t bits) {
         const bool finite = value->finite || (bits & kPrefixNot);
         if (value->index & kNumberTag) {
             double &number = numbers_[value->index & ~kNumberTag];
@@ -134,7 +168,7 @@ public:
     }
 
     // Each argument goes to the slot after the one before it.
-    int32_t argument(int, Slot *value) {
+    [[gnu::noinline]] int32_t argument(int, Slot *value) {
         if (is_scratch(value->index))
             return CALC_OK;
         const uint16_t dst = take_scratch();
@@ -154,7 +188,7 @@ public:
         return CALC_OK;
     }
 
-    int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
+    [[gnu::noinline]] int32_t call(const Keyword *row, Slot *args, int count, Slot *out) {
         Instruction in = make(row->argc < 0 ? Op::kListCall : Op::kCall);
         // f(x), f(2): the copy of the one argument, and its test, become part
         // of the call.
@@ -187,7 +221,7 @@ public:
     // reduce's order of work, on slots: each application combines the slots
     // of two neighbouring operands, up to the first '!' the scan of the first
     // level meets, which is where the reduction fails.
-    int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
+    [[gnu::noinline]] int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
         if (nvals == 1) {
             *out = settled_alone(operands[0]);
             return CALC_OK;
@@ -225,7 +259,7 @@ public:
         return CALC_OK;
     }
 
-    int32_t fold(FoldFunction function, Slot *accumulator, Slot value) {
+    [[gnu::noinline]] int32_t fold(FoldFunction function, Slot *accumulator, Slot value) {
         Instruction in = make(Op::kFold);
         in.fold = function;
         in.a = accumulator->index;
@@ -237,7 +271,11 @@ public:
         return CALC_OK;
     }
 
-    int32_t fail(int32_t code) {
+    // A program must not keep a failure that the next call would not meet:
+    // the text is read afresh instead (the cache catches this).
+    [[noreturn]] int32_t out_of_memory() { throw std::bad_alloc(); }
+
+    [[gnu::noinline]] int32_t fail(int32_t code) {
         Instruction in = make(Op::kFail);
         in.failure = code;
         emit(in);
@@ -349,7 +387,10 @@ public:
 private:
     CompiledProgram *out_;
     const int32_t *depth_;
+    static constexpr std::size_t kLinearSearch = 16;
     std::vector<double> numbers_;
+    std::unordered_map<uint64_t, uint32_t> number_slots_;  // once there are many
+    bool overflowed_ = false;
     uint16_t next_scratch_ = kFirstScratch;
     uint16_t next_scratch_high_ = kFirstScratch;  // one past the highest slot used
 
@@ -365,7 +406,11 @@ private:
     Instruction *last_instruction() { return out_->code.empty() ? nullptr : &out_->code.back(); }
 
     uint16_t take_scratch() {
-        const uint16_t index = next_scratch_++;
+        if (next_scratch_ >= kNumberTag - 1)
+            overflowed_ = true;
+        else
+            ++next_scratch_;
+        const uint16_t index = static_cast<uint16_t>(next_scratch_ - 1);
         if (next_scratch_ > next_scratch_high_)
             next_scratch_high_ = next_scratch_;
         return index;
@@ -469,6 +514,11 @@ CompiledProgram compile_program(const char *text) {
                              : *position != '\0' ? CALC_ERR_SYNTAX
                                                  : CALC_OK;
         recording.end(result);
+    }
+    if (!recording.fits()) {
+        program = CompiledProgram{};
+        program.fits = false;
+        return program;
     }
     recording.lay_out();
     recording.fuse_products();

@@ -27,24 +27,71 @@ namespace cache_detail {
 // The stored bytes stand between margins of this many NULs, so that the
 // block-wise comparison below may read a little before and after them.
 inline constexpr std::size_t kMargin = 32;
+// Texts up to this length are kept in their entry.
+inline constexpr std::size_t kShortText = 31;
 
+// What a search reads first stands first: the hash, the length and a short
+// text lie in the entry's first 128 bytes, the program after them.
 struct Entry {
     uint64_t hash = 0;
     std::size_t length = 0;
-    uint64_t last_use = 0;    // 0: holds nothing
-    std::vector<char> bytes;  // the text, its NUL, and the margins
-    CompiledProgram program;
+    const char *stored = nullptr;  // the text, in one of the two below
+    int slot = -1;                 // in the cache's order of use; -1 for the long entry
+    // The text, its NUL, and the margins: a short text in the entry itself,
+    // so that finding it reads no other block, a longer one apart.
+    char short_bytes[2 * kMargin + kShortText + 1];
+    CompiledProgram program;    // empty when !program.fits: the text is read afresh
+    std::size_t footprint = 0;  // the bytes this entry takes, itself included
+    std::vector<char> bytes;
 
-    const char *text() const { return bytes.data() + kMargin; }
+    const char *text() const { return stored; }
 };
 
+// A text seen once is read afresh, and only noted here: most texts are seen
+// once, and reading one costs less than compiling it. Seen again while the
+// cache has room, or soon enough that it would still be kept, it is compiled.
+// Four ways per set, each 16 bits of the hash (never 0; 0 marks no sighting)
+// and the low 16 bits of the clock at its last sight, which tell the
+// distances that matter here. A tag that matches by chance makes a text
+// compiled on its first sight: it costs time only.
+using Sighting = uint32_t;
+inline constexpr int kSightingSets = 2048;
+inline constexpr int kSightingWays = 4;
+inline constexpr int kBuckets = 2 * kCachedTexts;
+
 struct Cache {
-    Entry entries[kCachedTexts];
     // The entry used last, which a plot asks for again and again; null until
     // an entry holds a text, and while the one it names is being replaced.
+    // Always the one used last, and always one with a program.
     Entry *recent = nullptr;
-    uint64_t clock = 0;
+    Entry *long_entry = nullptr;  // the one text over kLongTextLength, apart
+    int entries = 0;              // in slots, the long entry not included
+    std::size_t bytes = 0;        // theirs
+    uint32_t clock = 0;           // calls that did not go to the recent entry
+    uint64_t uses = 0;            // the last stamp given
     TextCacheCounts counts;
+    // The order of use as a stamp per entry, kept apart from the entries so
+    // that a use writes one word of this array, and the search for the entry
+    // used longest ago (made only when one is compiled) reads the array alone.
+    Entry *slots[kCachedTexts] = {};
+    uint64_t last_use[kCachedTexts] = {};
+    // The index: open addressing, each slot with the full hash of its entry,
+    // so that a search reads the entries of equal hashes alone.
+    struct Bucket {
+        uint64_t hash;
+        Entry *entry;  // null: free
+    };
+    Bucket buckets[kBuckets] = {};
+    Sighting sightings[kSightingSets][kSightingWays] = {};
+
+    Cache() = default;
+    Cache(const Cache &) = delete;
+    Cache &operator=(const Cache &) = delete;
+    ~Cache() {
+        for (int i = 0; i < entries; ++i)
+            delete slots[i];
+        delete long_entry;
+    }
 };
 
 }  // namespace cache_detail
@@ -143,6 +190,20 @@ recent_entry_for(const char *text, const EnvironmentReading &environment) {
     ++c->counts.hits;
     return recent;
 }
+
+// Past the recent entry: the entry that holds text, compiled now if this is
+// its second sight, or null when the text is to be read afresh (a first
+// sight, a text too long or with too many values, no memory). Called in the
+// engine's environment; each call counts as one sight of the text.
+cache_detail::Entry *entry_for_text(const char *text);
+
+// The flat entry's run of such an entry, its result through result (when not
+// null); out of line, in another file than the entries, so that the recent
+// text's run in the flat entry is the only copy of the runner there.
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result);
+
+// evaluate() on the request's text, afresh, with the per-call rows written.
+int32_t evaluate_afresh(CalcRequest *request);
 
 // The flat entry's whole call of that entry: its result code, and in *value
 // its result (0.0 on error).

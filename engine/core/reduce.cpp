@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Reduction of one parenthesis level: the precedence levels applied in turn,
 // each from left to right, then the final pass of bitwise or.
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "operator_arithmetic.h"
 #include "operators.h"
@@ -17,10 +19,35 @@ void close_gap(double *operands, char *codes, int j, int *nvals, int *nops) {
     --*nops;
 }
 
+// Which precedence level each code belongs to, as a bit; 0 for any other code.
+struct LevelBits {
+    uint8_t of[128] = {};
+    constexpr LevelBits() {
+        for (int l = 0; l < static_cast<int>(std::size(kPrecedenceLevels)); ++l)
+            for (int i = 0; i < kPrecedenceLevels[l].count; ++i)
+                of[static_cast<unsigned char>(kPrecedenceLevels[l].codes[i]) & 127] =
+                    static_cast<uint8_t>(1u << l);
+    }
+};
+constexpr LevelBits kLevelBits;
+
 }  // namespace
 
 int32_t reduce(double *result, double *operands, char *codes, int nvals, int nops) {
-    for (const PrecedenceLevel &level : kPrecedenceLevels) {
+    // A level none of whose codes is in the list is passed over, unless a not
+    // code is there: the scan of the first level meets it and fails.
+    unsigned present = 0;
+    bool has_not = false;
+    for (int i = 0; i < nops; ++i) {
+        present |= kLevelBits.of[static_cast<unsigned char>(codes[i]) & 127];
+        has_not = has_not || codes[i] == kNot;
+    }
+    if (has_not)
+        present = ~0u;
+    for (int l = 0; l < static_cast<int>(std::size(kPrecedenceLevels)); ++l) {
+        if (!(present & (1u << l)))
+            continue;
+        const PrecedenceLevel &level = kPrecedenceLevels[l];
         int j = 0;
         while (j < nops) {
             // A not code here stood between two operands: "1!2" has no meaning.

@@ -36,7 +36,11 @@ namespace {
 using cache_detail::Cache;
 using cache_detail::current_cache;
 using cache_detail::Entry;
+using cache_detail::kBuckets;
 using cache_detail::kMargin;
+using cache_detail::kSightingSets;
+using cache_detail::kSightingWays;
+using cache_detail::Sighting;
 
 #if defined(_WIN32)
 // The DLL keeps each thread's cache in the thread's state, held in a slot of
@@ -56,9 +60,25 @@ using cache_detail::kMargin;
     return current_cache();
 }
 #else
+pthread_key_t cache_key;
+bool cache_key_made = false;
+
+// The key lives while the library is loaded; deleting it at unload leaves no
+// destructor of an unloaded library for a thread's exit to call.
+__attribute__((constructor)) void make_cache_key() {
+    cache_key_made = pthread_key_create(&cache_key, ThreadOwned<Cache>::release) == 0;
+}
+
+__attribute__((destructor)) void delete_cache_key() {
+    if (cache_key_made)
+        pthread_key_delete(cache_key);
+}
+
 // A call made late in the thread's exit, once the cache is gone, reads its
 // text afresh.
-[[gnu::noinline]] Cache *make_cache() { return make_thread_owned(&posix_text_cache); }
+[[gnu::noinline]] Cache *make_cache() {
+    return cache_key_made ? make_thread_owned(cache_key, &posix_text_cache) : nullptr;
+}
 #endif
 
 inline Cache *cache_or_null() {
@@ -79,9 +99,16 @@ uint64_t text_hash(const char *text, std::size_t length) {
         std::memcpy(&word, text + i, 8);
         h = mix(h, word);
     }
+    // The last bytes as one word, read without a call to memcpy: overlapping
+    // the word before it, or byte by byte in a text under 8 bytes.
     if (i < length) {
         uint64_t word = 0;
-        std::memcpy(&word, text + i, length - i);
+        if (length >= 8) {
+            std::memcpy(&word, text + length - 8, 8);
+        } else {
+            for (std::size_t k = 0; k < length; ++k)
+                word |= uint64_t{static_cast<unsigned char>(text[k])} << (8 * k);
+        }
         h = mix(h, word);
     }
     return h;
@@ -89,7 +116,7 @@ uint64_t text_hash(const char *text, std::size_t length) {
 
 // Short texts, the usual kind, are compared as two overlapping words; both
 // hold length bytes, so no read goes past either.
-bool same_bytes(const char *a, const char *b, std::size_t length) {
+[[gnu::always_inline]] inline bool same_bytes(const char *a, const char *b, std::size_t length) {
     if (length > 16)
         return std::memcmp(a, b, length) == 0;
     if (length >= 8) {
@@ -114,55 +141,188 @@ bool same_bytes(const char *a, const char *b, std::size_t length) {
     return true;
 }
 
-bool holds(const Entry &entry, const char *text, std::size_t length) {
-    return entry.last_use != 0 && entry.length == length && same_bytes(entry.text(), text, length);
+bool holds(const Entry &entry, uint64_t hash, const char *text, std::size_t length) {
+    return entry.hash == hash && entry.length == length && same_bytes(entry.text(), text, length);
 }
 
-Entry *find(Cache &c, const char *text, std::size_t length) {
-    const uint64_t hash = text_hash(text, length);
-    for (int i = 0; i < kCachedTexts; ++i) {
-        Entry &entry = c.entries[i];
-        if (entry.hash == hash && holds(entry, text, length)) {
-            c.recent = &entry;
-            return &entry;
+constexpr std::size_t kBucketMask = kBuckets - 1;
+
+Entry *find(Cache &c, uint64_t hash, const char *text, std::size_t length) {
+    if (length > kLongTextLength)
+        return c.long_entry && holds(*c.long_entry, hash, text, length) ? c.long_entry : nullptr;
+    for (std::size_t i = hash & kBucketMask;; i = (i + 1) & kBucketMask) {
+        const Cache::Bucket &bucket = c.buckets[i];
+        if (!bucket.entry)
+            return nullptr;
+        if (bucket.hash == hash && holds(*bucket.entry, hash, text, length))
+            return bucket.entry;
+    }
+}
+
+void index(Cache &c, Entry *entry) {
+    std::size_t i = entry->hash & kBucketMask;
+    while (c.buckets[i].entry)
+        i = (i + 1) & kBucketMask;
+    c.buckets[i] = {entry->hash, entry};
+}
+
+// Takes the entry out of the index, moving back the entries after it that
+// would no longer be found past the freed slot.
+void unindex(Cache &c, Entry *entry) {
+    std::size_t hole = entry->hash & kBucketMask;
+    while (c.buckets[hole].entry != entry)
+        hole = (hole + 1) & kBucketMask;
+    for (std::size_t i = (hole + 1) & kBucketMask; c.buckets[i].entry; i = (i + 1) & kBucketMask) {
+        const std::size_t home = c.buckets[i].hash & kBucketMask;
+        // Whether home lies cyclically in (hole, i]: then the entry stays.
+        const bool stays = hole < i ? (home > hole && home <= i) : (home > hole || home <= i);
+        if (!stays) {
+            c.buckets[hole] = c.buckets[i];
+            hole = i;
         }
     }
-    return nullptr;
+    c.buckets[hole] = {0, nullptr};
 }
 
-// Replaces the entry used longest ago (an empty one first).
-Entry *insert(Cache &c, const char *text, std::size_t length) {
-    int victim = 0;
-    for (int i = 1; i < kCachedTexts; ++i)
-        if (c.entries[i].last_use < c.entries[victim].last_use)
-            victim = i;
-    Entry &entry = c.entries[victim];
-    if (c.recent == &entry)
+void forget(Cache &c, Entry *entry) {
+    if (c.recent == entry)
         c.recent = nullptr;
-    entry.last_use = 0;
-    entry.bytes.assign(length + 1 + 2 * kMargin, '\0');
-    std::memcpy(entry.bytes.data() + kMargin, text, length);
-    entry.program = compile_program(text);
-    entry.hash = text_hash(text, length);
-    entry.length = length;
-    c.recent = &entry;
-    return &entry;
+    if (entry == c.long_entry) {
+        c.long_entry = nullptr;
+    } else {
+        // The last slot fills the gap.
+        const int last = --c.entries;
+        c.slots[entry->slot] = c.slots[last];
+        c.last_use[entry->slot] = c.last_use[last];
+        c.slots[entry->slot]->slot = entry->slot;
+        c.slots[last] = nullptr;
+        unindex(c, entry);
+        c.bytes -= entry->footprint;
+    }
+    delete entry;
 }
 
-// Any entry but the recent one, or a new entry; null when there is no memory
-// for one (nothing may be thrown across the C interface).
-[[gnu::noinline]] Entry *find_or_insert(Cache &c, const char *text, std::size_t length) {
-    if (Entry *entry = find(c, text, length)) {
-        ++c.counts.hits;
-        return entry;
+// Each allocation costs its bytes and some bookkeeping of the allocator's.
+constexpr std::size_t kAllocationOverhead = 16;
+
+std::size_t footprint_of(const Entry &entry) {
+    return sizeof(Entry) + entry.bytes.capacity() +
+           entry.program.code.capacity() * sizeof(Instruction) +
+           entry.program.values.capacity() * sizeof(double) + 4 * kAllocationOverhead;
+}
+
+// A text seen for the second time is worth compiling when the cache has room
+// for it, or when fewer texts were called since its last sight than the cache
+// holds, so that it is likely still to be there at its next. Otherwise (more
+// texts in turn than the cache holds) compiling it would only push out one
+// that is used. Notes this sight either way.
+bool worth_compiling(Cache &c, uint64_t hash) {
+    Sighting *const set = c.sightings[hash & (kSightingSets - 1)];
+    const uint32_t tag = (static_cast<uint32_t>(hash >> 48) | 1u) << 16;
+    const uint32_t now = c.clock & 0xFFFFu;
+    // Without branches on the ways' contents, which a first sight could not
+    // predict: the matching way, else the way seen longest ago (an empty one
+    // counts as seen at 0).
+    int match = -1, victim = 0;
+    uint32_t oldest_age = 0;
+    for (int way = 0; way < kSightingWays; ++way) {
+        const uint32_t age = (now - set[way]) & 0xFFFFu;
+        match = (set[way] & 0xFFFF0000u) == tag ? way : match;
+        const bool older = age >= oldest_age;
+        victim = older ? way : victim;
+        oldest_age = older ? age : oldest_age;
     }
-    try {
-        Entry *entry = insert(c, text, length);
-        ++c.counts.compilations;
-        return entry;
-    } catch (const std::bad_alloc &) {
+    if (match >= 0) {
+        const uint32_t since = (now - set[match]) & 0xFFFFu;
+        set[match] = tag | now;
+        return c.entries < kCachedTexts || since <= static_cast<uint32_t>(kCachedTexts);
+    }
+    set[victim] = tag | now;
+    return false;
+}
+
+int used_longest_ago(const Cache &c) {
+    int oldest = 0;
+    for (int i = 1; i < c.entries; ++i)
+        if (c.last_use[i] < c.last_use[oldest])
+            oldest = i;
+    return oldest;
+}
+
+// Compiles the text into a new entry, pushing out the entries used longest
+// ago as far as it needs room.
+Entry *insert(Cache &c, uint64_t hash, const char *text, std::size_t length) {
+    auto entry = std::make_unique<Entry>();
+    char *bytes = entry->short_bytes;
+    if (length > cache_detail::kShortText) {
+        entry->bytes.assign(length + 1 + 2 * kMargin, '\0');
+        bytes = entry->bytes.data();
+    } else {
+        std::memset(bytes, 0, sizeof entry->short_bytes);
+    }
+    std::memcpy(bytes + kMargin, text, length);
+    entry->stored = bytes + kMargin;
+    entry->program = compile_program(text);
+    entry->program.code.shrink_to_fit();
+    entry->program.values.shrink_to_fit();
+    entry->hash = hash;
+    entry->length = length;
+    entry->footprint = footprint_of(*entry);
+    Entry *const kept = entry.release();
+    if (length > kLongTextLength) {
+        if (c.long_entry)
+            forget(c, c.long_entry);
+        c.long_entry = kept;
+        return kept;
+    }
+    while (c.entries > 0 &&
+           (c.entries >= kCachedTexts || sizeof(Cache) + c.bytes + kept->footprint > kCacheBytes))
+        forget(c, c.slots[used_longest_ago(c)]);
+    kept->slot = c.entries++;
+    c.slots[kept->slot] = kept;
+    c.last_use[kept->slot] = ++c.uses;
+    index(c, kept);
+    c.bytes += kept->footprint;
+    return kept;
+}
+
+// The entry that holds the text, made now if the text is worth compiling;
+// null when it is read afresh (nothing may be thrown across the C interface,
+// so no memory for an entry also reads it afresh).
+[[gnu::noinline]] Entry *entry_for(Cache &c, const char *text) {
+    ++c.clock;
+    const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
+    if (length > kMaxCachedTextLength) {
+        ++c.counts.interpreted;
         return nullptr;
     }
+    const uint64_t hash = text_hash(text, length);
+    Entry *entry = find(c, hash, text, length);
+    if (entry) {
+        if (entry->program.fits)
+            ++c.counts.hits;
+    } else if (worth_compiling(c, hash)) {
+        try {
+            entry = insert(c, hash, text, length);
+        } catch (const std::bad_alloc &) {
+            ++c.counts.interpreted;
+            return nullptr;
+        }
+        ++c.counts.compilations;
+    } else {
+        ++c.counts.first_sights;
+        return nullptr;
+    }
+    if (!entry->program.fits) {
+        ++c.counts.interpreted;
+        return nullptr;
+    }
+    if (entry->slot >= 0)
+        c.last_use[entry->slot] = ++c.uses;
+    // The long entry stands outside the order of use, so the recent entry
+    // may be it: the order of the others is unchanged by its calls.
+    c.recent = entry;
+    return entry;
 }
 
 }  // namespace
@@ -173,35 +333,50 @@ void release_cache(void *cache) { delete static_cast<Cache *>(cache); }
 
 int32_t evaluate_cached(CalcRequest *request) {
     const char *text = *request->cursor;
-    Cache *c = cache_or_null();
-    if (c) {
+    if (Cache *c = cache_or_null()) {
         // A plot sends one text again and again: the entry used last is
-        // compared at once, before the text's length is even known.
-        // It keeps its place in the order of use without a new stamp: every
-        // other entry was last used before it.
+        // compared at once, before the text's length is even known. It keeps
+        // its place in the order of use: it is the newest already.
         Entry *entry = cache_detail::recent_holding(*c, text);
-        if (entry) {
+        if (entry)
             ++c->counts.hits;
-        } else {
-            const std::size_t length = strnlen(text, kMaxCachedTextLength + 1);
-            entry = length <= kMaxCachedTextLength ? find_or_insert(*c, text, length) : nullptr;
-            if (entry)
-                entry->last_use = ++c->clock;
-        }
+        else
+            entry = entry_for(*c, text);
         if (entry)
             return run_program(entry->program, request);
     }
-    if (c)
-        ++c->counts.interpreted;
     // Only a fresh reading looks at the rows: a run reads x and y from the
     // request, and the other rows hold the same values at every call.
     set_call_rows(request->x, request->y);
     return evaluate(request);
 }
 
+cache_detail::Entry *entry_for_text(const char *text) {
+    Cache *c = cache_or_null();
+    return c ? entry_for(*c, text) : nullptr;
+}
+
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result) {
+    double value;
+    const int32_t code = run_recent_text(entry, memory, x, y, &value);
+    if (result)
+        *result = value;
+    return code;
+}
+
+int32_t evaluate_afresh(CalcRequest *request) {
+    set_call_rows(request->x, request->y);
+    return evaluate(request);
+}
+
 TextCacheCounts text_cache_counts() {
     const Cache *c = cache_or_null();
-    return c ? c->counts : TextCacheCounts{};
+    if (!c)
+        return {};
+    TextCacheCounts counts = c->counts;
+    counts.entries = static_cast<uint64_t>(c->entries) + (c->long_entry ? 1 : 0);
+    counts.bytes = sizeof(Cache) + c->bytes + (c->long_entry ? c->long_entry->footprint : 0);
+    return counts;
 }
 
 }  // namespace qv

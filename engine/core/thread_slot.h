@@ -54,11 +54,15 @@ struct ThreadState {
 // lock.
 ThreadState &this_thread();
 
-// Called by each entry before it evaluates. True when the calling thread has
-// no state and none can be made: the call then runs on the spare state, from
-// here to end_spare_state_call(), holding the engine lock throughout.
-bool begin_spare_state_call();
-void end_spare_state_call();
+// Why a call runs on the spare state: none (it has its own), no memory for
+// one, or its thread's state already freed late in its exit.
+enum class SpareCall { none, no_memory, departed };
+// Called by each entry before it evaluates. Other than none when the calling
+// thread has no state and none can be made, or its state is gone: the call
+// then runs on the spare state, from here to end_spare_state_call(), holding
+// the engine lock throughout.
+SpareCall begin_spare_state_call();
+void end_spare_state_call(SpareCall call);
 
 // The text cache's pointer in the calling thread's state.
 void *thread_cache_slot();
@@ -70,14 +74,14 @@ class ThreadStateForCall {
 public:
     ThreadStateForCall() : spare_(begin_spare_state_call()) {}
     ~ThreadStateForCall() {
-        if (spare_)
-            end_spare_state_call();
+        if (spare_ != SpareCall::none)
+            end_spare_state_call(spare_);
     }
     ThreadStateForCall(const ThreadStateForCall &) = delete;
     ThreadStateForCall &operator=(const ThreadStateForCall &) = delete;
 
 private:
-    bool spare_;
+    SpareCall spare_;
 };
 
 inline CallRows &this_threads_rows() { return this_thread().rows; }

@@ -53,9 +53,9 @@ enum CalcResult {
     CALC_OK = 0,
     CALC_ERR_SYNTAX = -1,
     CALC_ERR_DIV_ZERO = -2,
-    CALC_ERR_PAREN = -3,
+    CALC_ERR_PAREN = -3, /* also: the text nests deeper than 256 levels */
     CALC_ERR_MEMORY = -4,
-    CALC_ERR_ALLOC = -5, /* reserved: never returned */
+    CALC_ERR_ALLOC = -5, /* no memory for the open levels of a deep text; else never */
     CALC_ERR_TOO_MANY = -6,
     CALC_ERR_EXPONENT = -7,
     CALC_ERR_ARGS = -8,

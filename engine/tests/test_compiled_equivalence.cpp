@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -456,6 +457,83 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
     EXPECT_GE(after.hits - before.hits, executions / 2);
 }
 
+// The flat entry on the same inputs, as it stands: whatever the thread's
+// cache holds at this point of a rotation.
+Outcome run_flat_as_is(const std::string &text, const Inputs &in) {
+    double seed = in.seed;
+    int32_t ignored = 0;
+    fn_randomize(&seed, &ignored);
+    double registers[kRegisters];
+    std::memcpy(registers, in.registers, sizeof registers);
+    Outcome out;
+    double value = -1.0;
+    out.code = bQuorvex(text.c_str(), in.with_registers ? registers : nullptr, in.x, in.y, &value);
+    out.value_bits = std::bit_cast<uint64_t>(value);
+    for (int i = 0; i < kRegisters; ++i)
+        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
+    for (long double &draw : out.draws) {
+        double scale = 1.0;
+        draw = fn_rnd(&scale, &ignored);
+    }
+    return out;
+}
+
+// Rotation mode: a number of distinct texts called in turn, round after
+// round, as an embedder evaluating that many formulas over a table calls
+// them. Whatever the cache keeps, pushes out or declines at that size, every
+// call gives what a fresh reading gives, bit for bit; rounds alternate
+// between the record entry's path and the flat entry. QV_DIFF_ROUNDS sets the
+// number of rounds (4 by default).
+class CacheRotation : public testing::TestWithParam<int> {};
+
+TEST_P(CacheRotation, EveryCallIsAFreshReadingBitForBit) {
+    const size_t size = static_cast<size_t>(GetParam());
+    const uint64_t seed = from_environment("QV_DIFF_SEED", 20260707) + size;
+    const uint64_t rounds = from_environment("QV_DIFF_ROUNDS", 4);
+    test::ExpressionGenerator g(seed);
+    std::vector<std::string> texts;
+    std::set<std::string> distinct;
+    while (texts.size() < size) {
+        std::string text = g.expression();
+        if (text.size() <= 300 && distinct.insert(text).second)
+            texts.push_back(text);
+    }
+    uint64_t failures = 0;
+    TextCacheCounts before_last{};
+    for (uint64_t round = 0; round < rounds && failures < 10; ++round) {
+        before_last = text_cache_counts();
+        const bool flat = round % 2 == 1;
+        for (const std::string &text : texts) {
+            const Inputs in = random_inputs(g);
+            for (int attempt = 0;; ++attempt) {
+                const Outcome reference = run(evaluate, text, in);
+                const bool same = flat ? as_flat(reference, text) == run_flat_as_is(text, in)
+                                       : reference == run(evaluate_cached, text, in);
+                if (same)
+                    break;
+                if (attempt == 2) {
+                    ADD_FAILURE() << "rotation of " << size << " (seed " << seed << "), round "
+                                  << round << (flat ? ", flat entry" : "") << ": text "
+                                  << escaped(text) << " read afresh: " << describe(reference);
+                    ++failures;
+                    break;
+                }
+            }
+        }
+    }
+    // Up to the cache's size, the last round runs every text from the cache.
+    const TextCacheCounts after = text_cache_counts();
+    if (size <= static_cast<size_t>(kCachedTexts) && rounds >= 4) {
+        EXPECT_EQ(after.hits - before_last.hits, size);
+    }
+    EXPECT_LE(after.bytes, kCacheBytes);
+    EXPECT_LE(after.entries, static_cast<uint64_t>(kCachedTexts) + 1);  // and the long entry
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CacheRotation, testing::Values(1, 16, 17, 64, 1024, 1025, 4096));
+
+// The first sight of a text reads it afresh, the second compiles it, and from
+// then on either entry runs it from the cache.
 TEST(TextCache, BothEntriesRunARepeatedTextFromTheCache) {
     std::string first = "2*x+1", second = first;  // the same bytes at another address
     double result = 0.0;
@@ -464,14 +542,17 @@ TEST(TextCache, BothEntriesRunARepeatedTextFromTheCache) {
     EXPECT_EQ(result, 7.0);
     ASSERT_EQ(bQuorvex(second.c_str(), nullptr, 4.0, 0.0, &result), CALC_OK);
     EXPECT_EQ(result, 9.0);
+    ASSERT_EQ(bQuorvex(first.c_str(), nullptr, 5.0, 0.0, &result), CALC_OK);
+    EXPECT_EQ(result, 11.0);
     CalcRequest request{};
     request.text = first.c_str();
     request.x = -1.0;
     ASSERT_EQ(Quorvex(&request), CALC_OK);
     EXPECT_EQ(request.value, -1.0);
     TextCacheCounts after = text_cache_counts();
-    EXPECT_GE(after.hits - before.hits, 2u);
-    EXPECT_LE(after.compilations - before.compilations, 1u);
+    EXPECT_EQ(after.first_sights - before.first_sights, 1u);
+    EXPECT_EQ(after.compilations - before.compilations, 1u);
+    EXPECT_EQ(after.hits - before.hits, 2u);
 }
 
 TEST(TextCache, ATextRewrittenInPlaceIsReadAgain) {
@@ -488,28 +569,85 @@ TEST(TextCache, ATextRewrittenInPlaceIsReadAgain) {
     EXPECT_EQ(result, 0.0);
 }
 
+// A brace list of the given length, padded with blanks, whose elements repeat
+// a few numbers and calls of x, y and the registers.
+std::string brace_list_of_length(size_t length) {
+    static const char *const pieces[] = {",x*3+1", ",sin(y)", ",[B]-2.5", ",(x-1)/4", ",abs(x)"};
+    std::string text = "{+";
+    for (size_t i = 0;; ++i) {
+        const char *piece = pieces[i % 5];
+        if (text.size() + std::strlen(piece) + 1 > length)
+            break;
+        text += piece;
+    }
+    text += std::string(length - 1 - text.size(), ' ');
+    return text + "}";
+}
+
+// Texts up to 1 MiB are compiled on their second sight and run from the
+// cache; a longer one is read afresh at every call.
 TEST(TextCache, OnlyTextsUpToTheLimitAreKept) {
     test::ExpressionGenerator g(13);
-    auto sum_of_length = [](size_t length) {
-        std::string text = "1";
-        while (text.size() + 2 <= length)
-            text += text.size() % 50 == 1 ? "+(1" : "+1";  // parentheses keep levels short
-        text += std::string(length - text.size(), ' ');
-        return text;
-    };
     struct Row {
         size_t length;
         bool kept;
     };
-    const Row rows[] = {
-        {kMaxCachedTextLength, true}, {kMaxCachedTextLength + 1, false}, {100000, false}};
+    const Row rows[] = {{4095, true},
+                        {4096, true},
+                        {4097, true},
+                        {kLongTextLength + 1, true},
+                        {kMaxCachedTextLength, true},
+                        {kMaxCachedTextLength + 1, false}};
     for (const Row &row : rows) {
-        std::string text = sum_of_length(row.length);
+        std::string text = brace_list_of_length(row.length);
         ASSERT_EQ(text.size(), row.length);
         TextCacheCounts before = text_cache_counts();
-        expect_same(text, g, 2);
+        expect_same(text, g, 3);
         TextCacheCounts after = text_cache_counts();
+        EXPECT_EQ(after.compilations - before.compilations, row.kept ? 1u : 0u)
+            << "length " << row.length;
         EXPECT_EQ(after.interpreted != before.interpreted, !row.kept) << "length " << row.length;
+        EXPECT_EQ(after.hits > before.hits, row.kept) << "length " << row.length;
+        double registers[26] = {};
+        double value = 0.0;
+        EXPECT_EQ(bQuorvex(text.c_str(), registers, 2.0, 0.5, &value), CALC_OK)
+            << "length " << row.length;
+    }
+}
+
+// More distinct numbers than a program has slots for: such a text is kept as
+// read afresh, and stays right.
+TEST(TextCache, ATextWithTooManyNumbersIsReadAfresh) {
+    test::ExpressionGenerator g(15);
+    std::string text = "{+";
+    for (int i = 0; i < 40000; ++i)
+        text += "," + std::to_string(i);
+    text += "}";
+    const TextCacheCounts before = text_cache_counts();
+    expect_same(text, g, 3);
+    const TextCacheCounts after = text_cache_counts();
+    EXPECT_EQ(after.compilations - before.compilations, 1u);
+    EXPECT_EQ(after.hits, before.hits);
+    EXPECT_GT(after.interpreted, before.interpreted);
+    EXPECT_FALSE(compile_program(text.c_str()).fits);
+}
+
+// The long entry stands apart: a long text and many short ones in turn do not
+// push each other out.
+TEST(TextCache, ALongTextAndShortOnesStayTogether) {
+    const std::string long_text = brace_list_of_length(200000);
+    double registers[26] = {};
+    double value = 0.0;
+    for (int round = 0; round < 3; ++round) {
+        const TextCacheCounts before = text_cache_counts();
+        ASSERT_EQ(bQuorvex(long_text.c_str(), registers, 1.0, 0.0, &value), CALC_OK);
+        for (int i = 0; i < 100; ++i)
+            ASSERT_EQ(bQuorvex(("x+" + std::to_string(i)).c_str(), nullptr, 1.0, 0.0, &value),
+                      CALC_OK);
+        const TextCacheCounts after = text_cache_counts();
+        if (round == 2) {
+            EXPECT_EQ(after.hits - before.hits, 101u);
+        }
     }
 }
 
@@ -530,10 +668,12 @@ TEST(TextCache, EachThreadKeepsItsOwn) {
     test::run_on_other_thread([&] {
         bQuorvex("x+1", nullptr, 2.0, 0.0, &thread_result);
         bQuorvex("x+1", nullptr, 3.0, 0.0, &thread_result);
+        bQuorvex("x+1", nullptr, 4.0, 0.0, &thread_result);
         in_thread = text_cache_counts();
     });
-    EXPECT_EQ(thread_result, 4.0);
-    EXPECT_EQ(in_thread.compilations, 1u);  // this thread's entry was not shared
+    EXPECT_EQ(thread_result, 5.0);
+    EXPECT_EQ(in_thread.first_sights, 1u);  // this thread's entry was not shared
+    EXPECT_EQ(in_thread.compilations, 1u);
     EXPECT_EQ(in_thread.hits, 1u);
     const TextCacheCounts after = text_cache_counts();
     EXPECT_EQ(after.compilations, before.compilations);

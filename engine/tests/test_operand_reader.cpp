@@ -3,8 +3,11 @@
 // continuation, memory registers and the token length limit.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
 #include <string>
 
+#include "c_numbers.h"
 #include "case_table.h"
 #include "operand_reader.h"
 
@@ -25,6 +28,32 @@ TEST(OperandReader, PlainDecimals) {
         {"2(3)", CALC_ERR_SYNTAX}, {"1.5\xB0", CALC_ERR_SYNTAX}, {"1e-320", CALC_OK, 1e-320},
     };
     expect_cases(rows);
+}
+
+// Short decimals are read without the C library: every one, with up to 17
+// digits and a point anywhere (or none), leading and trailing zeros included,
+// must be what the C library reads, bit for bit.
+TEST(OperandReader, PlainDecimalsAreTheCLibrarysBitForBit) {
+    std::mt19937_64 random(20270102);
+    for (int i = 0; i < 300000; ++i) {
+        const int digits = 1 + static_cast<int>(random() % 17);
+        std::string text;
+        for (int d = 0; d < digits; ++d)
+            text += static_cast<char>('0' + random() % (random() % 4 == 0 ? 1 : 10));
+        const int point = static_cast<int>(random() % (digits + 2));
+        if (point <= digits)
+            text.insert(static_cast<std::size_t>(point), ".");
+        Token token;
+        for (char c : text)
+            token.append(c);
+        const char *position = "";
+        double read = -1.0;
+        ASSERT_EQ(read_number(&token, &position, &read), CALC_OK) << text;
+        const char *end = nullptr;
+        const double expected = c_strtod(text.c_str(), &end);
+        ASSERT_EQ(std::memcmp(&read, &expected, sizeof read), 0)
+            << text << ": " << read << " against " << expected;
+    }
 }
 
 TEST(OperandReader, ExponentsContinueAcrossTheirSign) {

@@ -7,6 +7,7 @@
 
 #include "engine_lock.h"
 #include "eval.h"
+#include "quorvex35.h"
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE module, DWORD reason, LPVOID reserved);
 
@@ -39,6 +40,35 @@ TEST(EngineLock, ThreadNotificationsLeaveItAlone) {
     EXPECT_TRUE(DllMain(self, DLL_THREAD_ATTACH, nullptr));
     EXPECT_TRUE(DllMain(self, DLL_THREAD_DETACH, nullptr));
     qv::engine_unlock();
+    expect_engine_works();
+}
+
+// After its thread detach a thread may still call, from another DLL's detach
+// later in its exit: its state is gone, and each such call runs on the spare
+// state under the lock instead of making one that nothing would free.
+DWORD WINAPI call_after_detach(LPVOID context) {
+    auto *right = static_cast<int *>(context);
+    double value = 0.0;
+    *right += bQuorvex("x*2+1", nullptr, 3.0, 0.0, &value) == CALC_OK && value == 7.0;
+    DllMain(GetModuleHandleW(nullptr), DLL_THREAD_DETACH, nullptr);
+    for (int i = 0; i < 3; ++i)
+        *right += bQuorvex("x*2+1", nullptr, i, 0.0, &value) == CALC_OK && value == 2 * i + 1;
+    CalcRequest request{};
+    request.text = "1/0";
+    *right += Quorvex(&request) == CALC_ERR_DIV_ZERO;
+    // And a second detach of the same thread finds nothing to free.
+    DllMain(GetModuleHandleW(nullptr), DLL_THREAD_DETACH, nullptr);
+    *right += bQuorvex("sqrt(x)", nullptr, 4.0, 0.0, &value) == CALC_OK && value == 2.0;
+    return 0;
+}
+
+TEST(EngineLock, CallsAfterTheThreadDetachRunOnTheSpareState) {
+    int right = 0;
+    HANDLE thread = CreateThread(nullptr, 0, call_after_detach, &right, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+    EXPECT_EQ(right, 6);
     expect_engine_works();
 }
 

@@ -104,6 +104,45 @@ TEST_F(LoadedEngine, FlatEntryEvaluatesWithX) {
     EXPECT_EQ(result, -10.0);
 }
 
+// A host that reads its own last-error value after a call finds it as it
+// left it: on the call that makes the thread's state, on a text read afresh,
+// compiled or run from the cache, on an error, through either entry, on
+// this thread and on a new one.
+void expect_last_error_kept(FlatEntry flat, RecordEntry record) {
+    const char *const texts[] = {"2*x+1", "2*x+1", "2*x+1", "2*x+1", "sqrt(-1)", "ln(x)+1"};
+    for (const char *text : texts) {
+        SetLastError(0xBEEF);
+        double result = 0.0;
+        flat(text, nullptr, 3.0, 0.0, &result);
+        EXPECT_EQ(GetLastError(), 0xBEEFu) << text;
+        CalcRequest request{};
+        request.text = text;
+        SetLastError(1234);
+        record(&request);
+        EXPECT_EQ(GetLastError(), 1234u) << text;
+    }
+}
+
+struct LastErrorWork {
+    FlatEntry flat;
+    RecordEntry record;
+};
+
+DWORD WINAPI last_error_thread(LPVOID context) {
+    auto *work = static_cast<LastErrorWork *>(context);
+    expect_last_error_kept(work->flat, work->record);
+    return 0;
+}
+
+TEST_F(LoadedEngine, CallsKeepTheHostsLastError) {
+    expect_last_error_kept(flat_, record_);
+    LastErrorWork work{flat_, record_};
+    HANDLE thread = CreateThread(nullptr, 0, last_error_thread, &work, 0, nullptr);
+    ASSERT_NE(thread, nullptr);
+    WaitForSingleObject(thread, INFINITE);
+    CloseHandle(thread);
+}
+
 TEST_F(LoadedEngine, FlatEntryTakesNullText) {
     double result = 42.0;
     EXPECT_EQ(flat_(nullptr, nullptr, 3.0, 0.0, &result), CALC_OK);
