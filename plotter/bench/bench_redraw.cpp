@@ -185,16 +185,14 @@ void BM_SliderRedraw(benchmark::State &state) {
 }
 BENCHMARK(BM_SliderRedraw)->Unit(benchmark::kMillisecond);
 
-// A sum of x about 100,000 characters long, some milliseconds per sample.
+// A brace list of 341 chi-square tails, each at its own count near 9,000, so
+// that every one runs its whole finite sum (no cache or memo of the engine
+// can answer it): about 10 ms per sample.
 QString slowText() {
-    const auto group = [](const QString &term) {
-        QStringList terms;
-        for (int i = 0; i < 25; ++i)
-            terms << term;
-        return QStringLiteral("(") + terms.join(u'+') + QStringLiteral(")");
-    };
-    const QString third = group(group(group(QStringLiteral("x"))));
-    return QStringList{third, third, third}.join(u'+');
+    QStringList terms{QStringLiteral("{+")};
+    for (int k = 9000; k < 9341; ++k)
+        terms << QStringLiteral("dcu(%1,9000+x)").arg(k);
+    return terms.join(u',') + QStringLiteral("}");
 }
 
 // From the moment a change of an expression box is due during a slow run

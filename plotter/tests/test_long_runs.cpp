@@ -20,18 +20,14 @@ namespace {
 
 constexpr int surfaceWidth = 500, surfaceHeight = 400;
 
-// A sum of x about 100,000 characters long: parentheses of 25 terms, 25 of
-// those, 25 of those, three times (the engine takes 30 operands per level).
-// It costs the engine some milliseconds per sample.
+// A brace list of 341 chi-square tails, each at its own count near 9,000, so
+// that every one runs its whole finite sum (no cache or memo of the engine
+// can answer it): about 10 ms per sample.
 QString slowText() {
-    const auto group = [](const QString &term) {
-        QStringList terms;
-        for (int i = 0; i < 25; ++i)
-            terms << term;
-        return QStringLiteral("(") + terms.join(u'+') + QStringLiteral(")");
-    };
-    const QString third = group(group(group(QStringLiteral("x"))));
-    return QStringList{third, third, third}.join(u'+');
+    QStringList terms{QStringLiteral("{+")};
+    for (int k = 9000; k < 9341; ++k)
+        terms << QStringLiteral("dcu(%1,9000+x)").arg(k);
+    return terms.join(u',') + QStringLiteral("}");
 }
 
 int linesOf(const ui::Surface &surface, const QColor &color) {
@@ -68,7 +64,17 @@ private slots:
         messages.reset();
     }
 
-    void the_slow_text_is_long() { QVERIFY(slowText().size() >= 97000); }
+    void the_slow_text_has_a_value_everywhere() {
+        // Else the runs below would stop on an error, not be cancelled.
+        plotter::EngineBinding engine;
+        QVERIFY(engine.bind());
+        const QByteArray text = slowText().toLatin1();
+        for (double x : {-5.0, 0.0, 5.0}) {
+            double value = 0;
+            QCOMPARE(engine.evaluate(text, x, &value), 0);
+            QVERIFY(value > 0 && value < 341);
+        }
+    }
 
     void a_new_request_stops_a_slow_run() {
         only(2, slowText());  // orange, if it ever got drawn
