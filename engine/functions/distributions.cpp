@@ -4,6 +4,8 @@
 // integer degrees of freedom, so they run about k/2 steps for k degrees; all
 // sums are held in extended precision. Past 10,000 degrees the routines of
 // large_degrees.h take over, whose work does not grow with the degrees. A
+// small tail that a sum would give as a complement or a difference comes
+// from small_tails.h instead, as does the normal tail far out. A
 // long sum's result is remembered per thread (sum_memo.h), so that a text
 // that repeats it pays for it once.
 #include "distributions.h"

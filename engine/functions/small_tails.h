@@ -11,8 +11,8 @@
 namespace qv {
 
 // Below this a tail from a finite sum's complement or difference is
-// computed again on its own. Down to it the sums keep more than ten digits
-// (the extended sums lose about 1e-19 to cancellation), so every result
+// computed again on its own. The extended sums lose up to about 2e-16 over
+// 10,000 degrees, so down to it they keep eleven digits, and every result
 // above it stays as the sums give it.
 constexpr long double kSmallTail = 1e-5L;
 
