@@ -388,11 +388,12 @@ long double fn_dtl(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).lower;
-    long double t = args[1];
-    long double lower = t_lower_sum(k, t);
+    // The slow side reads its arguments again: an extended value kept across
+    // the sum's call costs the common call more than that.
+    long double lower = t_lower_sum(k, args[1]);
     if (is_ordinary(lower))
         return lower;
-    return far_side(lower, t < 0, [k, t] { return t_small_tail(k, t); });
+    return far_side(lower, args[1] < 0, [k, args] { return t_small_tail(k, args[1]); });
 }
 
 long double fn_dtu(double *args, int32_t *status) {
@@ -401,11 +402,10 @@ long double fn_dtu(double *args, int32_t *status) {
         return 0.0L;
     if (beyond_sums(k))
         return t_tails_large(k, args[1]).upper;
-    long double t = args[1];
-    long double upper = 1.0L - t_lower_sum(k, t);
+    long double upper = 1.0L - t_lower_sum(k, args[1]);
     if (is_ordinary(upper))
         return upper;
-    return far_side(upper, t > 0, [k, t] { return t_small_tail(k, t); });
+    return far_side(upper, args[1] > 0, [k, args] { return t_small_tail(k, args[1]); });
 }
 
 long double fn_dcu(double *args, int32_t *status) {
@@ -435,11 +435,10 @@ long double fn_dcl(double *args, int32_t *status) {
     }
     if (beyond_sums(k))
         return chi_square_tails_large(k, args[1]).lower;
-    long double x = args[1];
-    long double lower = 1.0L - chi_square_upper_sum(k, x);
+    long double lower = 1.0L - chi_square_upper_sum(k, args[1]);
     if (is_ordinary(lower))
         return lower;
-    return far_side(lower, true, [k, x] { return chi_square_small_lower(k, x); });
+    return far_side(lower, true, [k, args] { return chi_square_small_lower(k, args[1]); });
 }
 
 long double fn_dfu(double *args, int32_t *status) {
@@ -455,13 +454,12 @@ long double fn_dfu(double *args, int32_t *status) {
     }
     if (beyond_sums(m) || beyond_sums(n))
         return f_tails_large(m, n, args[2]).upper;
-    long double f = args[2];
-    long double upper = f_upper_sum(m, n, f);
+    long double upper = f_upper_sum(m, n, args[2]);
     if (is_ordinary(upper))
         return upper;
     // An even m sums positive terms; an odd one takes a complement or a
     // difference.
-    return far_f_side(upper, is_odd(m), [m, n, f] { return f_small_upper(m, n, f); });
+    return far_f_side(upper, is_odd(m), [m, n, args] { return f_small_upper(m, n, args[2]); });
 }
 
 long double fn_dfl(double *args, int32_t *status) {
@@ -484,7 +482,7 @@ long double fn_dfl(double *args, int32_t *status) {
     long double lower = f_upper_sum(n, m, 1.0L / f);
     if (is_ordinary(lower))
         return lower;
-    return far_f_side(lower, is_odd(n), [m, n, f] { return f_small_lower(m, n, f); });
+    return far_f_side(lower, is_odd(n), [m, n, args] { return f_small_lower(m, n, args[2]); });
 }
 
 }  // namespace qv

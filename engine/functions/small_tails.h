@@ -13,8 +13,9 @@ namespace qv {
 // Below this a tail from a finite sum's complement or difference is
 // computed again on its own. The extended sums lose up to about 2e-16 over
 // 10,000 degrees, so down to it they keep eleven digits, and every result
-// above it stays as the sums give it.
-constexpr long double kSmallTail = 1e-5L;
+// above it stays as the sums give it. A power of two, so that the test of
+// every tail from the sums loads it as a short constant.
+constexpr long double kSmallTail = 0x1p-17L;
 
 // From this far out the normal series gives the smaller tail as a
 // difference near 0.5 and the fraction below takes over.
