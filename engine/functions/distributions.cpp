@@ -387,7 +387,7 @@ long double fn_dtl(double *args, int32_t *status) {
     if (k == 0)
         return 0.0L;
     if (beyond_sums(k))
-        return t_tails_large(k, args[1]).lower;
+        return probability(t_tails_large(k, args[1]).lower);
     // The slow side reads its arguments again: an extended value kept across
     // the sum's call costs the common call more than that.
     long double lower = t_lower_sum(k, args[1]);
@@ -401,7 +401,7 @@ long double fn_dtu(double *args, int32_t *status) {
     if (k == 0)
         return 0.0L;
     if (beyond_sums(k))
-        return t_tails_large(k, args[1]).upper;
+        return probability(t_tails_large(k, args[1]).upper);
     long double upper = 1.0L - t_lower_sum(k, args[1]);
     if (is_ordinary(upper))
         return upper;
@@ -417,7 +417,7 @@ long double fn_dcu(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(k))
-        return chi_square_tails_large(k, args[1]).upper;
+        return probability(chi_square_tails_large(k, args[1]).upper);
     // A sum of positive terms: small tails keep their digits.
     long double upper = chi_square_upper_sum(k, args[1]);
     if (is_ordinary(upper))
@@ -434,7 +434,7 @@ long double fn_dcl(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(k))
-        return chi_square_tails_large(k, args[1]).lower;
+        return probability(chi_square_tails_large(k, args[1]).lower);
     long double lower = 1.0L - chi_square_upper_sum(k, args[1]);
     if (is_ordinary(lower))
         return lower;
@@ -453,7 +453,7 @@ long double fn_dfu(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(m) || beyond_sums(n))
-        return f_tails_large(m, n, args[2]).upper;
+        return probability(f_tails_large(m, n, args[2]).upper);
     long double upper = f_upper_sum(m, n, args[2]);
     if (is_ordinary(upper))
         return upper;
@@ -477,7 +477,7 @@ long double fn_dfl(double *args, int32_t *status) {
     if (f == 0)
         return 0.0L;
     if (beyond_sums(m) || beyond_sums(n))
-        return f_tails_large(m, n, f).lower;
+        return probability(f_tails_large(m, n, f).lower);
     // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
     long double lower = f_upper_sum(n, m, 1.0L / f);
     if (is_ordinary(lower))

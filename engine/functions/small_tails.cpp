@@ -29,7 +29,7 @@ constexpr long double kSettled = 1e-21L;
 constexpr int kFractionSteps = 4000;
 constexpr int kSeriesSteps = 20000;
 // Keeps the fraction's partial denominators away from 0.
-constexpr long double kTiny = 1e-4000L;
+constexpr long double kTiny = 1e-300L;
 
 long double away_from_zero(long double v) { return std::fabs(v) < kTiny ? kTiny : v; }
 
