@@ -22,6 +22,10 @@ namespace {
 
 constexpr long double kInverseSqrtTwoPi = 0.398942280401432677939946059934381868L;
 constexpr long double kTwoPi = 6.28318530717958647692528676655900577L;
+constexpr long double kSqrtPi = 1.77245385090551602729816748334114518L;
+// Up to this sum of the parameters (counts adding up to 32) the beta
+// function's factor is formed directly.
+constexpr long double kFewHalfDegrees = 16.0L;
 // A step below this fraction of the value no longer changes it.
 constexpr long double kSettled = 1e-21L;
 // Bounds on the steps, far beyond what the sides served here take: the
@@ -56,13 +60,37 @@ long double beta_fraction(long double p, long double q, long double x) {
     return h;
 }
 
+// gamma(z) for z a positive multiple of 1/2, by its recurrence from
+// gamma(1/2) or gamma(1): a few products where the counts are few.
+long double gamma_of_halves(long double z) {
+    bool whole = z == std::floor(z);
+    long double g = whole ? 1.0L : kSqrtPi;
+    for (long double w = whole ? 1.0L : 0.5L; w < z; w += 1.0L)
+        g *= w;
+    return g;
+}
+
+// x^p y^q / B(p, q). For few degrees the powers come from two logarithms
+// and B from products, which costs a fraction of the Stirling remainders
+// (so a far tail of few degrees, as a plot asks for at each point, stays
+// cheap); the logarithms' absolute error times p + q is then far below the
+// last digit. For more degrees the exponent would lose digits that way.
+long double beta_factor(long double p, long double q, long double x, long double y, long double d,
+                        long double one_plus_d, long double e, long double one_plus_e) {
+    if (p + q <= kFewHalfDegrees) {
+        long double beta = gamma_of_halves(p) * gamma_of_halves(q) / gamma_of_halves(p + q);
+        return fpu_exp(p * fpu_ln(x) + q * fpu_ln(y)) / beta;
+    }
+    return beta_scale(p, q, d, one_plus_d, e, one_plus_e);
+}
+
 // I_x(p, q) for x = x0 (1 + d) below the mean x0 = p / (p + q), and
 // y = 1 - x = y0 (1 + e).
-long double beta_lower(long double p, long double q, long double x, long double d,
+long double beta_lower(long double p, long double q, long double x, long double y, long double d,
                        long double one_plus_d, long double e, long double one_plus_e) {
     if (!(x > 0))
         return 0.0L;
-    long double scale = beta_scale(p, q, d, one_plus_d, e, one_plus_e);
+    long double scale = beta_factor(p, q, x, y, d, one_plus_d, e, one_plus_e);
     if (scale == 0)
         return 0.0L;
     return scale / p * beta_fraction(p, q, x);
@@ -126,7 +154,7 @@ long double t_small_tail(int64_t k, long double t) {
     long double d = (1.0L - t2) / sum;
     long double one_plus_e = t2 * (n + 1.0L) / sum;
     long double e = n * (t2 - 1.0L) / sum;
-    return beta_lower(p, 0.5L, x, d, one_plus_d, e, one_plus_e) / 2;
+    return beta_lower(p, 0.5L, x, t2 / sum, d, one_plus_d, e, one_plus_e) / 2;
 }
 
 // F <= f exactly when the beta variable of (m/2, n/2) is at most
@@ -139,7 +167,7 @@ long double f_small_lower(int64_t m, int64_t n, long double f) {
     long double one_plus_d = f * (a + b) / sum;
     long double e = a * (1.0L - f) / sum;
     long double one_plus_e = (a + b) / sum;
-    return beta_lower(a / 2, b / 2, a * f / sum, d, one_plus_d, e, one_plus_e);
+    return beta_lower(a / 2, b / 2, a * f / sum, b / sum, d, one_plus_d, e, one_plus_e);
 }
 
 long double f_small_upper(int64_t m, int64_t n, long double f) {
@@ -154,7 +182,7 @@ long double f_small_upper(int64_t m, int64_t n, long double f) {
     long double one_plus_d = f * (a + b) / sum;
     long double e = a * (1.0L - f) / sum;
     long double one_plus_e = (a + b) / sum;
-    return beta_lower(b / 2, a / 2, b / sum, e, one_plus_e, d, one_plus_d);
+    return beta_lower(b / 2, a / 2, b / sum, a * f / sum, e, one_plus_e, d, one_plus_d);
 }
 
 }  // namespace qv
