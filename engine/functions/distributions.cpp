@@ -4,6 +4,8 @@
 // integer degrees of freedom, so they run about k/2 steps for k degrees; all
 // sums are held in extended precision. Past 10,000 degrees the routines of
 // large_degrees.h take over, whose work does not grow with the degrees. A
+// small tail that a sum would give as a complement or a difference comes
+// from small_tails.h instead, as does the normal tail far out. A
 // long sum's result is remembered per thread (sum_memo.h), so that a text
 // that repeats it pays for it once.
 #include "distributions.h"
@@ -16,6 +18,7 @@
 #include "integer_conv.h"
 #include "large_degrees.h"
 #include "math_error.h"
+#include "small_tails.h"
 #include "sum_memo.h"
 #include "thread_slot.h"
 
@@ -80,6 +83,15 @@ long double normal_lower(long double z) {
     return z > 0 ? 1.0L : 0.0L;
 }
 
+// P(Z >= z): far out on the upper side the series would give it as a
+// difference of two numbers near 1/2, and the continued fraction keeps its
+// digits instead.
+long double normal_upper(long double z) {
+    if (z > kFarNormal)
+        return normal_far_upper(z);
+    return 1.0L - normal_lower(z);
+}
+
 // P(T <= t) for k degrees of freedom.
 long double t_lower(Counter k, long double t) {
     long double c = k / (k + t * t);
@@ -115,7 +127,7 @@ long double chi_square_upper(Counter k, long double x) {
     }
     long double z = fpu_sqrt(x);
     if (k == 1)
-        return 2.0L * (1.0L - normal_lower(z));
+        return 2.0L * normal_upper(z);
     long double h = z * fpu_exp(-x / 2) / normal_density_factor();
     long double l = h;
     long double t = h;
@@ -123,8 +135,12 @@ long double chi_square_upper(Counter k, long double x) {
         t = t * x / i;
         l += t;
     }
-    return 2.0L * ((1.0L - normal_lower(z)) + l);
+    return 2.0L * (normal_upper(z) + l);
 }
+
+// Below this sin2 = 1 - cos2 would lose more than 1e-15 of its relative
+// accuracy to the subtraction; above it the difference serves.
+constexpr long double kSmallSine = 1e-4L;
 
 // cos2^(b/2) by the library's double pow, whose underflow is a range error
 // that the wider exponent range of a long double power would hide. When the
@@ -159,8 +175,14 @@ long double f_upper(Counter a, Counter b, long double f, bool *rescaled) {
     // The sums below need a even, or both odd.
     if (is_odd(a) && !is_odd(b))
         return 1.0L - f_upper(b, a, 1.0L / f, rescaled);
-    long double cos2 = 1.0L / (1.0L + a * f / b);
+    long double ratio = a * f / b;
+    long double cos2 = 1.0L / (1.0L + ratio);
     long double sin2 = 1.0L - cos2;
+    // Near f = 0 the difference keeps few of sin2's digits (none below
+    // 1e-19), and the sums carry its error into the tail through
+    // sqrt(sin2 cos2): there it is formed without the subtraction.
+    if (sin2 < kSmallSine)
+        sin2 = ratio * cos2;
     if (!is_odd(a)) {
         long double p = power_of_cos2(cos2, b, rescaled);
         long double t = p;
@@ -284,6 +306,45 @@ bool is_non_negative(double v) { return v >= 0.0; }
 
 bool beyond_sums(Counter k) { return k > kLargestSummedDegrees; }
 
+// A tail the sums give as 1 minus a sum near 1, or as a difference of sums,
+// keeps about 1e-16 absolute only (at 10,000 degrees): below kSmallTail it is
+// computed again on its own, and every larger one stays as the sums give it.
+// Rounding may also carry a sum a unit past 1. Both are rare, so a tail from
+// the sums takes one test on its way, and the rest is out of line.
+bool is_ordinary(long double tail) { return tail >= kSmallTail && tail <= 1; }
+
+// Inside [0, 1], and NaN as it came.
+long double probability(long double p) {
+    if (p < 0)
+        return 0.0L;
+    if (p > 1)
+        return 1.0L;
+    return p;
+}
+
+// from_sums is a tail on the side away from the centre when far is true:
+// small, and then computed on its own.
+template <typename Direct>
+[[gnu::noinline]] long double far_side(long double from_sums, bool far, Direct direct) {
+    if (far && from_sums < kSmallTail)
+        return probability(direct());
+    return probability(from_sums);
+}
+
+// The same for an F tail, whose sums note a range error when a power
+// underflowed and the tail from the sums is 0: that error stays only when
+// the tail computed on its own is below the double range too. (The error
+// pending on entry is clear: every call starts with it cleared.)
+template <typename Direct>
+[[gnu::noinline]] long double far_f_side(long double from_sums, bool far, Direct direct) {
+    if (!(far && from_sums < kSmallTail))
+        return probability(from_sums);
+    long double tail = probability(direct());
+    if (static_cast<double>(from_sums) == 0.0 && static_cast<double>(tail) != 0.0)
+        clear_math_error();
+    return tail;
+}
+
 }  // namespace
 
 long double fn_gamma(double *args, int32_t *status) {
@@ -312,17 +373,27 @@ long double fn_gamma(double *args, int32_t *status) {
     return fpu_exp(log_gamma);
 }
 
-long double fn_dnl(double *args, int32_t *) { return normal_lower(args[0]); }
+long double fn_dnl(double *args, int32_t *) {
+    long double z = args[0];
+    if (z < -kFarNormal)
+        return normal_far_upper(-z);
+    return normal_lower(z);
+}
 
-long double fn_dnu(double *args, int32_t *) { return 1.0L - normal_lower(args[0]); }
+long double fn_dnu(double *args, int32_t *) { return normal_upper(args[0]); }
 
 long double fn_dtl(double *args, int32_t *status) {
     Counter k = degrees(args, 0, status);
     if (k == 0)
         return 0.0L;
     if (beyond_sums(k))
-        return t_tails_large(k, args[1]).lower;
-    return t_lower_sum(k, args[1]);
+        return probability(t_tails_large(k, args[1]).lower);
+    // The slow side reads its arguments again: an extended value kept across
+    // the sum's call costs the common call more than that.
+    long double lower = t_lower_sum(k, args[1]);
+    if (is_ordinary(lower))
+        return lower;
+    return far_side(lower, args[1] < 0, [k, args] { return t_small_tail(k, args[1]); });
 }
 
 long double fn_dtu(double *args, int32_t *status) {
@@ -330,8 +401,11 @@ long double fn_dtu(double *args, int32_t *status) {
     if (k == 0)
         return 0.0L;
     if (beyond_sums(k))
-        return t_tails_large(k, args[1]).upper;
-    return 1.0L - t_lower_sum(k, args[1]);
+        return probability(t_tails_large(k, args[1]).upper);
+    long double upper = 1.0L - t_lower_sum(k, args[1]);
+    if (is_ordinary(upper))
+        return upper;
+    return far_side(upper, args[1] > 0, [k, args] { return t_small_tail(k, args[1]); });
 }
 
 long double fn_dcu(double *args, int32_t *status) {
@@ -343,8 +417,12 @@ long double fn_dcu(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(k))
-        return chi_square_tails_large(k, args[1]).upper;
-    return chi_square_upper_sum(k, args[1]);
+        return probability(chi_square_tails_large(k, args[1]).upper);
+    // A sum of positive terms: small tails keep their digits.
+    long double upper = chi_square_upper_sum(k, args[1]);
+    if (is_ordinary(upper))
+        return upper;
+    return probability(upper);
 }
 
 long double fn_dcl(double *args, int32_t *status) {
@@ -356,8 +434,11 @@ long double fn_dcl(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(k))
-        return chi_square_tails_large(k, args[1]).lower;
-    return 1.0L - chi_square_upper_sum(k, args[1]);
+        return probability(chi_square_tails_large(k, args[1]).lower);
+    long double lower = 1.0L - chi_square_upper_sum(k, args[1]);
+    if (is_ordinary(lower))
+        return lower;
+    return far_side(lower, true, [k, args] { return chi_square_small_lower(k, args[1]); });
 }
 
 long double fn_dfu(double *args, int32_t *status) {
@@ -372,8 +453,13 @@ long double fn_dfu(double *args, int32_t *status) {
         return 0.0L;
     }
     if (beyond_sums(m) || beyond_sums(n))
-        return f_tails_large(m, n, args[2]).upper;
-    return f_upper_sum(m, n, args[2]);
+        return probability(f_tails_large(m, n, args[2]).upper);
+    long double upper = f_upper_sum(m, n, args[2]);
+    if (is_ordinary(upper))
+        return upper;
+    // An even m sums positive terms; an odd one takes a complement or a
+    // difference.
+    return far_f_side(upper, is_odd(m), [m, n, args] { return f_small_upper(m, n, args[2]); });
 }
 
 long double fn_dfl(double *args, int32_t *status) {
@@ -391,9 +477,12 @@ long double fn_dfl(double *args, int32_t *status) {
     if (f == 0)
         return 0.0L;
     if (beyond_sums(m) || beyond_sums(n))
-        return f_tails_large(m, n, f).lower;
+        return probability(f_tails_large(m, n, f).lower);
     // The lower tail of F(m, n) at f is the upper tail of F(n, m) at 1/f.
-    return f_upper_sum(n, m, 1.0L / f);
+    long double lower = f_upper_sum(n, m, 1.0L / f);
+    if (is_ordinary(lower))
+        return lower;
+    return far_f_side(lower, is_odd(n), [m, n, args] { return f_small_lower(m, n, args[2]); });
 }
 
 }  // namespace qv

@@ -46,6 +46,8 @@ constexpr auto kOneOverOdd = [] {
     return table;
 }();
 
+}  // namespace
+
 // ln(1 + d) - d. 1 + d comes computed apart, from the quantities d was
 // formed from, so that it keeps its precision where d nears -1.
 long double log1p_minus(long double d, long double one_plus_d) {
@@ -105,6 +107,8 @@ long double beta_scale(long double p, long double q, long double d, long double 
                            p * log1p_minus(d, one_plus_d) + q * log1p_minus(e, one_plus_e);
     return fpu_sqrt(p * q / (kTwoPi * c)) * fpu_exp(exponent);
 }
+
+namespace {
 
 // Both series below have positive terms that shrink from the start, so
 // they lose no digits to cancellation; this bounds their steps where they

@@ -18,6 +18,19 @@ struct Tails {
     long double upper;
 };
 
+// ln(1 + d) - d, without the cancellation of its two terms where d is
+// small; 1 + d comes computed apart from the quantities d was formed from.
+long double log1p_minus(long double d, long double one_plus_d);
+
+// ln gamma(z) - ((z - 1/2) ln z - z + ln(2 pi) / 2), for z > 0.
+long double stirling_remainder(long double z);
+
+// x^p y^q / B(p, q), with x = x0 (1 + d), y = y0 (1 + e), x0 = p / (p + q)
+// and y0 = q / (p + q): no difference of large logarithms, however large
+// p and q are.
+long double beta_scale(long double p, long double q, long double d, long double one_plus_d,
+                       long double e, long double one_plus_e);
+
 // Student's t with k degrees of freedom, k in the thousands at least: its
 // density integrated numerically.
 Tails t_tails_large(int64_t k, long double t);

@@ -90,10 +90,14 @@ TEST(Normal, TailsAndSeriesEnd) {
         {"dnu(1.96)", fn_dnu, {1.96}, CALC_OK, 0.0249978951482204, 1e-15},
         {"dnl(1)", fn_dnl, {1}, CALC_OK, 0.8413447460685429, 1e-15},
         {"dnl(-3)", fn_dnl, {-3}, CALC_OK, 0.0013498980316301, 1e-15},
-        // The series does not end within 99 terms: the limits, exactly.
+        // The big side is 1 exactly; the far side keeps its digits.
         {"dnl(20)", fn_dnl, {20}, CALC_OK, 1, 0},
-        {"dnl(-20)", fn_dnl, {-20}, CALC_OK, 0, 0},
-        {"dnu(20)", fn_dnu, {20}, CALC_OK, 0, 0},
+        {"dnl(-20)", fn_dnl, {-20}, CALC_OK, 2.7536241186062337e-89, 1e-103},
+        {"dnu(20)", fn_dnu, {20}, CALC_OK, 2.7536241186062337e-89, 1e-103},
+        {"dnu(8)", fn_dnu, {8}, CALC_OK, 6.2209605742717841e-16, 1e-30},
+        // The last tail above the double range, and one below it.
+        {"dnu(38.4)", fn_dnu, {38.4}, CALC_OK, 6.601599854326768e-323, 5e-324},
+        {"dnl(-38.6)", fn_dnl, {-38.6}, CALC_OK, 0, 0},
         // Further out the density itself underflows; still the limits.
         {"dnl(200)", fn_dnl, {200}, CALC_OK, 1, 0},
         {"dnl(-1e300)", fn_dnl, {-1e300}, CALC_OK, 0, 0},
@@ -369,6 +373,78 @@ TEST(Distributions, ExtremeArgumentsEndWithAProbabilityOrACode) {
         Call got = call(fn_gamma, {x});
         EXPECT_EQ(got.code, CALC_OK) << x;
     }
+}
+
+// Random calls over every family, counts from 1 to past the sums and points
+// from the centre to far beyond the double range of the tail: each tail is
+// a probability, never below 0 nor above 1 (a difference of sums once gave
+// -1e-16 far out), the two tails add up to 1, and the smaller of the two
+// is never 0 where the other is clearly below 1.
+TEST(Distributions, EveryTailIsAProbability) {
+    std::mt19937_64 random(20270102);
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    auto count = [&] {
+        // Mostly the sums' counts, both parities; sometimes past them.
+        double top = unit(random) < 0.9 ? 4.0 : 9.3;
+        return std::floor(std::pow(10.0, unit(random) * top)) + 1;
+    };
+    auto spread = [&](double scale) { return scale * std::pow(10.0, unit(random) * 8 - 4); };
+    struct Pair {
+        const char *name;
+        Handler lower, upper;
+    };
+    const Pair families[] = {{"normal", fn_dnl, fn_dnu},
+                             {"t", fn_dtl, fn_dtu},
+                             {"chi-square", fn_dcl, fn_dcu},
+                             {"F", fn_dfl, fn_dfu}};
+    int small_tails = 0;
+    for (int i = 0; i < 6000; ++i) {
+        const Pair &family = families[i % 4];
+        double m = count();
+        double n = count();
+        double sign = unit(random) < 0.5 ? -1.0 : 1.0;
+        double v = 0;
+        switch (i % 4) {
+        case 0:
+            v = sign * unit(random) * 40;
+            break;
+        case 1:
+            v = sign * spread(1.0);
+            break;
+        case 2:
+            v = m * (unit(random) < 0.5 ? unit(random) : 1 + spread(1.0));
+            break;
+        default:
+            v = std::exp(sign * unit(random) * 60);
+            break;
+        }
+        auto tail = [&, arity = i % 4](Handler handler) {
+            if (arity == 0)
+                return call(handler, {v});
+            if (arity == 3)
+                return call(handler, {m, n, v});
+            return call(handler, {m, v});
+        };
+        std::string where = std::string(family.name) + " at " + std::to_string(m) + ", " +
+                            std::to_string(n) + ", " + std::to_string(v);
+        Call lower = tail(family.lower);
+        Call upper = tail(family.upper);
+        ASSERT_EQ(lower.code, CALC_OK) << where;
+        ASSERT_EQ(upper.code, CALC_OK) << where;
+        EXPECT_GE(lower.value, 0.0) << where;
+        EXPECT_LE(lower.value, 1.0) << where;
+        EXPECT_GE(upper.value, 0.0) << where;
+        EXPECT_LE(upper.value, 1.0) << where;
+        EXPECT_NEAR(lower.value + upper.value, 1.0, 1e-13) << where;
+        double small = std::min(lower.value, upper.value);
+        double big = std::max(lower.value, upper.value);
+        if (big < 1.0 - 1e-13) {
+            EXPECT_GT(small, 0.0) << where;
+        }
+        small_tails += small < 1e-9;
+    }
+    // The sweep reaches far into the tails, where the faults were.
+    EXPECT_GT(small_tails, 1000);
 }
 
 // The largest count of degrees of freedom ends near the limit laws (the

@@ -45,6 +45,8 @@ TailPair handlers_of(Family family) {
         return {fn_dtl, fn_dtu};
     case Family::chi_square:
         return {fn_dcl, fn_dcu};
+    case Family::normal:
+        return {fn_dnl, fn_dnu};
     case Family::f:
         break;
     }
@@ -54,13 +56,16 @@ TailPair handlers_of(Family family) {
 Call tail_at(Handler handler, Family family, const double *degrees, double point) {
     if (family == Family::f)
         return call(handler, {degrees[0], degrees[1], point});
+    if (family == Family::normal)
+        return call(handler, {point});
     return call(handler, {degrees[0], point});
 }
 
 std::string describe(const ReferenceTail &row) {
-    const char *names[] = {"t", "chi-square", "F"};
+    const char *names[] = {"t", "chi-square", "F", "normal"};
     std::string text = names[static_cast<int>(row.family)];
-    text += " degrees " + std::to_string(static_cast<int64_t>(row.degrees[0]));
+    if (row.family != Family::normal)
+        text += " degrees " + std::to_string(static_cast<int64_t>(row.degrees[0]));
     if (row.family == Family::f)
         text += ", " + std::to_string(static_cast<int64_t>(row.degrees[1]));
     char point[40];
@@ -102,10 +107,11 @@ TEST(LargeDegrees, BothTailsMatchTheReference) {
     EXPECT_GT(checked, 600);
 }
 
-// The finite sums against the same reference, from 300 degrees up to the
-// switch: both tails within 1e-13. Where a sum gives the smaller tail as 1
-// minus a sum near 1, or as a difference of sums, a tiny tail keeps its
-// absolute accuracy only, so no relative bound is asked of them.
+// The finite sums against the same reference, from 1 degree up to the
+// switch, and the normal tails: both tails within both bounds. Where a sum
+// would give the smaller tail as 1 minus a sum near 1, or as a difference of
+// sums, a small tail is computed on its own, so the far rows (down to 1e-300
+// and below) hold their digits too.
 TEST(SummedDegrees, BothTailsMatchTheReference) {
     int checked = 0;
     for (const ReferenceTail &row : test::kReferenceTails) {
@@ -116,11 +122,11 @@ TEST(SummedDegrees, BothTailsMatchTheReference) {
         Call upper = tail_at(tails.upper, row.family, row.degrees, row.point);
         ASSERT_EQ(lower.code, CALC_OK) << describe(row);
         ASSERT_EQ(upper.code, CALC_OK) << describe(row);
-        EXPECT_NEAR(lower.value, static_cast<double>(row.lower), kAbsoluteError) << describe(row);
-        EXPECT_NEAR(upper.value, static_cast<double>(row.upper), kAbsoluteError) << describe(row);
+        expect_tail(lower.value, row.lower, describe(row) + ", lower");
+        expect_tail(upper.value, row.upper, describe(row) + ", upper");
         ++checked;
     }
-    EXPECT_GT(checked, 300);
+    EXPECT_GT(checked, 800);
 }
 
 // Far out the smaller tail is computed directly rather than as 1 minus the
