@@ -1,4 +1,12 @@
 // SPDX-License-Identifier: MIT
+// Words used throughout the engine:
+//   reading        one pass of this reader over a text, with either back-end
+//   recording      a reading by the recorder, which writes a CompiledProgram
+//   run            executing a CompiledProgram for one call's x, y and memory
+//   fresh reading  a reading by the evaluator, which computes as it goes
+//   flat entry     an entry given x and y apart, with no request and position
+//   settle         the finiteness and pending-error test a value passes
+//
 // The reading of a level, written once: operands, prefixes, operators, names,
 // calls, brace lists and the order of their errors. What is done with what is
 // read is left to a back-end: the evaluator computes each value as it is read

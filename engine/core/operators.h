@@ -111,8 +111,6 @@ static_assert(std::size(kPrecedenceLevels) == 8, "eight levels before the final 
 // its characters is skipped), appends its code, advances past it and returns 0.
 // Returns -1 with the position unchanged when no operator character is there,
 // -6 when the list already holds kMaxPendingOperators codes.
-int32_t scan_operator(CalcRequest *request, int *nops, char *ops);
-// The same on a bare position, for the reader of a level.
 int32_t scan_operator(const char **cursor, int *nops, char *ops);
 
 // Collapses nvals operands and nvals - 1 codes into *result by precedence.

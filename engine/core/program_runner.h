@@ -42,7 +42,7 @@ template <typename Function>
 }  // namespace run_detail
 
 // Runs program for the request (its x and y in the request). The outcome is
-// evaluate()'s on the same text, with the per-call rows written: the code,
+// evaluate()'s on the same text, though no per-call row is written: the code,
 // request->value on success, the position after the text read (through
 // request->cursor) and request->depth. The program's values are its
 // scratch: one run at a time.

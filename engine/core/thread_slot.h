@@ -16,8 +16,9 @@
 namespace qv {
 
 // The thread's own copies of the rows x, y, intmax, maxval and minval. The
-// lookup hands these out instead of the table's rows, so a value read or a
-// row address kept by a compiled text is always the calling thread's.
+// lookup hands these out instead of the table's rows, so a value that a fresh
+// reading reads from them is always the calling thread's. A compiled text
+// keeps no row addresses: it takes x and y from the request.
 struct CallRows {
     Keyword x;
     Keyword y;
