@@ -48,6 +48,18 @@ inline constexpr int kMaxNesting = 256;
 // call_keyword's answer for a token that names nothing (never a result code).
 inline constexpr int32_t kNoKeyword = 1;
 
+// The outcome of a whole text whose top level was read with code, stopping
+// at position with depth levels open. A top level that stopped at a ',', '}'
+// or ')' which no construct consumed has text left over; a parenthesis still
+// open outranks that.
+inline int32_t complete_text(int32_t code, int32_t depth, const char *position) {
+    if (code != CALC_OK)
+        return code;
+    if (depth != 0)
+        return CALC_ERR_PAREN;
+    return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
+}
+
 // Applied to a value as it becomes an operand: the '!' first, then the sign.
 enum PrefixBits : uint8_t {
     kNoPrefix = 0,

@@ -81,8 +81,8 @@ static_assert(detail::longer_spellings_first(), "two-character spellings must co
 
 // The precedence levels, from the one applied first (binds tightest) to the
 // last before the final pass; each level is applied from left to right. '|'
-// belongs to no level: the final pass applies it. reduce and the recorder of
-// compiled texts both plan their work from this table alone.
+// belongs to no level: the final pass applies it. The one reduction plan
+// (reduce.h), which the evaluator and the recorder share, reads this table alone.
 struct PrecedenceLevel {
     OpCode codes[4];
     int count;

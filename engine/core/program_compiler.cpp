@@ -19,6 +19,7 @@
 #include "elementary.h"
 #include "level_reader.h"
 #include "platform_trig.h"
+#include "reduce.h"
 #include "text_cache.h"
 
 namespace qv {
@@ -218,44 +219,29 @@ public:
         return CALC_OK;
     }
 
-    // reduce's order of work, on slots: each application combines the slots
-    // of two neighbouring operands, up to the first '!' the scan of the first
+    // The plan of reduce.h, on slots: each application combines the slots of
+    // two neighbouring operands, up to the first '!' the scan of the first
     // level meets, which is where the reduction fails.
     [[gnu::noinline]] int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
         if (nvals == 1) {
             *out = settled_alone(operands[0]);
             return CALC_OK;
         }
-        Slot slots[kMaxOperands];
-        char pending[kMaxPendingOperators];
-        std::memcpy(slots, operands, sizeof *slots * nvals);
-        std::memcpy(pending, codes, nops);
         bool power = false;
-        for (const PrecedenceLevel &level : kPrecedenceLevels) {
-            int j = 0;
-            while (j < nops) {
-                if (pending[j] == kNot) {
-                    fail(CALC_ERR_SYNTAX);
-                    *out = slots[0];
-                    return CALC_OK;
-                }
-                if (!level.has(pending[j])) {
-                    ++j;
-                    continue;
-                }
-                apply(pending[j], &slots[j], slots[j + 1], &power);
-                std::memmove(slots + j + 1, slots + j + 2, sizeof *slots * (nops - j - 1));
-                std::memmove(pending + j, pending + j + 1, nops - j - 1);
-                --nops;
-            }
+        const int32_t code =
+            reduce_level(operands, codes, nvals, nops, [&](char op, Slot *left, Slot right) {
+                apply(op, left, right, &power);
+                return CALC_OK;
+            });
+        if (code != CALC_OK) {
+            fail(code);
+            *out = operands[0];
+            return CALC_OK;
         }
-        for (int i = 0; i < nops; ++i)
-            if (pending[i] == kBitOr)
-                apply(kBitOr, &slots[0], slots[i + 1], &power);
         Instruction &last = out_->code.back();
         last.settle |= power ? kSettleFinite | kSettleRange : kSettleFinite;
-        release_above(slots[0].index);
-        *out = {slots[0].index, true};
+        release_above(operands[0].index);
+        *out = {operands[0].index, true};
         return CALC_OK;
     }
 
@@ -510,9 +496,7 @@ CompiledProgram compile_program(const char *text) {
     if (reader.level(&result) == CALC_OK) {
         program.end_offset = static_cast<uint32_t>(position - text);
         program.end_depth = depth;
-        program.entry_code = depth != 0          ? CALC_ERR_PAREN
-                             : *position != '\0' ? CALC_ERR_SYNTAX
-                                                 : CALC_OK;
+        program.entry_code = complete_text(CALC_OK, depth, position);
         recording.end(result);
     }
     if (!recording.fits()) {
