@@ -5,7 +5,6 @@
 // from several threads at once need no lock.
 #pragma once
 
-#include <bit>
 #include <cstdint>
 
 #include "engine_lock.h"
@@ -28,11 +27,9 @@ struct CallRows {
 };
 
 inline constexpr CallRows kFreshCallRows = {
-    {"x", 0, 0.0, nullptr, nullptr},
-    {"y", 0, 0.0, nullptr, nullptr},
-    {"intmax", 0, std::bit_cast<double>(uint64_t{0x41EFFFFFFFE00000}), nullptr, nullptr},
-    {"maxval", 0, std::bit_cast<double>(uint64_t{0x7FEFFFFFFFFFFFFF}), nullptr, nullptr},
-    {"minval", 0, std::bit_cast<double>(uint64_t{0x0010000000000000}), nullptr, nullptr},
+    {"x", 0, 0.0, nullptr, nullptr},          {"y", 0, 0.0, nullptr, nullptr},
+    {"intmax", 0, kIntMax, nullptr, nullptr}, {"maxval", 0, kMaxVal, nullptr, nullptr},
+    {"minval", 0, kMinVal, nullptr, nullptr},
 };
 
 #if defined(_WIN32)
