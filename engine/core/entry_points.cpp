@@ -4,9 +4,8 @@
 #include "evaluator.h"
 #include "fp_environment.h"
 #include "quorvex35.h"
-#include "recent_text.h"
 #include "text_cache.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "../functions/elementary.h"
 #include "../functions/integer.h"
 #include "../functions/statistics.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 namespace {

@@ -20,7 +20,6 @@
 #include "level_reader.h"
 #include "platform_trig.h"
 #include "reduce.h"
-#include "text_cache.h"
 
 namespace qv {
 namespace {
