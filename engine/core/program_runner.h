@@ -189,12 +189,8 @@ template <bool kWithPosition>
             code = in->failure;
             goto failed;
         case Op::kEnd:
-            *result = v[in->a];
-            if constexpr (kWithPosition) {
-                request->depth = start_depth + program.end_depth;
-                *request->cursor += program.end_offset;
-            }
-            return CALC_OK;
+            value = v[in->a];
+            goto finished;
         default:
             __builtin_unreachable();
         }
@@ -215,6 +211,7 @@ template <bool kWithPosition>
         if (in->settle & kFinish)
             break;
     }
+finished:
     *result = value;
     if constexpr (kWithPosition) {
         request->depth = start_depth + program.end_depth;
