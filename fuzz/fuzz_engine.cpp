@@ -221,10 +221,7 @@ Outcome through_interpreter(const Input &in) {
     const char *position = request.text;
     request.cursor = &position;
     request.depth = 0;
-    out.code = qv::evaluate(&request);
-    // As the entries complete a level: a parenthesis left open outranks text left over.
-    if (out.code == CALC_OK)
-        out.code = request.depth != 0 ? CALC_ERR_PAREN : *position ? CALC_ERR_SYNTAX : CALC_OK;
+    out.code = qv::complete_text(qv::evaluate(&request), request.depth, position);
     out.value = out.code == CALC_OK ? request.value : 0.0;
     check_outcome(in, out.code, out.value);
     return out;

@@ -2,7 +2,8 @@
 // The one engine lock: recursive, created when the library is loaded into a
 // process and destroyed when it is unloaded. Each platform file implements it.
 // Evaluation never takes it, since everything a call writes belongs to the
-// calling thread; it guards only what threads share outside evaluation.
+// calling thread. In the DLL it serialises the calls that run on the spare
+// thread state; on POSIX nothing takes it but the fork handlers.
 #pragma once
 
 namespace qv {

@@ -4,21 +4,10 @@
 #include "evaluator.h"
 #include "fp_environment.h"
 #include "quorvex35.h"
-#include "recent_text.h"
 #include "text_cache.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace {
-
-// A successful top level that stopped at a ',', '}' or ')' which no construct
-// consumed has text left over; a parenthesis still open outranks that.
-int32_t complete(const CalcRequest *request, int32_t code, const char *position) {
-    if (code != CALC_OK)
-        return code;
-    if (request->depth != 0)
-        return CALC_ERR_PAREN;
-    return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
-}
 
 // The body both entries share, inlined into each: the flat entry reaches it
 // without a second call through the exported (and interposable) Quorvex. The
@@ -33,7 +22,7 @@ template <int32_t (*kEvaluate)(CalcRequest *)>
     request->cursor = &position;
     request->depth = 0;
     int32_t code = kEvaluate(request);
-    code = complete(request, code, position);
+    code = qv::complete_text(code, request->depth, position);
     if (code != CALC_OK)
         request->value = 0.0;
     // The working position lives in this frame: leave no pointer to it behind.

@@ -104,15 +104,4 @@ int32_t call_keyword(CalcRequest *request, const char *token) {
     });
 }
 
-int32_t fold_list(CalcRequest *request) {
-    return with_reader(
-        request, [](LevelReader<Evaluation> &reader, double *value) { return reader.fold(value); });
-}
-
-int32_t read_operand(CalcRequest *request) {
-    return with_reader(request, [](LevelReader<Evaluation> &reader, double *value) {
-        return reader.operand(value);
-    });
-}
-
 }  // namespace qv

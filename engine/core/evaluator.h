@@ -21,7 +21,4 @@ int32_t evaluate(CalcRequest *request);
 // request->value; kNoKeyword when the keyword table has no such name.
 int32_t call_keyword(CalcRequest *request, const char *token);
 
-// The brace form, entered on '{'; on 0 the closing '}' is consumed.
-int32_t fold_list(CalcRequest *request);
-
 }  // namespace qv

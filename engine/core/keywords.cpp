@@ -11,7 +11,7 @@
 #include "../functions/elementary.h"
 #include "../functions/integer.h"
 #include "../functions/statistics.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 namespace {
@@ -107,7 +107,7 @@ const Keyword bucket_h[] = {
 };
 
 const Keyword bucket_i[] = {
-    {"intmax", 0, bits(0x41EFFFFFFFE00000), nullptr, nullptr},  // the calling thread's copy is read
+    {"intmax", 0, kIntMax, nullptr, nullptr},  // the calling thread's copy is read
     {"inch", 0, bits(0x3F9A027525460AA6), nullptr, nullptr},  // 0.0254
     {"int", 1, 0.0, fn_int, nullptr},
     {nullptr, -1, 0.0, nullptr, nullptr},
@@ -137,8 +137,8 @@ const Keyword bucket_l[] = {
 };
 
 const Keyword bucket_m[] = {
-    {"maxval", 0, bits(0x7FEFFFFFFFFFFFFF), nullptr, nullptr},  // the calling thread's copy is read
-    {"minval", 0, bits(0x0010000000000000), nullptr, nullptr},  // the calling thread's copy is read
+    {"maxval", 0, kMaxVal, nullptr, nullptr},  // the calling thread's copy is read
+    {"minval", 0, kMinVal, nullptr, nullptr},  // the calling thread's copy is read
     {"mile", 0, bits(0x409925604189374C), nullptr, nullptr},  // 1609.344
     {"mega", 0, bits(0x412E848000000000), nullptr, nullptr},  // 1000000.0
     {"milli", 0, bits(0x3F50624DD2F1A9FC), nullptr, nullptr},  // 0.001
@@ -317,9 +317,9 @@ void set_call_rows(double x, double y) {
     CallRows &rows = this_threads_rows();
     rows.x.value = x;
     rows.y.value = y;
-    rows.intmax.value = bits(0x41EFFFFFFFE00000);  // 4294967295
-    rows.maxval.value = bits(0x7FEFFFFFFFFFFFFF);  // the largest finite double
-    rows.minval.value = bits(0x0010000000000000);  // the smallest normal double
+    rows.intmax.value = kIntMax;
+    rows.maxval.value = kMaxVal;
+    rows.minval.value = kMinVal;
 }
 
 const Keyword *const *keyword_buckets() { return buckets; }

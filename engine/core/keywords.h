@@ -3,6 +3,7 @@
 // first letter.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "handler.h"
@@ -16,6 +17,13 @@ struct Keyword {
     Handler handler;           // argc 1..5
     ListHandler list_handler;  // argc -1
 };
+
+// The values of the per-call limits, by bit pattern so that no decimal
+// conversion can move them: the largest 32-bit unsigned integer, the largest
+// finite double and the smallest normal one.
+inline constexpr double kIntMax = std::bit_cast<double>(uint64_t{0x41EFFFFFFFE00000});
+inline constexpr double kMaxVal = std::bit_cast<double>(uint64_t{0x7FEFFFFFFFFFFFFF});
+inline constexpr double kMinVal = std::bit_cast<double>(uint64_t{0x0010000000000000});
 
 // The row whose name equals token (ASCII letters folded), or null. For the
 // per-call names x, y, intmax, maxval and minval it is the calling thread's

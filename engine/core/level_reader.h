@@ -1,4 +1,12 @@
 // SPDX-License-Identifier: MIT
+// Words used throughout the engine:
+//   reading        one pass of this reader over a text, with either back-end
+//   recording      a reading by the recorder, which writes a CompiledProgram
+//   run            executing a CompiledProgram for one call's x, y and memory
+//   fresh reading  a reading by the evaluator, which computes as it goes
+//   flat entry     an entry given x and y apart, with no request and position
+//   settle         the finiteness and pending-error test a value passes
+//
 // The reading of a level, written once: operands, prefixes, operators, names,
 // calls, brace lists and the order of their errors. What is done with what is
 // read is left to a back-end: the evaluator computes each value as it is read
@@ -39,6 +47,18 @@ inline constexpr int kMaxNesting = 256;
 
 // call_keyword's answer for a token that names nothing (never a result code).
 inline constexpr int32_t kNoKeyword = 1;
+
+// The outcome of a whole text whose top level was read with code, stopping
+// at position with depth levels open. A top level that stopped at a ',', '}'
+// or ')' which no construct consumed has text left over; a parenthesis still
+// open outranks that.
+inline int32_t complete_text(int32_t code, int32_t depth, const char *position) {
+    if (code != CALC_OK)
+        return code;
+    if (depth != 0)
+        return CALC_ERR_PAREN;
+    return *position != '\0' ? CALC_ERR_SYNTAX : CALC_OK;
+}
 
 // Applied to a value as it becomes an operand: the '!' first, then the sign.
 enum PrefixBits : uint8_t {

@@ -10,7 +10,7 @@
 #include <cstdint>
 
 #include "quorvex35.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 

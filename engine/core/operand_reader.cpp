@@ -193,17 +193,6 @@ int32_t register_index(const char *token, int *index) {
     return CALC_OK;
 }
 
-int32_t read_memory_ref(const char *token, const double *memory, double *out) {
-    int index = 0;
-    int32_t code = register_index(token, &index);
-    if (code != CALC_OK)
-        return code;
-    if (!memory)
-        return CALC_ERR_MEMORY;
-    *out = memory[index];
-    return CALC_OK;
-}
-
 int radix_of(const char *token) { return radix_of(token, static_cast<int>(std::strlen(token))); }
 
 int radix_of(const char *token, int length) {

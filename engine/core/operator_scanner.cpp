@@ -61,8 +61,4 @@ int32_t scan_operator(const char **cursor, int *nops, char *ops) {
     return CALC_OK;
 }
 
-int32_t scan_operator(CalcRequest *request, int *nops, char *ops) {
-    return scan_operator(request->cursor, nops, ops);
-}
-
 }  // namespace qv

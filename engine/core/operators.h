@@ -81,8 +81,8 @@ static_assert(detail::longer_spellings_first(), "two-character spellings must co
 
 // The precedence levels, from the one applied first (binds tightest) to the
 // last before the final pass; each level is applied from left to right. '|'
-// belongs to no level: the final pass applies it. reduce and the recorder of
-// compiled texts both plan their work from this table alone.
+// belongs to no level: the final pass applies it. The one reduction plan
+// (reduce.h), which the evaluator and the recorder share, reads this table alone.
 struct PrecedenceLevel {
     OpCode codes[4];
     int count;
@@ -111,8 +111,6 @@ static_assert(std::size(kPrecedenceLevels) == 8, "eight levels before the final 
 // its characters is skipped), appends its code, advances past it and returns 0.
 // Returns -1 with the position unchanged when no operator character is there,
 // -6 when the list already holds kMaxPendingOperators codes.
-int32_t scan_operator(CalcRequest *request, int *nops, char *ops);
-// The same on a bare position, for the reader of a level.
 int32_t scan_operator(const char **cursor, int *nops, char *ops);
 
 // Collapses nvals operands and nvals - 1 codes into *result by precedence.

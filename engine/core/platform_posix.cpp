@@ -8,7 +8,7 @@
 #include "engine_lock.h"
 #include "platform_trig.h"
 #include "thread_owned.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 

@@ -17,8 +17,7 @@
 
 #include "engine_lock.h"
 #include "platform_trig.h"
-#include "text_cache.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 namespace {

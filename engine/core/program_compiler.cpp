@@ -19,14 +19,12 @@
 #include "elementary.h"
 #include "level_reader.h"
 #include "platform_trig.h"
-#include "text_cache.h"
+#include "program_passes.h"
+#include "reduce.h"
 
 namespace qv {
 namespace {
 
-// Numbers are numbered apart while the reading goes on, since the count of
-// scratch slots, which come before them, is known only at its end.
-constexpr uint16_t kNumberTag = 0x8000;
 constexpr uint16_t kFirstScratch = 2;
 
 // Scratch slots in use at once are bounded by the nesting and the operands of
@@ -218,44 +216,29 @@ public:
         return CALC_OK;
     }
 
-    // reduce's order of work, on slots: each application combines the slots
-    // of two neighbouring operands, up to the first '!' the scan of the first
+    // The plan of reduce.h, on slots: each application combines the slots of
+    // two neighbouring operands, up to the first '!' the scan of the first
     // level meets, which is where the reduction fails.
     [[gnu::noinline]] int32_t reduce(Slot *operands, char *codes, int nvals, int nops, Slot *out) {
         if (nvals == 1) {
             *out = settled_alone(operands[0]);
             return CALC_OK;
         }
-        Slot slots[kMaxOperands];
-        char pending[kMaxPendingOperators];
-        std::memcpy(slots, operands, sizeof *slots * nvals);
-        std::memcpy(pending, codes, nops);
         bool power = false;
-        for (const PrecedenceLevel &level : kPrecedenceLevels) {
-            int j = 0;
-            while (j < nops) {
-                if (pending[j] == kNot) {
-                    fail(CALC_ERR_SYNTAX);
-                    *out = slots[0];
-                    return CALC_OK;
-                }
-                if (!level.has(pending[j])) {
-                    ++j;
-                    continue;
-                }
-                apply(pending[j], &slots[j], slots[j + 1], &power);
-                std::memmove(slots + j + 1, slots + j + 2, sizeof *slots * (nops - j - 1));
-                std::memmove(pending + j, pending + j + 1, nops - j - 1);
-                --nops;
-            }
+        const int32_t code =
+            reduce_level(operands, codes, nvals, nops, [&](char op, Slot *left, Slot right) {
+                apply(op, left, right, &power);
+                return CALC_OK;
+            });
+        if (code != CALC_OK) {
+            fail(code);
+            *out = operands[0];
+            return CALC_OK;
         }
-        for (int i = 0; i < nops; ++i)
-            if (pending[i] == kBitOr)
-                apply(kBitOr, &slots[0], slots[i + 1], &power);
         Instruction &last = out_->code.back();
         last.settle |= power ? kSettleFinite | kSettleRange : kSettleFinite;
-        release_above(slots[0].index);
-        *out = {slots[0].index, true};
+        release_above(operands[0].index);
+        *out = {operands[0].index, true};
         return CALC_OK;
     }
 
@@ -294,95 +277,10 @@ public:
         emit(in);
     }
 
-    // A product tested for nothing joins the sum, difference or product that
-    // follows it; both still run in their order and write their slots.
-    void fuse_products() {
-        std::vector<Instruction> &code = out_->code;
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < code.size(); ++i) {
-            const Op next = i + 1 < code.size() ? code[i + 1].op : Op::kFail;
-            if (code[i].op == Op::kMultiply && code[i].settle == kSettleNone &&
-                (next == Op::kAdd || next == Op::kSubtract || next == Op::kMultiply)) {
-                Instruction fused = code[i + 1];
-                fused.op = next == Op::kAdd        ? Op::kProductThenAdd
-                           : next == Op::kSubtract ? Op::kProductThenSubtract
-                                                   : Op::kProductThenMultiply;
-                fused.product = {code[i].dst, code[i].a, code[i].b};
-                code[kept++] = fused;
-                ++i;
-                continue;
-            }
-            code[kept++] = code[i];
-        }
-        code.resize(kept);
-    }
-
-    // Marks the operands of the arithmetic instructions that the run has in a
-    // register already. Only instructions that end by writing their value to
-    // their slot leave it in the run's register; a finiteness test leaves it
-    // there too.
-    void mark_carried_operands() {
-        constexpr uint32_t kNone = 0x10000;
-        uint32_t previous = kNone;  // the slot whose value the register holds
-        for (Instruction &in : out_->code) {
-            uint32_t product = kNone;
-            switch (in.op) {
-            case Op::kProductThenAdd:
-            case Op::kProductThenSubtract:
-            case Op::kProductThenMultiply:
-                product = in.product.dst;
-                // The product is written first: a slot it reuses holds it now.
-                if (previous == product)
-                    previous = kNone;
-                [[fallthrough]];
-            case Op::kAdd:
-            case Op::kSubtract:
-            case Op::kMultiply:
-            case Op::kDivide:
-                in.carry = in.a == product    ? kAFromProduct
-                           : in.a == previous ? kAFromPrevious
-                                              : kCarryNone;
-                in.carry |= in.b == product    ? kBFromProduct
-                            : in.b == previous ? kBFromPrevious
-                                               : kCarryNone;
-                break;
-            case Op::kPower:
-            case Op::kPowerWhole:
-                in.carry = in.a == previous ? kAFromPrevious : kCarryNone;
-                break;
-            default:
-                break;
-            }
-            switch (in.op) {
-            case Op::kCheck:
-                break;
-            case Op::kFail:
-            case Op::kEnd:
-                previous = kNone;
-                break;
-            default:
-                previous = in.dst;
-                break;
-            }
-        }
-    }
-
-    // The numbers go after the scratch slots; their slot numbers follow.
-    void lay_out() {
-        const uint16_t first_number = next_scratch_high_;
-        out_->values.assign(first_number + numbers_.size(), 0.0);
-        for (std::size_t i = 0; i < numbers_.size(); ++i)
-            out_->values[first_number + i] = numbers_[i];
-        auto place = [first_number](uint16_t &index) {
-            if (index & kNumberTag)
-                index = static_cast<uint16_t>(first_number + (index & ~kNumberTag));
-        };
-        for (Instruction &in : out_->code) {
-            place(in.dst);
-            place(in.a);
-            place(in.b);
-        }
-    }
+    // The numbers the reading met, in the order of their tagged slot numbers,
+    // and the first slot after the scratch slots, where they go.
+    const std::vector<double> &numbers() const { return numbers_; }
+    uint16_t first_number() const { return next_scratch_high_; }
 
 private:
     CompiledProgram *out_;
@@ -510,9 +408,7 @@ CompiledProgram compile_program(const char *text) {
     if (reader.level(&result) == CALC_OK) {
         program.end_offset = static_cast<uint32_t>(position - text);
         program.end_depth = depth;
-        program.entry_code = depth != 0          ? CALC_ERR_PAREN
-                             : *position != '\0' ? CALC_ERR_SYNTAX
-                                                 : CALC_OK;
+        program.entry_code = complete_text(CALC_OK, depth, position);
         recording.end(result);
     }
     if (!recording.fits()) {
@@ -520,9 +416,9 @@ CompiledProgram compile_program(const char *text) {
         program.fits = false;
         return program;
     }
-    recording.lay_out();
-    recording.fuse_products();
-    recording.mark_carried_operands();
+    lay_out_numbers(program, recording.first_number(), recording.numbers());
+    fuse_products(program);
+    mark_carried_operands(program);
     return program;
 }
 

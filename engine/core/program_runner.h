@@ -42,7 +42,7 @@ template <typename Function>
 }  // namespace run_detail
 
 // Runs program for the request (its x and y in the request). The outcome is
-// evaluate()'s on the same text, with the per-call rows written: the code,
+// evaluate()'s on the same text, though no per-call row is written: the code,
 // request->value on success, the position after the text read (through
 // request->cursor) and request->depth. The program's values are its
 // scratch: one run at a time.
@@ -189,12 +189,8 @@ template <bool kWithPosition>
             code = in->failure;
             goto failed;
         case Op::kEnd:
-            *result = v[in->a];
-            if constexpr (kWithPosition) {
-                request->depth = start_depth + program.end_depth;
-                *request->cursor += program.end_offset;
-            }
-            return CALC_OK;
+            value = v[in->a];
+            goto finished;
         default:
             __builtin_unreachable();
         }
@@ -215,6 +211,7 @@ template <bool kWithPosition>
         if (in->settle & kFinish)
             break;
     }
+finished:
     *result = value;
     if constexpr (kWithPosition) {
         request->depth = start_depth + program.end_depth;

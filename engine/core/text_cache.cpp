@@ -18,9 +18,8 @@
 #include "evaluator.h"
 #include "keywords.h"
 #include "program_runner.h"
-#include "recent_text.h"
 #if defined(_WIN32)
-#include "thread_slot.h"
+#include "thread_state.h"
 #else
 #include "thread_owned.h"
 #endif

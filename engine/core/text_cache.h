@@ -2,13 +2,26 @@
 // Each thread keeps the texts it evaluated more than once in their compiled
 // form, keyed by their exact bytes, so that a text evaluated again (the
 // plotter sends the same one for every sample, an embedder a few formulas
-// over a table) is not read again.
+// over a table) is not read again. Here are the cache's limits, its types,
+// and the call of the text used last, which a plot sends again and again:
+// inline, so that the flat entry runs it in its own frame.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "compiled_program.h"
+#include "fp_environment.h"
+#include "program_runner.h"
 #include "quorvex35.h"
+#if defined(_WIN32)
+#include "thread_state.h"
+#endif
 
 namespace qv {
 
@@ -42,10 +55,202 @@ struct TextCacheCounts {
 };
 TextCacheCounts text_cache_counts();
 
+namespace cache_detail {
+
+// The stored bytes stand between margins of this many NULs, so that the
+// block-wise comparison below may read a little before and after them.
+inline constexpr std::size_t kMargin = 32;
+// Texts up to this length are kept in their entry.
+inline constexpr std::size_t kShortText = 31;
+
+// What a search reads first stands first: the hash, the length and a short
+// text lie in the entry's first 128 bytes, the program after them.
+struct Entry {
+    uint64_t hash = 0;
+    std::size_t length = 0;
+    const char *stored = nullptr;  // the text, in one of the two below
+    int slot = -1;                 // in the cache's order of use; -1 for the long entry
+    // The text, its NUL, and the margins: a short text in the entry itself,
+    // so that finding it reads no other block, a longer one apart.
+    char short_bytes[2 * kMargin + kShortText + 1];
+    CompiledProgram program;    // empty when !program.fits: the text is read afresh
+    std::size_t footprint = 0;  // the bytes this entry takes, itself included
+    std::vector<char> bytes;
+
+    const char *text() const { return stored; }
+};
+
+// A text seen once is read afresh, and only noted here: most texts are seen
+// once, and reading one costs less than compiling it. Seen again while the
+// cache has room, or soon enough that it would still be kept, it is compiled.
+// Four ways per set, each 16 bits of the hash (never 0; 0 marks no sighting)
+// and the low 16 bits of the clock at its last sight, which tell the
+// distances that matter here. A tag that matches by chance makes a text
+// compiled on its first sight: it costs time only.
+using Sighting = uint32_t;
+inline constexpr int kSightingSets = 2048;
+inline constexpr int kSightingWays = 4;
+inline constexpr int kBuckets = 2 * kCachedTexts;
+
+struct Cache {
+    // The entry used last, which a plot asks for again and again; null until
+    // an entry holds a text, and while the one it names is being replaced.
+    // Always the one used last, and always one with a program.
+    Entry *recent = nullptr;
+    Entry *long_entry = nullptr;  // the one text over kLongTextLength, apart
+    int entries = 0;              // in slots, the long entry not included
+    std::size_t bytes = 0;        // theirs
+    uint32_t clock = 0;           // calls that did not go to the recent entry
+    uint64_t uses = 0;            // the last stamp given
+    TextCacheCounts counts;
+    // The order of use as a stamp per entry, kept apart from the entries so
+    // that a use writes one word of this array, and the search for the entry
+    // used longest ago (made only when one is compiled) reads the array alone.
+    Entry *slots[kCachedTexts] = {};
+    uint64_t last_use[kCachedTexts] = {};
+    // The index: open addressing, each slot with the full hash of its entry,
+    // so that a search reads the entries of equal hashes alone.
+    struct Bucket {
+        uint64_t hash;
+        Entry *entry;  // null: free
+    };
+    Bucket buckets[kBuckets] = {};
+    Sighting sightings[kSightingSets][kSightingWays] = {};
+
+    Cache() = default;
+    Cache(const Cache &) = delete;
+    Cache &operator=(const Cache &) = delete;
+    ~Cache() {
+        for (int i = 0; i < entries; ++i)
+            delete slots[i];
+        delete long_entry;
+    }
+};
+
+}  // namespace cache_detail
+
 #if defined(_WIN32)
-// Frees a cache that thread_cache_slot() held (null is allowed); the DLL
-// calls it as a thread detaches, and for every thread at process detach.
-void release_cache(void *cache);
+namespace cache_detail {
+// The DLL keeps each thread's cache in the thread's state (text_cache.cpp
+// says why).
+inline Cache *current_cache() { return static_cast<Cache *>(thread_cache_slot()); }
+}  // namespace cache_detail
+#else
+// Reached through a plain pointer, which needs no guard on every call as a
+// thread_local object of class type would. It is read at every call: the
+// initial-exec model makes that one load relative to the thread pointer, for
+// eight bytes of the static block the C library keeps for libraries loaded
+// at run time.
+extern constinit thread_local cache_detail::Cache *posix_text_cache
+    __attribute__((tls_model("initial-exec")));
+namespace cache_detail {
+inline Cache *current_cache() { return posix_text_cache; }
+}  // namespace cache_detail
 #endif
+
+namespace cache_detail {
+
+// Whether text, of a length not yet known, is the stored text and its NUL.
+// Texts are compared 16 bytes at a time, the caller's read in aligned blocks:
+// a block is read only when every byte before it matched a stored byte, and
+// stored bytes are not NUL before the end, so each block holds at least one
+// byte of the caller's text and lies within the same page as that byte. The
+// stored side reads into its margins. The sanitizers would see the bytes of
+// a block past the caller's NUL, so their builds compare byte by byte.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define QV_CHECKED_READS 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer) ||                         \
+    __has_feature(memory_sanitizer)
+#define QV_CHECKED_READS 1
+#endif
+#endif
+#if defined(__SSE2__) && !defined(QV_CHECKED_READS)
+inline bool same_text(const char *text, const char *stored, std::size_t length) {
+    const std::size_t misalignment = reinterpret_cast<uintptr_t>(text) & 15;
+    const char *block = text - misalignment;
+    const char *mirror = stored - misalignment;
+    std::size_t left = length + 1 + misalignment;  // bytes from block to the NUL, both included
+    unsigned skipped = (1u << misalignment) - 1;   // the bytes before the text
+    for (;;) {
+        const __m128i mine = _mm_load_si128(reinterpret_cast<const __m128i *>(block));
+        const __m128i theirs = _mm_loadu_si128(reinterpret_cast<const __m128i *>(mirror));
+        unsigned differ = ~static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(mine, theirs))) &
+                          0xFFFFu & ~skipped;
+        if (left <= 16)
+            return (differ & ((1u << left) - 1)) == 0;
+        if (differ)
+            return false;
+        skipped = 0;
+        block += 16;
+        mirror += 16;
+        left -= 16;
+    }
+}
+#else
+inline bool same_text(const char *text, const char *stored, std::size_t length) {
+    for (std::size_t i = 0; i < length; ++i)
+        if (text[i] != stored[i])
+            return false;
+    return text[length] == '\0';
+}
+#endif
+
+// The entry used last when text is its text, else null.
+[[gnu::always_inline]] inline Entry *recent_holding(const Cache &c, const char *text) {
+    Entry *const recent = c.recent;
+    return recent && same_text(text, recent->text(), recent->length) ? recent : nullptr;
+}
+
+}  // namespace cache_detail
+
+// The entry this thread used last when text (not null) is its text and the
+// caller's environment, read as the call began, is the engine's; else null,
+// and the text is evaluate_cached's. The entry keeps its place in the order
+// of use without a new stamp: every other entry was last used before it.
+[[gnu::always_inline]] inline cache_detail::Entry *
+recent_entry_for(const char *text, const EnvironmentReading &environment) {
+    cache_detail::Cache *c = cache_detail::current_cache();
+    if (!c)
+        return nullptr;
+    cache_detail::Entry *const recent = cache_detail::recent_holding(*c, text);
+    if (!recent)
+        return nullptr;
+    // Nothing so far computed in floating point: a caller's environment that
+    // is not the engine's sends the call the general way, which sets it.
+    if (!environment.is_engines())
+        return nullptr;
+    ++c->counts.hits;
+    return recent;
+}
+
+// Past the recent entry: the entry that holds text, compiled now if this is
+// its second sight, or null when the text is to be read afresh (a first
+// sight, a text too long or with too many values, no memory). Called in the
+// engine's environment; each call counts as one sight of the text.
+cache_detail::Entry *entry_for_text(const char *text);
+
+// The flat entry's run of such an entry, its result through result (when not
+// null); out of line, in another file than the entries, so that the recent
+// text's run in the flat entry is the only copy of the runner there.
+int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result);
+
+// evaluate() on the request's text, afresh, with the per-call rows written.
+int32_t evaluate_afresh(CalcRequest *request);
+
+// The flat entry's whole call of that entry: its result code, and in *value
+// its result (0.0 on error).
+[[gnu::always_inline]] inline int32_t run_recent_text(cache_detail::Entry &entry, double *memory,
+                                                      double x, double y, double *value) {
+    // Read before the run, whose calls would make the entry's address be
+    // worked out again after them.
+    const int32_t entry_code = entry.program.entry_code;
+    double result = 0.0;
+    int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
+    if (code == CALC_OK)
+        code = entry_code;
+    *value = code == CALC_OK ? result : 0.0;
+    return code;
+}
 
 }  // namespace qv

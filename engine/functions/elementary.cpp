@@ -14,6 +14,7 @@
 #include "fpu.h"
 #include "integer_conv.h"
 #include "math_error.h"
+#include "operator_arithmetic.h"
 #include "platform_trig.h"
 
 namespace qv {
@@ -32,11 +33,6 @@ long double fail(int32_t *status, int32_t code) {
 long double ok(int32_t *status, long double value) {
     *status = CALC_OK;
     return value;
-}
-
-bool has_fraction(double y) {
-    double whole;
-    return std::modf(y, &whole) != 0.0;
 }
 
 }  // namespace
@@ -157,11 +153,12 @@ long double fn_root(double *args, int32_t *status) {
     return ok(status, x < 0.0 ? -r : r);
 }
 
+// The operator's power: one domain test and one rule for the range error.
 long double fn_pow(double *args, int32_t *status) {
-    double x = args[0], y = args[1];
-    if ((x == 0.0 && y <= 0.0) || (x < 0.0 && has_fraction(y)))
-        return fail(status, CALC_ERR_CALL);
-    return ok(status, library_call([x, y] { return std::pow(x, y); }));
+    double value = args[0];
+    if (int32_t code = op_power(&value, args[1]))
+        return fail(status, code);
+    return ok(status, value);
 }
 
 // Scaled iteration that never squares a large number: each step roughly

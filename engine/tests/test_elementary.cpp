@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <string>
 
 #include "bessel_bounds.h"
 #include "bessel_large_order.h"
@@ -25,7 +27,9 @@ namespace qv {
 namespace {
 
 using test::Case;
+using test::eval;
 using test::expect_cases;
+using test::Outcome;
 
 constexpr double kPi = 3.141592653589793;
 constexpr double kUlp = 1e-15;  // relative to values near 1
@@ -92,6 +96,25 @@ TEST(Elementary, ExponentialAndLogarithms) {
         {"logxy(-2,8)", CALC_ERR_CALL},
     };
     expect_cases(rows);
+}
+
+// pow is the operator '^' under another spelling: the same domain, the same
+// bits, the same range errors, whatever the pair.
+TEST(Elementary, PowIsThePowerOperator) {
+    const char *pairs[] = {"0,0",   "0,-1",  "0,0.5",    "-8,1/3",   "-2,3",    "-2,-3",
+                           "2,0.5", "1.1,3", "1.1,7.25", "10,400",   "10,-400", "-0.5,1024",
+                           "3,-0",  "-0,3",  "2,1023.5", "1E-300,2", "7,1/0"};
+    for (const char *pair : pairs) {
+        const std::string comma(pair);
+        const std::string::size_type at = comma.find(',');
+        const std::string call = "pow(" + comma + ")";
+        const std::string power = "(" + comma.substr(0, at) + ")^(" + comma.substr(at + 1) + ")";
+        const Outcome by_call = eval(call.c_str());
+        const Outcome by_operator = eval(power.c_str());
+        EXPECT_EQ(by_call.code, by_operator.code) << call;
+        EXPECT_EQ(std::memcmp(&by_call.value, &by_operator.value, sizeof(double)), 0)
+            << call << " = " << by_call.value << ", " << power << " = " << by_operator.value;
+    }
 }
 
 TEST(Elementary, PowersAndRoots) {

@@ -137,22 +137,22 @@ TEST(OperandReader, MemoryReferences) {
     expect_cases(without_memory);
 }
 
-TEST(OperandReader, ReadMemoryRefTable) {
-    const double memory[26] = {1, 2, 3};
+TEST(OperandReader, RegisterIndexTable) {
     struct Row {
         const char *token;
         int32_t code;
-        double value;
+        int index;
     };
     const Row rows[] = {
-        {"[B]", CALC_OK, 2},       {"[c]", CALC_OK, 3},       {"abc", kNotAReference, 0},
-        {"[", CALC_ERR_MEMORY, 0}, {"]", CALC_ERR_MEMORY, 0}, {"[B]]", CALC_ERR_MEMORY, 0},
+        {"[B]", CALC_OK, 1},          {"[c]", CALC_OK, 2},       {"[Z]", CALC_OK, 25},
+        {"abc", kNotAReference, 0},   {"[", CALC_ERR_MEMORY, 0}, {"]", CALC_ERR_MEMORY, 0},
+        {"[B]]", CALC_ERR_MEMORY, 0},
     };
     for (const Row &row : rows) {
-        double out = -1.0;
-        EXPECT_EQ(read_memory_ref(row.token, memory, &out), row.code) << "token: " << row.token;
+        int index = -1;
+        EXPECT_EQ(register_index(row.token, &index), row.code) << "token: " << row.token;
         if (row.code == CALC_OK) {
-            EXPECT_EQ(out, row.value) << "token: " << row.token;
+            EXPECT_EQ(index, row.index) << "token: " << row.token;
         }
     }
 }

@@ -37,13 +37,11 @@ TEST(OperatorScanner, SplitsRunsLongestSpellingFirst) {
     };
     for (const Row &row : rows) {
         const char *position = row.text;
-        CalcRequest request{};
-        request.cursor = &position;
         char ops[kMaxPendingOperators] = {};
         int nops = 0;
-        ASSERT_EQ(scan_operator(&request, &nops, ops), CALC_OK) << "text: " << row.text;
+        ASSERT_EQ(scan_operator(&position, &nops, ops), CALC_OK) << "text: " << row.text;
         EXPECT_EQ(position - row.text, row.consumed) << "text: " << row.text;
-        while (*position && scan_operator(&request, &nops, ops) == CALC_OK) {}
+        while (*position && scan_operator(&position, &nops, ops) == CALC_OK) {}
         EXPECT_EQ(std::string(ops, nops), row.codes) << "text: " << row.text;
     }
 }
@@ -51,11 +49,9 @@ TEST(OperatorScanner, SplitsRunsLongestSpellingFirst) {
 TEST(OperatorScanner, LeavesThePositionAloneWithoutAnOperator) {
     for (const char *text : {"1", "x", "(", ",", ""}) {
         const char *position = text;
-        CalcRequest request{};
-        request.cursor = &position;
         char ops[kMaxPendingOperators];
         int nops = 0;
-        EXPECT_EQ(scan_operator(&request, &nops, ops), CALC_ERR_SYNTAX) << "text: " << text;
+        EXPECT_EQ(scan_operator(&position, &nops, ops), CALC_ERR_SYNTAX) << "text: " << text;
         EXPECT_EQ(position, text) << "text: " << text;
         EXPECT_EQ(nops, 0);
     }
@@ -63,11 +59,9 @@ TEST(OperatorScanner, LeavesThePositionAloneWithoutAnOperator) {
 
 TEST(OperatorScanner, RefusesAThirtyFirstCode) {
     const char *position = "+";
-    CalcRequest request{};
-    request.cursor = &position;
     char ops[kMaxPendingOperators];
     int nops = kMaxPendingOperators;
-    EXPECT_EQ(scan_operator(&request, &nops, ops), CALC_ERR_TOO_MANY);
+    EXPECT_EQ(scan_operator(&position, &nops, ops), CALC_ERR_TOO_MANY);
     EXPECT_EQ(nops, kMaxPendingOperators);
 }
 

@@ -14,7 +14,7 @@
 #include "handler_call.h"
 #include "math_error.h"
 #include "sum_memo.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 namespace {
