@@ -20,7 +20,7 @@
 #include "math_error.h"
 #include "small_tails.h"
 #include "sum_memo.h"
-#include "thread_slot.h"
+#include "thread_state.h"
 
 namespace qv {
 namespace {
