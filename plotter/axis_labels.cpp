@@ -3,6 +3,7 @@
 
 #include "ui/conversions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -42,6 +43,36 @@ QString piLabel(double k) {
     if (magnitude != 1)
         label += ui::numberText(magnitude);
     return label + QChar(0x03C0);
+}
+
+namespace {
+
+constexpr double legibleContrast = 4.5;
+
+double linear(double channel) {
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor &color) {
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
+}
+
+}  // namespace
+
+double contrastRatio(const QColor &a, const QColor &b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor labelColor(const QColor &curve, const QColor &background) {
+    // Darker in steps of 1/64 of the curve's own channels, keeping its hue;
+    // black ends the walk on any background that is light enough to need it.
+    QColor color = curve;
+    for (int step = 64; step > 0 && contrastRatio(color, background) < legibleContrast; --step)
+        color = QColor::fromRgbF(curve.redF() * step / 64, curve.greenF() * step / 64,
+                                 curve.blueF() * step / 64);
+    return contrastRatio(color, background) < legibleContrast ? QColor(Qt::black) : color;
 }
 
 }  // namespace plotter

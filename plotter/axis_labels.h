@@ -4,6 +4,7 @@
 
 #include "plotter/sample_grid.h"
 
+#include <QColor>
 #include <QString>
 #include <optional>
 
@@ -24,5 +25,12 @@ std::optional<double> piMultipleNear(double x, const SampleGrid &grid);
 QString numberLabel(double value);
 // "π", "2π", "-π", "-3π".
 QString piLabel(double k);
+
+// The contrast of two colours as the ratio of their relative luminances
+// (each + 0.05), from 1 (equal) to 21 (black on white).
+double contrastRatio(const QColor &a, const QColor &b);
+// A crossing label's colour: its curve's, darkened until it reads against
+// the background at a contrast of at least 4.5:1.
+QColor labelColor(const QColor &curve, const QColor &background);
 
 }  // namespace plotter

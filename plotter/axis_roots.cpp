@@ -31,28 +31,64 @@ int64_t nearerSample(Bracket &bracket, int64_t n, const SampleGrid &grid,
     }
 }
 
-// The samples of one run of zeros at the pattern: first .. last, and the one
-// of smallest |f| (the first of equals).
-struct ZeroRun {
-    int64_t first, last, smallest;
+// The golden ratio's smaller part: each step keeps this share of the stretch.
+constexpr double goldenShare = 0.6180339887498949;
+
+struct Least {
+    double x, magnitude;
 };
 
-std::vector<ZeroRun> zeroRuns(std::span<const double> values, const ZeroAtPattern &zero) {
-    std::vector<ZeroRun> runs;
-    const auto count = static_cast<int64_t>(values.size());
-    for (int64_t n = 0; n < count; ++n) {
-        if (!zero(values[n]))
-            continue;
-        ZeroRun run{n, n, n};
-        while (run.last + 1 < count && zero(values[run.last + 1])) {
-            ++run.last;
-            if (std::abs(values[run.last]) < std::abs(values[run.smallest]))
-                run.smallest = run.last;
+// The x of least |f| between a and b, where |f| at `at` is no larger than at
+// either end, by golden sections through the engine; nothing when the engine
+// refuses a point. Stops at the resolution of a double or after maxGoldenCalls.
+std::optional<Least> leastMagnitude(double a, double b, Least best, const Evaluate &evaluate) {
+    int calls = 0;
+    const auto magnitudeAt = [&](double x) -> std::optional<double> {
+        ++calls;
+        const std::optional<double> f = evaluate(x);
+        if (!f || !std::isfinite(*f))
+            return std::nullopt;
+        if (std::abs(*f) < best.magnitude)
+            best = Least{x, std::abs(*f)};
+        return std::abs(*f);
+    };
+    double c = b - goldenShare * (b - a), d = a + goldenShare * (b - a);
+    std::optional<double> fc = magnitudeAt(c), fd = magnitudeAt(d);
+    while (fc && fd && calls < maxGoldenCalls && best.magnitude > 0) {
+        if (*fc < *fd) {
+            b = d;
+            d = c;
+            fd = fc;
+            c = b - goldenShare * (b - a);
+            if (!(c > a && c < d))
+                break;
+            fc = magnitudeAt(c);
+        } else {
+            a = c;
+            c = d;
+            fc = fd;
+            d = a + goldenShare * (b - a);
+            if (!(d > c && d < b))
+                break;
+            fd = magnitudeAt(d);
         }
-        runs.push_back(run);
-        n = run.last;
     }
-    return runs;
+    if (!fc || !fd)
+        return std::nullopt;
+    return best;
+}
+
+// A sample where |f| has a local minimum that stays on one side of the axis:
+// no larger than at both neighbours, smaller than at the one before (so a
+// flat bottom counts once), the neighbours on one side and the sample not on
+// the other.
+bool touchingCandidate(std::span<const double> values, int64_t n) {
+    const double before = values[n - 1], here = values[n], after = values[n + 1];
+    if (!std::isfinite(before) || !std::isfinite(here) || !std::isfinite(after))
+        return false;
+    if (side(before) == 0 || side(before) != side(after) || side(here) == -side(before))
+        return false;
+    return std::abs(here) < std::abs(before) && std::abs(here) <= std::abs(after);
 }
 
 }  // namespace
@@ -125,7 +161,7 @@ bool ZeroAtPattern::operator()(double value) const {
 // ---- the meetings of one curve -------------------------------------------------
 
 AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &grid,
-                              const QString &pattern, const Evaluate &evaluate) {
+                              const Evaluate &evaluate) {
     AxisMeetings meetings;
     const auto count = static_cast<int64_t>(values.size());
 
@@ -142,20 +178,35 @@ AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &
             meetings.breaks.push_back(n);
     }
 
-    // A run of zeros is one root, with the sign changes that touch it; its
-    // label takes a touching sign change's narrowed x where one meets the
-    // run's sample of smallest |f|.
     std::vector<Root> roots;
-    for (const ZeroRun &run : zeroRuns(values, ZeroAtPattern(pattern))) {
-        Root root{run.smallest, grid.xAt(run.smallest), std::nullopt};
-        if (rootAfter[run.smallest])
-            root.bracket = rootAfter[run.smallest];
-        else if (run.smallest > 0 && rootAfter[run.smallest - 1])
-            root.bracket = rootAfter[run.smallest - 1];
-        for (int64_t n = std::max<int64_t>(run.first - 1, 0); n <= run.last; ++n)
-            rootAfter[n].reset();
-        roots.push_back(std::move(root));
+    for (int64_t n = 1; n + 1 < count; ++n) {
+        const double before = values[n - 1], here = values[n], after = values[n + 1];
+        // A sample exactly on the axis between two on opposite sides: the
+        // curve passes through it, unless it jumps there (sgn at its step).
+        if (here == 0 && std::isfinite(before) && std::isfinite(after) && opposite(before, after)) {
+            Bracket bracket(grid.xAt(n - 1), before, grid.xAt(n + 1), after);
+            if (classify(bracket, evaluate) == Crossing::Root) {
+                roots.push_back(Root{n, grid.xAt(n), std::nullopt});
+            } else {
+                meetings.breaks.push_back(n - 1);
+                meetings.breaks.push_back(n);
+            }
+            continue;
+        }
+        // Two exact zeros side by side are a piece lying on the axis, and a
+        // minimum that only comes near the axis is no root: it has to reach
+        // 0 to within rounding, far below its neighbours.
+        if (!touchingCandidate(values, n))
+            continue;
+        const std::optional<Least> least = leastMagnitude(
+            grid.xAt(n - 1), grid.xAt(n + 1), Least{grid.xAt(n), std::abs(here)}, evaluate);
+        const double scale = std::max(std::abs(before), std::abs(after));
+        if (!least || !(least->magnitude <= touchingFall * scale))
+            continue;
+        const int64_t sample = grid.nearestSample(least->x).value_or(n);
+        roots.push_back(Root{sample, least->x, std::nullopt});
     }
+    std::sort(meetings.breaks.begin(), meetings.breaks.end());
     for (int64_t n = 0; n + 1 < count; ++n) {
         if (!rootAfter[n])
             continue;

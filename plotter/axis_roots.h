@@ -5,9 +5,11 @@
 // either passes through it or breaks (a pole, a jump, a hole where the engine
 // refuses x). Halving the stretch through the engine tells them apart: at a
 // root |f| falls toward 0 as the stretch narrows, at a pole it grows and at a
-// jump it stays. A sample whose value is zero at the label pattern is a root
-// too, which catches a curve that touches the axis without crossing it; a run
-// of such samples is one root.
+// jump it stays. A curve that touches the axis without crossing it shows as a
+// local minimum of |f| at a sample; a golden-section search between its
+// neighbours tells a true touching zero (|f| down to rounding) from a curve
+// that only comes near the axis. Samples exactly 0 side by side are a piece
+// of the curve lying on the axis, which has no root label.
 #pragma once
 
 #include "plotter/sample_grid.h"
@@ -31,6 +33,13 @@ inline constexpr int maxHalvings = 60;
 // A stretch holds a root when the curve has come this much closer to the
 // axis than at the samples (a thousandth). A jump or a pole never does.
 inline constexpr double rootFall = 1e-3;
+// The engine calls allowed to the search at one local minimum of |f|: enough
+// to narrow a sample step to a double's resolution.
+inline constexpr int maxGoldenCalls = 80;
+// A local minimum touches the axis when |f| there falls to this share of its
+// larger neighbour's: rounding noise, as at sin(x)^2 at pi, not a gap such as
+// the 0.001 of (x-2)^2+0.001.
+inline constexpr double touchingFall = 1e-12;
 
 // A stretch of x whose ends lie on opposite sides of the axis; its b end may
 // be an exact zero found on the way.
@@ -61,7 +70,7 @@ Crossing classify(Bracket &bracket, const Evaluate &evaluate);
 // A root, labelled at one sample.
 struct Root {
     int64_t sample = 0;
-    double sampleX = 0;              // the x of a root found at a zero sample
+    double sampleX = 0;              // the x of a root found without a sign change
     std::optional<Bracket> bracket;  // a sign change: the label shows its narrowed x
 };
 
@@ -75,9 +84,10 @@ struct AxisMeetings {
 };
 
 // values[n] is the curve at grid sample n; a value that is not finite is a
-// sample without a point. pattern is the label pattern ("0.00").
+// sample without a point. A minimum at the first or last sample is no root:
+// the curve may go on falling beyond the surface.
 AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &grid,
-                              const QString &pattern, const Evaluate &evaluate);
+                              const Evaluate &evaluate);
 
 // The value's fixed-point text at the pattern is the pattern itself ("0.00").
 class ZeroAtPattern {

@@ -12,6 +12,7 @@
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <QStandardPaths>
 #include <QSvgGenerator>
@@ -113,7 +114,7 @@ void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
         painter.drawEllipse(at, op.penWidth / 2.0, op.penWidth / 2.0);
 }
 
-void replayText(QPainter &painter, const ui::DrawOp &op) {
+void replayText(QPainter &painter, const ui::DrawOp &op, const QColor &background) {
     const QPointF at = op.fromPx;
     if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
         return;
@@ -122,7 +123,14 @@ void replayText(QPainter &painter, const ui::DrawOp &op) {
     painter.setPen(op.color);
     const QFontMetricsF metrics(font, painter.device());
     // Strokes are drawn about pixel centres, text from the pixel's corner.
-    painter.drawText(at + QPointF(-0.5, metrics.ascent() - 0.5), op.text);
+    const QPointF baseline = at + QPointF(-0.5, metrics.ascent() - 0.5);
+    if (op.halo > 0) {
+        QPainterPath outline;
+        outline.addText(baseline, font, op.text);
+        painter.strokePath(outline,
+                           QPen(background, op.halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    }
+    painter.drawText(baseline, op.text);
 }
 
 void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
@@ -147,7 +155,7 @@ void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
             replayDot(painter, op, bounds);
             break;
         case ui::DrawOp::Print:
-            replayText(painter, op);
+            replayText(painter, op, surface.backColor());
             break;
         case ui::DrawOp::Line:
             break;

@@ -16,15 +16,22 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 #include <vector>
 
 namespace plotter {
 
 namespace {
 
-// How far a label's top-left corner may lie outside the surface and still
-// show part of its text.
-constexpr double labelReach = 200;
+// A tick's mark: rows oy - 2 .. oy + 1 across the axis; its number stands
+// below it.
+constexpr double markAbove = 2, markBelow = 1;
+constexpr double tickLabelGap = markBelow + 1;
+// How far a root's label stands below the horizontal axis, and an
+// intercept's right of the vertical one.
+constexpr double labelGap = 1;
+// The glyphs' outline in the background colour, under every label.
+constexpr double labelHalo = 2;
 
 // Positions are whole pixels rounded as everywhere else: halves to even. They
 // stay doubles, so an origin or a row far outside the surface neither fails
@@ -37,7 +44,7 @@ struct Frame {
     double wmax = 0, hmax = 0;
     SampleGrid grid;
     QRectF segmentBounds;  // segments are cut to this before they are drawn
-    QRectF labelBounds;    // labels whose corner falls outside are not printed
+    QRectF surfaceRect;    // every label lies wholly inside it
 
     Frame(const PlotSettings &settings, int penWidth) {
         const double width = static_cast<float>(settings.width);
@@ -50,8 +57,7 @@ struct Frame {
         grid = SampleGrid::forPoints(pixel(ox / xs), pixel(wmax / xs), settings.mag, xs);
         const double margin = penWidth + 2;
         segmentBounds = QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
-        labelBounds =
-            QRectF(-labelReach, -labelReach, width + 2 * labelReach, height + 2 * labelReach);
+        surfaceRect = QRectF(0, 0, width, height);
     }
 
     double rowOf(double value, double mag) const { return -mag * value + oy; }
@@ -60,6 +66,7 @@ struct Frame {
 // One expression's samples and what the labels need of them.
 struct Curve {
     const QByteArray *text = nullptr;
+    QColor color;
     std::vector<double> values;  // as far as the engine went
     AxisMeetings meetings;
 };
@@ -83,9 +90,12 @@ void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &
         while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1)
             ++nextBreak;
         const bool broken = nextBreak != curve.meetings.breaks.end() && *nextBreak == i - 1;
+        // Both ends on whole pixels by the one rounding: a row a hair below
+        // a whole number (mag * x rounds either way of it) would otherwise
+        // paint the pixel above the one the next segment starts from.
         if (!broken && std::isfinite(row) && std::isfinite(prevRow))
-            drawSegment(surface, frame, frame.grid.columnAt(i - 1), prevRow, frame.grid.columnAt(i),
-                        row, color);
+            drawSegment(surface, frame, pixel(frame.grid.columnAt(i - 1)), prevRow,
+                        pixel(frame.grid.columnAt(i)), pixel(row), color);
         prevRow = pixel(row);
     }
 }
@@ -105,40 +115,75 @@ Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text) {
 
 // Prints the labels of a run in the order of their branches: the y values
 // where the curves meet the vertical axis, then the x values where they meet
-// the horizontal one, then the ticks. A label that would overlap one printed
-// before it is left out.
+// the horizontal one, then the ticks. Every label lies wholly inside the
+// surface: a crossing's label is moved in from an edge, a tick's that does
+// not fit is left out; then a label that would overlap one printed before it
+// is left out.
 class LabelPrinter {
 public:
     LabelPrinter(ui::Surface &surface, const PlotSettings &settings, const Frame &frame)
         : surface_(surface), settings_(settings), frame_(frame),
-          metrics_(surface.font(), &surface.picture()), board_(frame.labelBounds, metrics_) {}
+          metrics_(surface.font(), &surface.picture()), board_(frame.surfaceRect, metrics_),
+          narrowest_(std::min(metrics_.horizontalAdvance(u' '),
+                              metrics_.horizontalAdvance(QChar(0x03C0)))) {}
 
     void printAll(std::vector<Curve> &curves, EngineBinding &engine) {
+        surface_.setTextHalo(labelHalo);
         const auto origin = frame_.grid.originSample();
         if (settings_.labelVerticalCrossings && origin)
             for (const Curve &curve : curves)
                 if (static_cast<int64_t>(curve.values.size()) > *origin) {
                     const double value = curve.values[static_cast<std::size_t>(*origin)];
-                    print(*origin, frame_.rowOf(value, settings_.mag), [&] {
-                        return numberLabel(roundToPattern(value, settings_.decimalPattern));
+                    const QPointF at(frame_.grid.columnAt(*origin),
+                                     frame_.rowOf(value, settings_.mag));
+                    const double left = at.x() + labelGap;
+                    printCrossing(at, left, left, at.y(), curve.color, [&] {
+                        return std::pair(
+                            numberLabel(roundToPattern(value, settings_.decimalPattern)), left);
                     });
                 }
         if (settings_.labelHorizontalCrossings && settings_.crossingLabels != CrossingLabels::None)
             for (Curve &curve : curves)
                 printCrossings(curve, origin, engine);
-        printTicks(curves, origin);
+        printTicks();
+        surface_.setTextHalo(0);
+        surface_.setForeColor(Qt::black);
     }
 
 private:
-    // The text is made only where a label could still go.
-    template <typename Text> void print(int64_t sample, double row, Text &&text) {
-        const QPointF corner(frame_.grid.columnAt(sample), row);
+    // A crossing's label, moved in from the edges as far as it has to: its
+    // top at `top`, its left edge at the x that `make` gives with the text,
+    // somewhere from lowLeft to highLeft (a root not yet narrowed). The
+    // point it labels (`at`) is on the surface. The text is made only where
+    // a label could still go.
+    template <typename Make>
+    void printCrossing(QPointF at, double lowLeft, double highLeft, double top, const QColor &color,
+                       Make &&make) {
+        const QRectF &inside = frame_.surfaceRect;
         // QRectF::contains takes a NaN coordinate for inside.
-        if (std::isnan(row) || !board_.bounds().contains(corner) || !board_.mayHold(corner))
+        if (std::isnan(at.x()) || std::isnan(at.y()) || !inside.contains(at))
             return;
-        const QString label = text();
-        if (!board_.claim(board_.rectOf(corner, label)))
+        const double height = metrics_.height();
+        if (height > inside.height() || narrowest_ > inside.width())
             return;
+        top = std::clamp(top, 0.0, inside.height() - height);
+        // Wherever the label ends up, it covers this band.
+        const double room = inside.width() - narrowest_;
+        const double left = std::clamp(highLeft, 0.0, room);
+        const double right = std::clamp(lowLeft, 0.0, room) + narrowest_;
+        if (left < right && !board_.isFree(QRectF(left, top, right - left, height)))
+            return;
+        const auto [label, corner] = make();
+        QRectF rect = board_.rectOf(QPointF(corner, top), label);
+        if (rect.width() > inside.width())
+            return;
+        rect.moveLeft(std::clamp(rect.left(), 0.0, inside.width() - rect.width()));
+        if (board_.claim(rect))
+            printAt(rect.topLeft(), label, labelColor(color, surface_.backColor()));
+    }
+
+    void printAt(QPointF corner, const QString &label, const QColor &color) {
+        surface_.setForeColor(color);
         surface_.setCurrentX(corner.x());
         surface_.setCurrentY(corner.y());
         surface_.print(label);
@@ -150,46 +195,52 @@ private:
             // At the origin's sample only the vertical axis's label stands.
             if (root.sample == origin)
                 continue;
-            const double value = curve.values[static_cast<std::size_t>(root.sample)];
-            print(root.sample, frame_.rowOf(value, settings_.mag), [&] {
-                const double x = labelX(root, evaluate);
-                if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
-                    if (const auto k = piMultipleNear(x, frame_.grid))
-                        return piLabel(*k);
-                return numberLabel(roundToPattern(x, settings_.decimalPattern));
-            });
+            // The label stands at the root's own x; a sign change's x lies
+            // within its bracket until it is narrowed.
+            const double low =
+                frame_.grid.columnOfX(root.bracket ? root.bracket->a() : root.sampleX);
+            const double high =
+                frame_.grid.columnOfX(root.bracket ? root.bracket->b() : root.sampleX);
+            printCrossing(QPointF(low, frame_.oy), low, high, frame_.oy + labelGap, curve.color,
+                          [&] {
+                              const double x = labelX(root, evaluate);
+                              return std::pair(crossingText(x), frame_.grid.columnOfX(x));
+                          });
         }
     }
 
-    // A tick stands where some curve reached its sample without meeting an
-    // axis there, once however many curves did.
-    void printTicks(const std::vector<Curve> &curves, const std::optional<int64_t> &origin) {
+    QString crossingText(double x) const {
+        if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
+            if (const auto k = piMultipleNear(x, frame_.grid))
+                return piLabel(*k);
+        return numberLabel(roundToPattern(x, settings_.decimalPattern));
+    }
+
+    // Every tick of the step gets its mark; its number only where it fits.
+    void printTicks() {
         if (settings_.tickLabels == TickLabels::None)
             return;
-        for (const Tick &tick : ticksFor(frame_.grid, settings_.tickLabels, metrics_)) {
-            const bool free = std::any_of(curves.begin(), curves.end(), [&](const Curve &curve) {
-                if (static_cast<int64_t>(curve.values.size()) <= tick.sample)
-                    return false;
-                if (tick.sample == origin)
-                    return false;
-                const auto &roots = curve.meetings.roots;
-                return !std::binary_search(
-                    roots.begin(), roots.end(), tick.sample,
-                    [](const auto &a, const auto &b) { return sampleOf(a) < sampleOf(b); });
-            });
-            if (free)
-                print(tick.sample, frame_.oy, [&] { return tick.text; });
+        const std::vector<Tick> ticks = ticksFor(frame_.grid, settings_.tickLabels, metrics_);
+        surface_.setPenStyle(ui::PenStyle::Solid);
+        surface_.setDrawWidth(1);
+        for (const Tick &tick : ticks)
+            drawSegment(surface_, frame_, tick.column, frame_.oy - markAbove, tick.column,
+                        frame_.oy + markBelow, Qt::black);
+        for (const Tick &tick : ticks) {
+            const QRectF rect =
+                board_.rectOf(QPointF(0, frame_.oy + tickLabelGap), tick.text)
+                    .translated(tick.column + 0.5 - metrics_.horizontalAdvance(tick.text) / 2, 0);
+            if (frame_.surfaceRect.contains(rect) && board_.claim(rect))
+                printAt(rect.topLeft(), tick.text, Qt::black);
         }
     }
-
-    static int64_t sampleOf(const Root &root) { return root.sample; }
-    static int64_t sampleOf(int64_t sample) { return sample; }
 
     ui::Surface &surface_;
     const PlotSettings &settings_;
     const Frame &frame_;
     QFontMetricsF metrics_;
     LabelBoard board_;
+    double narrowest_;  // no label is narrower: each has a blank or a pi
 };
 
 }  // namespace
@@ -222,6 +273,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
         const bool readable = EngineBinding::readable(text);
         Curve &curve = curves.emplace_back();
         curve.text = &text;
+        curve.color = curveColors()[static_cast<std::size_t>(funcNo)];
         curve.values.reserve(static_cast<std::size_t>(std::max<int64_t>(frame.grid.count, 0)));
         for (int64_t n = 0; n < frame.grid.count; ++n) {
             const double x = frame.grid.xAt(n);
@@ -242,10 +294,9 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.curX = x;
             outcome.curY = value;
         }
-        curve.meetings = readable
-                             ? findAxisMeetings(curve.values, frame.grid, settings.decimalPattern,
-                                                evaluatorFor(engine, text))
-                             : AxisMeetings{};
+        curve.meetings =
+            readable ? findAxisMeetings(curve.values, frame.grid, evaluatorFor(engine, text))
+                     : AxisMeetings{};
         drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
         if (outcome.status != PlotOutcome::Status::Completed)
             break;

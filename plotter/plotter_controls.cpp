@@ -120,7 +120,9 @@ void Sample4::createControls() {
 
     Label9 = label(Frame1, "Label9", "線の太さ：", {3480, 120, 885, 225});
     DrawWidthTxt = textBox(Frame1, "DrawWidthTxt", {4440, 120, 735, 270});
-    UpDown2 = upDown(Frame1, "UpDown2", DrawWidthTxt, 1, 1, 1, 10, {5160, 120, 255, 270});
+    // The spinner goes as far as the box: the widest pen painted.
+    UpDown2 =
+        upDown(Frame1, "UpDown2", DrawWidthTxt, 1, 1, 1, ui::widestPen, {5160, 120, 255, 270});
 
     Label2 = label(Frame1, "Label2", "全体拡大率：", {3120, 495, 1245, 225});
     editmag = textBox(Frame1, "editmag", {4440, 480, 735, 270}, "倍率を入力します");

@@ -29,8 +29,33 @@ namespace plotter {
 namespace {
 
 constexpr double panelHeight = 2535;  // twips: Frame1 keeps it whatever the window's size
+constexpr int smallestSurface = 100;  // pixels of the drawing surface a window always keeps
 const QString graphTitle = QStringLiteral("ｸﾞﾗﾌ");
 const QString magnificationName = QStringLiteral("倍率");
+const QString positiveMagnification = QStringLiteral("倍率は正の数値を入力してください");
+// The tooltip of a box whose own reading (not the engine's) refuses its text.
+const QString positiveNumber = QStringLiteral("正の数値を入力してください");
+
+// A box whose value cannot be used gets a red frame and the reason as its
+// tooltip; the tooltip it had comes back when the value is good again.
+void markBox(QLineEdit *box, const QString &problem) {
+    const char *saved = "usualToolTip";
+    const bool marked = box->property("unusable").toBool();
+    if (problem.isEmpty()) {
+        if (!marked)
+            return;
+        box->setProperty("unusable", false);
+        box->setStyleSheet(QString());
+        box->setToolTip(box->property(saved).toString());
+        return;
+    }
+    if (!marked) {
+        box->setProperty(saved, box->toolTip());
+        box->setProperty("unusable", true);
+        box->setStyleSheet(QStringLiteral("QLineEdit { border: 2px solid rgb(220, 0, 0); }"));
+    }
+    box->setToolTip(problem);
+}
 
 // A whole number of pixels from a pointer position or an origin text, halves
 // to even; far values are pinned well inside 32 bits.
@@ -51,6 +76,7 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
       }) {
     setObjectName(QStringLiteral("Sample4"));
     createControls();
+    keepPanelWhole();
     ui::clickButtonsOnReturn(this);
     arrangeTabOrder();
     Form_Initialize();
@@ -76,6 +102,17 @@ void Sample4::connectHandlers() {
 }
 
 // ---- start-up and layout ----------------------------------------------------
+
+void Sample4::keepPanelWhole() {
+    // The window never gets narrower than the panel's controls reach, nor
+    // lower than the panel over a small surface.
+    QRect controls;
+    for (const QWidget *control : Frame1->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+        if (!control->isHidden())
+            controls |= control->geometry();
+    setMinimumSize(controls.right() + 1 + controls.left(),
+                   ui::twipsToPixelsRounded(panelHeight) + smallestSurface);
+}
 
 void Sample4::Form_Initialize() {
     // The program's folder was made current by main before the window existed.
@@ -109,21 +146,30 @@ void Sample4::Form_Resize() {
 // ---- the settings readers ---------------------------------------------------
 
 bool Sample4::CheckNumber(const QString &name, const QString &text, double &value) {
-    if (text.isEmpty()) {
-        ui::messageBox(this, name + QStringLiteral("を入力してください"), name);
-        return false;
-    }
-    if (!engine_.bind()) {
-        ui::messageBox(this, engine_.failureText(), graphTitle);
-        return false;
-    }
+    const QString problem = numberProblem(name, text, value);
+    if (problem.isEmpty())
+        return true;
+    // A missing engine is the program's fault, not the field's.
+    ui::messageBox(this, problem, problem == engine_.failureText() ? graphTitle : name);
+    return false;
+}
+
+QString Sample4::numberProblem(const QString &name, const QString &text, double &value) {
+    if (text.isEmpty())
+        return name + QStringLiteral("を入力してください");
+    if (!engine_.bind())
+        return engine_.failureText();
     const int32_t code = engine_.evaluate(engineText(text), 0.0, &value);
-    if (code != 0) {
-        // The bare message: the field is named by the title, and no expression is involved.
-        ui::messageBox(this, engineMessage(code), name);
-        return false;
-    }
-    return true;
+    // The bare message: the field is named by the title, and no expression is involved.
+    return code != 0 ? engineMessage(code) : QString();
+}
+
+QString Sample4::magnificationProblem() {
+    double mag = 0;
+    QString problem = numberProblem(magnificationName, editmag->text(), mag);
+    if (problem.isEmpty() && !(mag > 0))
+        problem = positiveMagnification;
+    return problem;
 }
 
 double Sample4::GetXScale() const { return xScaleFromText(Xeditmag->text()); }
@@ -156,9 +202,17 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
 
 // ---- the plot routine -------------------------------------------------------
 
-void Sample4::Command1_Click() { runs_.request(); }
+void Sample4::Command1_Click() {
+    loudAsked_ = true;
+    runs_.request();
+}
+
+void Sample4::quietRedraw() { runs_.request(); }
 
 void Sample4::plotRoutine() {
+    // A run that only a change handler asked for shows no message box.
+    const bool quiet = !loudAsked_;
+    loudAsked_ = false;
     shownView_.reset();
     updateReadout();
     Picture1->cls();
@@ -167,14 +221,17 @@ void Sample4::plotRoutine() {
 
     double mag = 0;
     if (!CheckNumber(magnificationName, editmag->text(), mag)) {
+        markBox(editmag, magnificationProblem());
         editmag->setFocus();
         return;
     }
     if (!(mag > 0)) {
-        ui::messageBox(this, QStringLiteral("倍率は正の数値を入力してください"), magnificationName);
+        markBox(editmag, positiveMagnification);
+        ui::messageBox(this, positiveMagnification, magnificationName);
         editmag->setFocus();
         return;
     }
+    markBox(editmag, {});
     double offX = 0, offY = 0;
     if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX))
         return;
@@ -190,6 +247,8 @@ void Sample4::plotRoutine() {
         CurX = outcome.curX;
         CurY = outcome.curY;
     }
+    for (QLineEdit *box : editcalc)
+        markBox(box, {});
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;
@@ -198,10 +257,15 @@ void Sample4::plotRoutine() {
         updateReadout();
         return;
     case PlotOutcome::Status::EngineFailed:
-        ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);
+        if (quiet)
+            markBox(editcalc[static_cast<std::size_t>(outcome.funcNo)],
+                    ErrorMessage(outcome.funcNo, outcome.code));
+        else
+            ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);
         break;
     case PlotOutcome::Status::EngineMissing:
-        ui::messageBox(this, engine_.failureText(), graphTitle);
+        if (!quiet)
+            ui::messageBox(this, engine_.failureText(), graphTitle);
         break;
     }
     Picture1->cls();
@@ -210,12 +274,27 @@ void Sample4::plotRoutine() {
 // ---- reactions to the controls ----------------------------------------------
 
 void Sample4::numericBoxChanged(QLineEdit *box) {
-    // An unfinished or unreadable number waits silently until it becomes
-    // valid, and so does a redraw that fails on the way.
+    // A value that cannot be used marks its box and leaves the last good
+    // picture; the message box waits until the user asks for a plot. The
+    // magnification is read as the plot reads it, through the engine; the
+    // other boxes by their own readers.
     ui::leaveOnFailure([&] {
-        const QString text = box->text();
-        if (!text.isEmpty() && ui::textToDouble(text) > 0)
-            Command1_Click();
+        QString problem;
+        if (box == editmag) {
+            problem = magnificationProblem();
+        } else {
+            const auto number = ui::parseDouble(box->text());
+            if (!number || !(*number > 0))
+                problem = positiveNumber;
+        }
+        markBox(box, problem);
+        if (!problem.isEmpty() || (box != editmag && !magnificationProblem().isEmpty()))
+            return;
+        double offset = 0;
+        if (!numberProblem(QStringLiteral("x移動"), editmx->text(), offset).isEmpty() ||
+            !numberProblem(QStringLiteral("y移動"), editmy->text(), offset).isEmpty())
+            return;
+        quietRedraw();
     });
 }
 
@@ -256,6 +335,15 @@ void Sample4::Picture1_MouseMove(int buttons, int, double x, double y) {
 
 void Sample4::Picture1_MouseUp(int, int, double, double) { Dragging = false; }
 
-void Sample4::Command2_Click() { ui::openWebPage(QString::fromLatin1(makerPage)); }
+void Sample4::Command2_Click() {
+    // Without a browser the user still gets the address, to copy.
+    const QString address = QString::fromLatin1(makerPage);
+    if (!ui::openWebPage(address))
+        ui::selectableMessageBox(
+            this,
+            QStringLiteral("ブラウザを起動できませんでした。次のアドレスを開いてください：\n") +
+                address,
+            QStringLiteral("最新版を確認"), ui::MessageIcon::Information);
+}
 
 }  // namespace plotter

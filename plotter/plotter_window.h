@@ -51,6 +51,9 @@ public:
 
     // Settings readers of the plot routine.
     bool CheckNumber(const QString &name, const QString &text, double &value);
+    // What CheckNumber would say of the text, without saying it; empty when
+    // the value is good (and then in value).
+    QString numberProblem(const QString &name, const QString &text, double &value);
     double GetXScale() const;
     int GetDrawWidth() const;
     QString DecimalFormat() const;
@@ -74,10 +77,15 @@ protected:
 private:
     void createControls();
     void arrangeTabOrder();
+    void keepPanelWhole();
     void connectHandlers();
     void plotRoutine();
     PlotSettings readPlotSettings(double mag, double offX, double offY) const;
     void numericBoxChanged(QLineEdit *box);
+    // Why the magnification cannot be used, as the plot routine would say it.
+    QString magnificationProblem();
+    // A redraw that shows no message box: a change handler's.
+    void quietRedraw();
 
     void Form_Initialize();
     void Form_Resize();
@@ -109,6 +117,7 @@ private:
 
     EngineBinding engine_;
     RunGate runs_;
+    bool loudAsked_ = false;  // a run was asked for that may show its message boxes
     // The view of the picture on the surface: that of the last run that
     // ended, none after one that stopped with a message.
     std::optional<ViewMapping> shownView_;

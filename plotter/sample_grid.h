@@ -30,6 +30,8 @@ struct SampleGrid {
     double point(int64_t n) const { return first + static_cast<double>(n) * stride; }
     double xAt(int64_t n) const { return (point(n) - originIndex) / mag; }
     double columnAt(int64_t n) const { return point(n) * xScale; }
+    // The column of any x, between the samples' columns.
+    double columnOfX(double x) const { return (originIndex + x * mag) * xScale; }
     double step() const { return stride / mag; }  // in x, from one sample to the next
 
     // The sample nearest x when x lies inside the sampled range.

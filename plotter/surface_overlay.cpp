@@ -23,7 +23,7 @@ QString fixedText(double value, int decimals) {
 }  // namespace
 
 QString readoutText(const ViewMapping &view, QPointF pixel) {
-    const QPointF at = view.plotPoint(pixel);
+    const QPointF at = view.drawnPoint(pixel);
     return QStringLiteral("x = ") + fixedText(at.x(), view.decimalsX()) + QStringLiteral("  y = ") +
            fixedText(at.y(), view.decimalsY());
 }

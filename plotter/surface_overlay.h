@@ -12,8 +12,9 @@
 
 namespace plotter {
 
-// "x = 1.25  y = -0.50": the plot point at a pixel, each with the decimals
-// that tell neighbouring pixels apart on its axis.
+// "x = 1.25  y = -0.50": the plot point the drawing puts at the pixel under
+// the pointer, each with the decimals that tell neighbouring pixels apart on
+// its axis.
 QString readoutText(const ViewMapping &view, QPointF pixel);
 
 class SurfaceOverlay : public QWidget {

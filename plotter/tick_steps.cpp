@@ -2,6 +2,7 @@
 #include "plotter/tick_steps.h"
 
 #include <QFontMetricsF>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -11,6 +12,9 @@ namespace {
 
 // More ticks than this could never stand side by side on any surface.
 constexpr double mostTicks = 4096;
+// Below pi the steps halve down to pi/2^mostHalvings, far below what any
+// magnification can show apart.
+constexpr int mostHalvings = 52;
 
 struct Scale {
     double unit;    // x of one tick unit: 1, or pi
@@ -18,16 +22,66 @@ struct Scale {
     double pixels;  // pixels per tick unit along the axis
 };
 
-QString tickText(TickLabels mode, double value) {
-    return mode == TickLabels::Numbers ? numberLabel(value) : piLabel(value);
+// A number with the blanks of a printed number and the step's decimals.
+QString numberTickText(double value, int decimals) {
+    if (decimals == 0)
+        return numberLabel(value);
+    const QString text = QString::number(value, 'f', decimals) + u' ';
+    return value >= 0 ? u' ' + text : text;
+}
+
+// k pi / 2^halvings (k whole), as a reduced fraction: "π/2", "-3π/4", "2π".
+QString piTickText(double k, int halvings) {
+    double denominator = std::ldexp(1.0, halvings);
+    while (denominator > 1 && std::fmod(k, 2.0) == 0) {
+        k /= 2;
+        denominator /= 2;
+    }
+    QString text = piLabel(k);
+    if (denominator > 1)
+        text += u'/' + QString::number(denominator, 'f', 0);
+    return text;
+}
+
+// A step in tick units: the number of halvings below 1 (pi mode only), or
+// the step itself from 1 up.
+struct Step {
+    double size;
+    int halvings;  // size is 1 / 2^halvings when above 0
+};
+
+Step nextStep(TickLabels mode, Step step) {
+    if (step.halvings > 0)
+        return Step{step.size * 2, step.halvings - 1};
+    if (mode == TickLabels::MultiplesOfPi && step.size < 1)
+        return Step{1, 0};
+    return Step{nextTickStep(step.size), 0};
+}
+
+// The largest step no larger than `least`, to start the search from.
+Step firstStep(TickLabels mode, double least) {
+    if (mode == TickLabels::MultiplesOfPi) {
+        if (least >= 1)
+            return Step{std::pow(10.0, std::floor(std::log10(least))), 0};
+        const int halvings =
+            std::clamp(static_cast<int>(std::ceil(-std::log2(least))), 0, mostHalvings);
+        return Step{std::ldexp(1.0, -halvings), halvings};
+    }
+    return Step{std::pow(10.0, std::floor(std::log10(least))), 0};
+}
+
+QString tickText(TickLabels mode, double value, const Step &step) {
+    if (mode == TickLabels::Numbers)
+        return numberTickText(value, tickDecimals(step.size));
+    return piTickText(std::ldexp(value, step.halvings), step.halvings);
 }
 
 // The ticks of one step, or nothing when two of their labels overlap.
 std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, TickLabels mode,
                                              const QFontMetricsF &metrics, const Scale &scale,
-                                             double step) {
-    const double firstK = std::ceil(scale.lo / step);
-    const double lastK = std::floor(scale.hi / step);
+                                             const Step &step) {
+    const double firstK = std::ceil(scale.lo / step.size);
+    const double lastK = std::floor(scale.hi / step.size);
     if (!(lastK - firstK <= mostTicks))
         return std::nullopt;  // also NaN
     if (lastK < firstK)
@@ -37,18 +91,17 @@ std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, TickLabels 
     // Counted in whole steps from the first: far from 0 a double's k + 1 can be k.
     const auto steps = static_cast<int64_t>(lastK - firstK);
     for (int64_t j = 0; j <= steps; ++j) {
-        const double value = (firstK + static_cast<double>(j)) * step;
+        const double value = (firstK + static_cast<double>(j)) * step.size;
         if (value == 0)
             continue;
-        const auto sample = grid.nearestSample(value * scale.unit);
-        if (!sample)
-            continue;
-        QString text = tickText(mode, value);
-        const double left = grid.columnAt(*sample);
+        QString text = tickText(mode, value, step);
+        const double column = std::nearbyint(grid.columnOfX(value * scale.unit));
+        const double width = metrics.horizontalAdvance(text);
+        const double left = column + 0.5 - width / 2;
         if (left < previousEnd)
             return std::nullopt;  // touching is fine, overlapping is not
-        previousEnd = left + metrics.horizontalAdvance(text);
-        ticks.push_back(Tick{*sample, std::move(text)});
+        previousEnd = left + width;
+        ticks.push_back(Tick{column, std::move(text)});
     }
     return ticks;
 }
@@ -65,6 +118,19 @@ double nextTickStep(double step) {
     return 10 * decade;
 }
 
+QString tickLabel(TickLabels mode, double value, double step) {
+    const int halvings = mode == TickLabels::MultiplesOfPi && step < 1
+                             ? static_cast<int>(std::nearbyint(-std::log2(step)))
+                             : 0;
+    return tickText(mode, value, Step{step, halvings});
+}
+
+int tickDecimals(double step) {
+    if (!(step < 1))
+        return 0;
+    return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
+}
+
 std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics) {
     if (mode == TickLabels::None || grid.count <= 0)
         return {};
@@ -76,13 +142,17 @@ std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontM
     if (!std::isfinite(scale.lo) || !std::isfinite(scale.hi) || !(scale.pixels > 0))
         return {};
 
-    // No label is narrower than the shortest one: steps closer than that
-    // cannot fit and are not tried.
-    const double narrowest = metrics.horizontalAdvance(tickText(mode, 1));
-    double step = 1;
-    while (step * scale.pixels < narrowest && std::isfinite(step))
-        step = nextTickStep(step);
-    for (; std::isfinite(step); step = nextTickStep(step)) {
+    // No label is narrower than the one of 1 (or of pi): steps closer than
+    // that cannot fit and are not tried.
+    const double narrowest =
+        metrics.horizontalAdvance(mode == TickLabels::Numbers ? numberLabel(1) : piLabel(1));
+    const double least = narrowest / scale.pixels;
+    if (!std::isfinite(least) || !(least > 0))
+        return {};
+    for (Step step = firstStep(mode, least); std::isfinite(step.size);
+         step = nextStep(mode, step)) {
+        if (step.size * scale.pixels < narrowest)
+            continue;
         if (auto ticks = ticksOfStep(grid, mode, metrics, scale, step))
             return std::move(*ticks);
     }

@@ -30,6 +30,15 @@ QPointF ViewMapping::plotPoint(QPointF pixel) const {
     return {(pixel.x() - o.x()) / (mag * xScale), (o.y() - pixel.y()) / mag};
 }
 
+QPointF ViewMapping::drawnPoint(QPointF pointer) const {
+    // As the plot routine rounds them: the size in single precision, halves to even.
+    const double ox = std::nearbyint(static_cast<float>(width) / 2 + offX);
+    const double oy = std::nearbyint(static_cast<float>(height) / 2 + offY);
+    const double ox0 = std::nearbyint(ox / xScale);
+    const double column = std::floor(pointer.x()), row = std::floor(pointer.y());
+    return {(column / xScale - ox0) / mag, (oy - row) / mag};
+}
+
 ViewMapping ViewMapping::zoomedAbout(QPointF pixel, double newMag) const {
     ViewMapping zoomed = *this;
     zoomed.mag = newMag;
@@ -49,11 +58,11 @@ double wheelMagnification(double mag, double angleDelta) {
         return mag;
     const double notches = std::abs(angleDelta) / notch;
     const double factor = notches == 1 ? notchFactor : std::pow(notchFactor, notches);
-    // Carried at the 15 significant digits of the program's number texts, so
-    // that the box shows 60.5 after two notches from 50, not the product's
-    // last-bit noise; zooming in and out again comes back to the same texts.
+    // Rounded to 6 significant digits, which the magnification box shows
+    // whole at its width (129.687, not 129.687123005 cut short); zooming in
+    // and out again comes back to the same texts.
     const double turned =
-        QString::number(angleDelta > 0 ? mag * factor : mag / factor, 'g', 15).toDouble();
+        QString::number(angleDelta > 0 ? mag * factor : mag / factor, 'g', wheelDigits).toDouble();
     const double low = std::min(smallestMagnification, mag);
     const double high = std::max(largestMagnification, mag);
     return std::clamp(turned, low, high);

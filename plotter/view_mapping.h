@@ -18,6 +18,8 @@ namespace plotter {
 // The magnification range of the spinner beside "全体拡大率".
 inline constexpr double smallestMagnification = 1;
 inline constexpr double largestMagnification = 100000;
+// The significant digits of a magnification set by the wheel or a key.
+inline constexpr int wheelDigits = 6;
 
 struct ViewMapping {
     double width = 0, height = 0;  // of the surface, in pixels
@@ -28,6 +30,10 @@ struct ViewMapping {
     QPointF origin() const { return {width / 2 + offX, height / 2 + offY}; }
     // The plot point (x, y) at a pixel position, y upwards.
     QPointF plotPoint(QPointF pixel) const;
+    // The plot point that the drawing puts at the pixel under a pointer:
+    // with the origin on the whole pixel the axes are drawn through and the
+    // column's sample point, so the axes read 0 at any surface size.
+    QPointF drawnPoint(QPointF pointer) const;
     // The same view at magnification newMag, with the origin moved so that
     // the plot point at `pixel` stays there.
     ViewMapping zoomedAbout(QPointF pixel, double newMag) const;
@@ -38,8 +44,9 @@ struct ViewMapping {
 
 // The magnification after a wheel turn of angleDelta eighths of a degree:
 // 1.1 times per notch of 120 up, divided by 1.1 per notch down, fractions of a
-// notch in proportion, to 15 significant digits. It stays in the spinner's range; one already
-// outside it (typed by hand) is not pushed further out, and not pulled in by a turn the other way.
+// notch in proportion, to wheelDigits significant digits. It stays in the spinner's range; one
+// already outside it (typed by hand) is not pushed further out, and not pulled in by a turn the
+// other way.
 double wheelMagnification(double mag, double angleDelta);
 
 // The shortest decimal text that reads back to exactly this double.

@@ -28,6 +28,17 @@ public:
                         parent);
         box.setObjectName("messageBox");
         box.setWindowModality(Qt::ApplicationModal);
+        if (message.selectable)
+            box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        // Over the window it speaks for: left to itself, a window manager
+        // may put a box in the middle of the screen.
+        if (parent && parent->window()->isVisible()) {
+            box.adjustSize();
+            const QRect window = parent->window()->frameGeometry();
+            QRect frame = box.frameGeometry();
+            frame.moveCenter(window.center());
+            box.move(frame.topLeft());
+        }
         box.exec();
     }
 };
@@ -39,6 +50,11 @@ MessageSink *currentSink = &modalBoxes;
 
 void messageBox(QWidget *parent, const QString &text, const QString &title, MessageIcon icon) {
     currentSink->show(parent, Message{text, title, icon});
+}
+
+void selectableMessageBox(QWidget *parent, const QString &text, const QString &title,
+                          MessageIcon icon) {
+    currentSink->show(parent, Message{text, title, icon, true});
 }
 
 CapturedMessages::CapturedMessages() : previous_(currentSink) { currentSink = this; }

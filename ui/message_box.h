@@ -16,6 +16,7 @@ struct Message {
     QString text;
     QString title;
     MessageIcon icon;
+    bool selectable = false;  // the text can be selected and copied (an address)
 };
 
 class MessageSink {
@@ -24,9 +25,13 @@ public:
     virtual void show(QWidget *parent, const Message &message) = 0;
 };
 
-// Shows a modal box through the current sink (a QMessageBox unless a test set another).
+// Shows a modal box through the current sink (a QMessageBox unless a test
+// set another), centred on the parent's window.
 void messageBox(QWidget *parent, const QString &text, const QString &title,
                 MessageIcon icon = MessageIcon::Error);
+// The same with a text the user can select and copy.
+void selectableMessageBox(QWidget *parent, const QString &text, const QString &title,
+                          MessageIcon icon = MessageIcon::Information);
 
 // Installs a sink for the current scope; the previous one comes back on destruction.
 class CapturedMessages : public MessageSink {

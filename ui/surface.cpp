@@ -10,9 +10,12 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -71,8 +74,16 @@ struct Surface::State {
     QColor backColor = Qt::white;
     QFont font;
     bool fontSet = false;
+    double halo = 0;
     double currentX = 0, currentY = 0;
     QPointF lastEnd{qQNaN(), qQNaN()};  // logical pixel where the last wide segment ended
+    // The last dot written straight into the picture, while nothing in another
+    // colour has been painted since: a dot beside it writes only its own pixels.
+    struct Dot {
+        int x, y, width;
+        QRgb value;
+    };
+    std::optional<Dot> lastDot;
 
     // The pen and font last handed to the painter, so that a run of segments
     // in one colour costs no painter state changes.
@@ -133,6 +144,7 @@ void Surface::ensurePicture() const {
                 copy.drawImage(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->image);
         }
         d->image = std::move(image);
+        d->lastDot.reset();
     }
     d->dpr = dpr;
     d->mappedSize = logical;
@@ -225,8 +237,10 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.width = d->drawWidth;
     op.penWidth = d->penWidth;
     op.style = d->penStyle;
-    if (kind == DrawOp::Print)
+    if (kind == DrawOp::Print) {
         op.font = d->fontSet ? d->font : font();
+        op.halo = d->halo;
+    }
     // A clear leaves nothing of the picture before it to replay.
     if (kind == DrawOp::Cls || kind == DrawOp::Refresh)
         d->pictureOps.clear();
@@ -315,11 +329,16 @@ void Surface::setTextFont(const QFont &font) {
     d->fontSet = true;
 }
 
+void Surface::setTextHalo(double width) {
+    d->halo = std::isfinite(width) ? std::clamp(width, 0.0, 16.0) : 0;
+}
+
 void Surface::setBackColor(const QColor &color) {
     d->backColor = color;
     // As with a picture box, a new back colour repaints the whole picture in it.
     d->pictureOps.clear();
     QPainter *p = painter();
+    d->lastDot.reset();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
     changed();
 }
@@ -335,28 +354,97 @@ void Surface::setCurrentY(double y) { d->currentY = y; }
 
 // A dot is the pixels whose centres lie within half the pen width of the
 // point: one pixel at width 1, centred on the point's pixel for odd widths and
-// on the pixel corner nearest to the point for even ones. Filled row by row, so
-// it is the same at every pixel ratio.
-void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
-    const int width = d->penWidth;
-    if (width == 1) {
-        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
-        return;
-    }
-    const double cx = width % 2 ? std::floor(px) + 0.5 : std::round(px);
-    const double cy = width % 2 ? std::floor(py) + 0.5 : std::round(py);
+// on the pixel corner nearest to the point for even ones. Its rows are the
+// same for every dot of a width, relative to its anchor pixel, so they are
+// worked out once per width.
+namespace {
+
+struct DotRow {
+    int row, first, last;  // pixel offsets from the anchor
+};
+
+const std::vector<DotRow> &dotRows(int width) {
+    static std::array<std::vector<DotRow>, widestPen + 1> cache;
+    std::vector<DotRow> &rows = cache[static_cast<std::size_t>(width)];
+    if (!rows.empty())
+        return rows;
+    // The anchor at 0: the centre at (0.5, 0.5) for odd widths, (0, 0) for even.
+    const double c = width % 2 ? 0.5 : 0.0;
     const double r = width / 2.0;
-    for (int row = static_cast<int>(std::floor(cy - r)); row <= static_cast<int>(std::ceil(cy + r));
+    for (int row = static_cast<int>(std::floor(c - r)); row <= static_cast<int>(std::ceil(c + r));
          ++row) {
-        const double dy = row + 0.5 - cy;
+        const double dy = row + 0.5 - c;
         if (dy * dy > r * r)
             continue;
         const double half = std::sqrt(r * r - dy * dy);
-        const double first = std::ceil(cx - half - 0.5);
-        const double last = std::floor(cx + half - 0.5);
+        const double first = std::ceil(c - half - 0.5);
+        const double last = std::floor(c + half - 0.5);
         if (last >= first)
-            p->fillRect(QRectF(first, row, last - first + 1, 1), color);
+            rows.push_back({row, static_cast<int>(first), static_cast<int>(last)});
     }
+    return rows;
+}
+
+}  // namespace
+
+// Filled row by row, so it is the same at every pixel ratio. At one device
+// pixel per pixel an opaque dot is written straight into the picture's rows:
+// the widest pen paints a dot at every segment end, and a hundred painter
+// calls per dot would take a redraw past one frame.
+void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
+    const int width = d->penWidth;
+    if (width == 1) {
+        d->lastDot.reset();
+        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
+        return;
+    }
+    const double ax = width % 2 ? std::floor(px) : std::round(px);
+    const double ay = width % 2 ? std::floor(py) : std::round(py);
+    const std::vector<DotRow> &rows = dotRows(width);
+    QImage &image = d->image;
+    if (d->dpr == 1.0 && color.alpha() == 255 && image.format() == QImage::Format_RGB32 &&
+        image.isDetached() && std::abs(ax) < farAway && std::abs(ay) < farAway) {
+        const int x = static_cast<int>(ax), y = static_cast<int>(ay);
+        const int columns = image.width(), lines = image.height();
+        const qsizetype stride = image.bytesPerLine();
+        uchar *bits = image.bits();
+        const QRgb value = color.rgb() | 0xff000000u;
+        // Pixels of the last dot still hold this colour (a curve's segments
+        // between its dots are in it too), so a run of dots one or two pixels
+        // apart writes only the thin crescents between them.
+        const auto &last = d->lastDot;
+        const bool chained = last && last->width == width && last->value == value;
+        const int firstRow = rows.front().row;
+        const auto fill = [&](int line, int from, int to) {
+            from = std::max(0, from);
+            to = std::min(columns - 1, to);
+            if (from <= to) {
+                auto *pixels = reinterpret_cast<QRgb *>(bits + stride * line);
+                std::fill(pixels + from, pixels + to + 1, value);
+            }
+        };
+        for (const DotRow &row : rows) {
+            const int line = y + row.row;
+            if (line < 0 || line >= lines)
+                continue;
+            const int from = x + row.first, to = x + row.last;
+            const long long before =
+                chained ? static_cast<long long>(line) - last->y - firstRow : -1;
+            if (before < 0 || before >= static_cast<long long>(rows.size())) {
+                fill(line, from, to);
+                continue;
+            }
+            const DotRow &old = rows[static_cast<std::size_t>(before)];
+            const int oldFrom = last->x + old.first, oldTo = last->x + old.last;
+            fill(line, from, std::min(to, oldFrom - 1));
+            fill(line, std::max(from, oldTo + 1), to);
+        }
+        d->lastDot = State::Dot{x, y, width, value};
+        return;
+    }
+    d->lastDot.reset();
+    for (const DotRow &row : rows)
+        p->fillRect(QRectF(ax + row.first, ay + row.row, row.last - row.first + 1, 1), color);
 }
 
 // Where a stroke lies for the painter. At one device pixel per pixel a thin
@@ -377,6 +465,7 @@ QLineF Surface::strokeLine(QLineF line, bool dotted) const {
 
 void Surface::cls() {
     QPainter *p = painter();
+    d->lastDot.reset();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
     d->currentX = scaleLeft();
     d->currentY = scaleTop();
@@ -400,6 +489,10 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
     const auto visible = clipSegment(from.x(), from.y(), to.x(), to.y(), clipBounds());
     if (!visible)
         return;
+    // A segment in another colour or width may cover the last dot's pixels.
+    if (d->lastDot && (d->lastDot->width != d->penWidth ||
+                       d->lastDot->value != (color.rgb() | 0xff000000u) || color.alpha() != 255))
+        d->lastDot.reset();
     usePen(p, color);
     p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
     if (d->penWidth > 1) {
@@ -441,6 +534,7 @@ void Surface::pset(double x, double y, const QColor &color) {
 
 void Surface::print(const QString &text) {
     QPainter *p = painter();
+    d->lastDot.reset();
     // Until the program sets a text font or size, the widget's own font is it.
     const QFont font = d->fontSet ? d->font : this->font();
     p->setFont(font);
@@ -452,11 +546,18 @@ void Surface::print(const QString &text) {
         const QPointF at = mapped(d->currentX, d->currentY);
         if (std::abs(at.x()) < farAway && std::abs(at.y()) < farAway && !row.isEmpty() &&
             !d->mappedSize.isEmpty()) {
+            const QPointF baseline(at.x(), at.y() + metrics.ascent());
+            if (d->halo > 0) {
+                QPainterPath outline;
+                outline.addText(baseline, font, row);
+                p->strokePath(outline, QPen(d->backColor, d->halo, Qt::SolidLine, Qt::RoundCap,
+                                            Qt::RoundJoin));
+            }
             if (d->painterColor != d->foreColor || d->painterWidth != 1) {
                 p->setPen(QPen(d->foreColor, 1));
                 d->painterColor = QColor();
             }
-            p->drawText(QPointF(at.x(), at.y() + metrics.ascent()), row);
+            p->drawText(baseline, row);
             changed();
         }
         d->currentX = scaleLeft();
@@ -466,6 +567,7 @@ void Surface::print(const QString &text) {
 
 void Surface::refresh() {
     QPainter *p = painter();
+    d->lastDot.reset();
     p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
     record(DrawOp::Refresh, {}, {}, {}, d->backColor);
     endPainting();

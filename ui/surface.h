@@ -51,6 +51,7 @@ struct DrawOp {
     int width = 1;     // as the program set it
     int penWidth = 1;  // as painted
     PenStyle style = PenStyle::Solid;
+    double halo = 0;            // Print: the width of the outline stroked under the text
     std::optional<QFont> font;  // Print only, so that other kinds cost no font
 };
 
@@ -94,6 +95,10 @@ public:
     QColor foreColor() const;
     void setFontSize(double points);
     void setTextFont(const QFont &font);
+    // Printed text gets a halo: its glyphs' outline stroked this wide in the
+    // back colour before the text is filled, so that nothing drawn under it
+    // runs through a glyph. 0 (the default) prints the text alone.
+    void setTextHalo(double width);
     void setBackColor(const QColor &color);  // also fills the picture with it
     QColor backColor() const;
 

@@ -1,12 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "ui/updown.h"
 
+#include "ui/conversions.h"
 #include "ui/full_width.h"
 
 #include <QLineEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -55,18 +57,26 @@ QLineEdit *UpDown::buddy() const { return buddy_; }
 void UpDown::stepUp() { step(+1); }
 void UpDown::stepDown() { step(-1); }
 
+double UpDown::stepFrom(double shown, int direction) const {
+    // A value between whole numbers (a zoom's 66.55) goes to the next whole
+    // one in the step's direction; a whole one moves by the increment.
+    const double whole = direction > 0 ? std::ceil(shown) : std::floor(shown);
+    const double next =
+        whole != shown ? whole : shown + direction * static_cast<double>(increment_);
+    return std::clamp(next, static_cast<double>(minimum_), static_cast<double>(maximum_));
+}
+
 void UpDown::step(int direction) {
-    // The buddy is the value the user sees: a whole number typed there in range
-    // is where the step starts from; anything else leaves the spinner's own.
+    // The buddy is the value the user sees, and the step starts from it;
+    // a text that is no number leaves the spinner's own value.
     if (buddy_) {
-        bool ok = false;
-        const int typed = foldFullWidth(buddy_->text()).trimmed().toInt(&ok);
-        if (ok && typed >= minimum_ && typed <= maximum_)
-            value_ = typed;
+        const auto shown = parseDouble(foldFullWidth(buddy_->text()).trimmed());
+        if (shown && std::isfinite(*shown)) {
+            setValue(static_cast<int>(stepFrom(*shown, direction)));
+            return;
+        }
     }
-    const long long next =
-        static_cast<long long>(value_) + static_cast<long long>(direction) * increment_;
-    setValue(static_cast<int>(std::clamp<long long>(next, minimum_, maximum_)));
+    setValue(static_cast<int>(stepFrom(value_, direction)));
 }
 
 }  // namespace ui

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
-// The up-down spinner bound to a buddy text box: a click steps the value by
-// the increment, clamps it to minimum..maximum and writes it as the buddy's
-// text, which raises the buddy's change event (textChanged).
+// The up-down spinner bound to a buddy text box: a click steps from the value
+// the buddy shows (to the next whole number, or on by the increment), clamps
+// it to minimum..maximum and writes it as the buddy's text, which raises the
+// buddy's change event (textChanged).
 #pragma once
 
 #include <QWidget>
@@ -22,6 +23,9 @@ public:
     int minimum() const;
     int maximum() const;
     QLineEdit *buddy() const;
+    // Where a step in that direction (+1 or -1) goes from a shown value: the
+    // next whole number, or the increment on from a whole one; in range.
+    double stepFrom(double shown, int direction) const;
 
 public slots:
     void stepUp();

@@ -8,6 +8,7 @@
 #include "ui/surface.h"
 
 #include <QColor>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QLineEdit>
 #include <QPixmap>
@@ -92,6 +93,13 @@ inline std::vector<Printed> prints(const ui::Surface &surface) {
         if (op.kind == ui::DrawOp::Print)
             out.push_back({op.text, op.from.x(), op.from.y()});
     return out;
+}
+
+// The column a tick's label is centred on (its mark's): tick labels stand
+// below the axis row, crossings' labels one pixel below it.
+inline int centreColumn(const ui::Surface &surface, const Printed &label) {
+    const QFontMetricsF metrics(surface.font(), &surface.picture());
+    return qRound(label.x + metrics.horizontalAdvance(label.text) / 2 - 0.5);
 }
 
 inline int opsOf(const ui::Surface &surface, ui::DrawOp::Kind kind, const QColor &color) {

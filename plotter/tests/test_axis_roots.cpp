@@ -30,10 +30,10 @@ struct Run {
     AxisMeetings meetings;
     int calls = 0;
 
-    explicit Run(const Case &c, const QString &pattern = QStringLiteral("0.00")) {
+    explicit Run(const Case &c) {
         for (int64_t n = 0; n < grid.count; ++n)
             values.push_back(c.f(grid.xAt(n)));
-        meetings = findAxisMeetings(values, grid, pattern, evaluate(c));
+        meetings = findAxisMeetings(values, grid, evaluate(c));
     }
     plotter::Evaluate evaluate(const Case &c) {
         return [this, c](double x) -> std::optional<double> {
@@ -89,12 +89,35 @@ private slots:
             << D{} << I{} << I{275};
         QTest::newRow("touching zero")
             << Case{[](double x) { return (x - 2) * (x - 2); }} << D{2} << I{350} << I{};
-        QTest::newRow("touching between samples: the smaller |f|")
-            << Case{[](double x) { return (x - 1.013) * (x - 1.013); }} << D{1.02} << I{301} << I{};
-        QTest::newRow("a run of zeros is one root")
+        // The search finds the touching point between the samples; it is
+        // labelled at the sample nearest it.
+        QTest::newRow("touching between samples")
+            << Case{[](double x) { return (x - 1.013) * (x - 1.013); }} << D{1.013} << I{301}
+            << I{};
+        QTest::newRow("sin squared touches at pi")
+            << Case{[](double x) { return std::sin(x) * std::sin(x); }} << D{-pi, 0, pi}
+            << I{93, 250, 407} << I{};
+        // Near the axis is not on it.
+        QTest::newRow("a minimum 0.001 above the axis")
+            << Case{[](double x) { return (x - 2) * (x - 2) + 0.001; }} << D{} << I{} << I{};
+        QTest::newRow("a minimum 1e-9 above the axis")
+            << Case{[](double x) { return (x - 2) * (x - 2) + 1e-9; }} << D{} << I{} << I{};
+        QTest::newRow("falling toward the edge: no minimum inside")
+            << Case{[](double x) { return std::exp(x); }} << D{} << I{} << I{};
+        QTest::newRow("a minimum at the last sample")
+            << Case{[](double x) { return (x - 4.98) * (x - 4.98); }} << D{} << I{} << I{};
+        // Values that round to 0.00 are no root by themselves; the crossing is.
+        QTest::newRow("a slope near the axis: its crossing only")
             << Case{[](double x) { return 0.001 * x; }} << D{0} << I{250} << I{};
-        QTest::newRow("all zero: the first sample")
-            << Case{[](double) { return 0.0; }} << D{-5} << I{0} << I{};
+        QTest::newRow("a crossing through an exact zero")
+            << Case{[](double x) { return x * x * x; }} << D{0} << I{250} << I{};
+        QTest::newRow("jump through a zero sample") << Case{[](double x) {
+            return x < 0 ? -1.0 : x == 0 ? 0.0 : 1.0;
+        }} << D{} << I{} << I{249, 250};
+        // Lying on the axis: no root anywhere along it, nor where it starts.
+        QTest::newRow("all zero") << Case{[](double) { return 0.0; }} << D{} << I{} << I{};
+        QTest::newRow("zero on (-1, 1), as int(x)")
+            << Case{[](double x) { return std::trunc(x); }} << D{} << I{} << I{};
         QTest::newRow("no meeting")
             << Case{[](double x) { return x * x + 1; }} << D{} << I{} << I{};
         // A sample without a point (not finite) neither joins nor crosses.

@@ -65,10 +65,15 @@ bool near(QRgb pixel, const QColor &color) {
 
 // The share of `from`'s pixels of exactly `color` that have a pixel near it
 // in `to` within one pixel.
-double matchedShare(const QImage &from, const QImage &to, const QColor &color, bool exact) {
+// Pixels in `skip` are not counted: the labels, whose colours come near
+// their curves' and whose glyphs each renderer smooths its own way.
+double matchedShare(const QImage &from, const QImage &to, const QColor &color, bool exact,
+                    const QRegion &skip = {}) {
     int total = 0, matched = 0;
     for (int y = 0; y < from.height(); ++y)
         for (int x = 0; x < from.width(); ++x) {
+            if (skip.contains(QPoint(x, y)))
+                continue;
             const QRgb pixel = from.pixel(x, y);
             if (exact ? pixel != color.rgb() : !near(pixel, color))
                 continue;
@@ -258,9 +263,18 @@ private slots:
 
         const QImage picture = rgb32(surface->picture());
         const QImage back = renderedSvg(svg, picture.size());
+        QRegion labels;
+        for (const ui::DrawOp &op : surface->pictureOps())
+            if (op.kind == ui::DrawOp::Print) {
+                const QFontMetricsF metrics(*op.font, &surface->picture());
+                labels +=
+                    QRectF(op.fromPx, QSizeF(metrics.horizontalAdvance(op.text), metrics.height()))
+                        .toAlignedRect()
+                        .adjusted(-2, -2, 2, 2);
+            }
         for (const QColor &color : {blue, red, orange}) {
-            const double pictureInSvg = matchedShare(picture, back, color, true);
-            const double svgInPicture = matchedShare(back, picture, color, false);
+            const double pictureInSvg = matchedShare(picture, back, color, true, labels);
+            const double svgInPicture = matchedShare(back, picture, color, false, labels);
             QVERIFY2(pictureInSvg > 0.97 && svgInPicture > 0.97,
                      qPrintable(QStringLiteral("%1: %2 of the picture, %3 of the SVG")
                                     .arg(color.name())

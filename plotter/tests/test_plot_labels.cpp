@@ -6,6 +6,8 @@
 
 #include "plotter/plot_routine.h"
 
+#include <QFontMetricsF>
+
 using namespace fixture;
 using plotter::CrossingLabels;
 using plotter::PlotOutcome;
@@ -73,8 +75,8 @@ private slots:
             << "x-0.013" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 0.01 ", 251}};
         QTest::newRow("exact zero at a sample counts once")
             << "x-1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 1 ", 300}};
-        QTest::newRow("a run of zeros counts at its first sample")
-            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{"-5 ", 0}};
+        QTest::newRow("a curve lying on the axis has no crossing")
+            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
         QTest::newRow("no crossing")
             << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
         QTest::newRow("5000 per unit: once, not on every sample near it")
@@ -116,14 +118,21 @@ private slots:
         const PlotOutcome outcome = plot(settings);
         QCOMPARE(outcome.status, PlotOutcome::Status::Completed);
         const auto printed = prints(surface);
-        QCOMPARE(labelsOf(printed), expected);
-        // Each label stands at its sample's point of the curve.
-        for (const Printed &label : printed) {
-            double value = 0;
-            QCOMPARE(engine.evaluate(settings.expressions[0],
-                                     (label.x - settings.width / 2 - offX) / mag, &value),
-                     0);
-            QCOMPARE(label.y, 200 - mag * value);
+        const Labels found = labelsOf(printed);
+        QCOMPARE(found.size(), expected.size());
+        // Each label stands one pixel below the axis with its left edge at
+        // its root's column, or moved in just as far as the surface's edge needs.
+        const QFontMetricsF metrics(surface.font(), &surface.picture());
+        for (qsizetype i = 0; i < found.size(); ++i) {
+            QCOMPARE(found[i].first, expected[i].first);
+            const auto label = std::find_if(printed.begin(), printed.end(), [&](const Printed &p) {
+                return p.text == found[i].first && qRound(p.x) == found[i].second;
+            });
+            QCOMPARE(label->y, 201.0);
+            const double width = metrics.horizontalAdvance(label->text);
+            const bool movedIn = label->x + width == 500 && expected[i].second > label->x;
+            QVERIFY2(found[i].second == expected[i].second || movedIn,
+                     qPrintable(QStringLiteral("%1 at %2").arg(label->text).arg(label->x)));
         }
     }
 
@@ -140,13 +149,14 @@ private slots:
         QTest::addColumn<bool>("yChk");
         QTest::addColumn<Labels>("expected");
         QTest::addColumn<double>("row");
-        QTest::newRow("2*x+1") << "2*x+1" << true << false << Labels{{" 1 ", 250}} << 150.0;
+        // One pixel right of the vertical axis, at the curve's row.
+        QTest::newRow("2*x+1") << "2*x+1" << true << false << Labels{{" 1 ", 251}} << 150.0;
         QTest::newRow("negative value")
-            << "x-2.345" << true << false << Labels{{"-2.35 ", 250}} << 317.25;
+            << "x-2.345" << true << false << Labels{{"-2.35 ", 251}} << 317.25;
         // sin(0) = 0 is also a crossing of the horizontal axis; at x = 0
         // only the vertical axis's check box decides.
         QTest::newRow("sin with both")
-            << "sin(x)" << true << true << Labels{{"-3.14 ", 93}, {" 0 ", 250}, {" 3.14 ", 407}}
+            << "sin(x)" << true << true << Labels{{"-3.14 ", 93}, {" 0 ", 251}, {" 3.14 ", 407}}
             << 200.0;
         QTest::newRow("sin with YChk only")
             << "sin(x)" << false << true << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}} << 200.0;
@@ -165,7 +175,7 @@ private slots:
         const auto printed = prints(surface);
         QCOMPARE(labelsOf(printed), expected);
         for (const Printed &label : printed)
-            if (qRound(label.x) == 250)
+            if (qRound(label.x) == 251)
                 QCOMPARE(label.y, row);
     }
 
@@ -176,27 +186,41 @@ private slots:
         QTest::addColumn<double>("offX");
         QTest::addColumn<TickLabels>("mode");
         QTest::addColumn<Labels>("expected");
-        // "100" stays far above the surface and never meets the axis.
+        // "100" stays far above the surface and never meets the axis. Each
+        // label is centred under its tick's column; -5's, at column 0, would
+        // stick out of the surface.
         QTest::newRow("integers at 50 per unit")
             << "100" << 500 << 50.0 << 0.0 << TickLabels::Numbers
-            << Labels{{"-5 ", 0},   {"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
+            << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
                       {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
         QTest::newRow("integers at a magnification no sample hits")
             << "100" << 500 << 37.2 << 0.0 << TickLabels::Numbers
             << Labels{{"-6 ", 27},  {"-5 ", 64},  {"-4 ", 101}, {"-3 ", 138},
                       {"-2 ", 176}, {"-1 ", 213}, {" 1 ", 287}, {" 2 ", 324},
                       {" 3 ", 362}, {" 4 ", 399}, {" 5 ", 436}, {" 6 ", 473}};
-        QTest::newRow("integers at 5000 per unit: once each")
-            << "100" << 500 << 5000.0 << -5000.0 << TickLabels::Numbers << Labels{{" 1 ", 250}};
-        QTest::newRow("a crossing's sample has no tick of its own")
+        // Zoomed in, the steps go below 1, with the decimals they need.
+        QTest::newRow("hundredths at 5000 per unit")
+            << "100" << 500 << 5000.0 << -5000.0 << TickLabels::Numbers
+            << Labels{{" 0.96 ", 50},  {" 0.97 ", 100}, {" 0.98 ", 150},
+                      {" 0.99 ", 200}, {" 1.00 ", 250}, {" 1.01 ", 300},
+                      {" 1.02 ", 350}, {" 1.03 ", 400}, {" 1.04 ", 450}};
+        // Without crossing labels a curve through a tick leaves it its number.
+        QTest::newRow("a crossing at a tick")
             << "x-1" << 500 << 50.0 << 0.0 << TickLabels::Numbers
-            << Labels{{"-5 ", 0},   {"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150},
-                      {"-1 ", 200}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
-        QTest::newRow("multiples of pi at the samples nearest them")
+            << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
+                      {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
+        QTest::newRow("quarters of pi at 50 per unit")
             << "100" << 1000 << 50.0 << 0.0 << TickLabels::MultiplesOfPi
-            << Labels{{"-3π", 29}, {"-2π", 186}, {"-π", 343}, {"π", 657}, {"2π", 814}, {"3π", 971}};
-        QTest::newRow("pi at 5000 per unit") << "100" << 500 << 5000.0 << -15708.0
-                                             << TickLabels::MultiplesOfPi << Labels{{"π", 250}};
+            << Labels{{"-3π", 29},   {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147},
+                      {"-2π", 186},  {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304},
+                      {"-π", 343},   {"-3π/4", 382}, {"-π/2", 421},  {"-π/4", 461},
+                      {"π/4", 539},  {"π/2", 579},   {"3π/4", 618},  {"π", 657},
+                      {"5π/4", 696}, {"3π/2", 736},  {"7π/4", 775},  {"2π", 814},
+                      {"9π/4", 853}, {"5π/2", 893},  {"11π/4", 932}, {"3π", 971}};
+        QTest::newRow("pi at 5000 per unit")
+            << "100" << 500 << 5000.0 << -15708.0 << TickLabels::MultiplesOfPi
+            << Labels{{"253π/256", 66},  {"127π/128", 127}, {"255π/256", 189}, {"π", 250},
+                      {"257π/256", 311}, {"129π/128", 373}, {"259π/256", 434}};
         QTest::newRow("none") << "100" << 500 << 50.0 << 0.0 << TickLabels::None << Labels{};
     }
 
@@ -212,10 +236,24 @@ private slots:
         settings.offX = offX;
         settings.tickLabels = mode;
         plot(settings);
-        const auto printed = prints(surface);
+        // Ticks by the column they are centred on; a crossing label by its left edge.
+        const QFontMetricsF metrics(surface.font(), &surface.picture());
+        auto printed = prints(surface);
+        for (Printed &label : printed)
+            if (label.y == 202)
+                label.x += metrics.horizontalAdvance(label.text) / 2 - 0.5;
         QCOMPARE(labelsOf(printed), expected);
-        for (const Printed &label : printed)
-            QCOMPARE(label.y, 200.0);  // on the axis row
+        // Under its mark: four pixels across the axis row at the tick's column.
+        for (const Printed &label : printed) {
+            if (label.y != 202)
+                continue;
+            const auto mark =
+                std::find_if(surface.ops().begin(), surface.ops().end(), [&](const DrawOp &op) {
+                    return op.kind == DrawOp::Line && op.from.x() == qRound(label.x) &&
+                           op.to.x() == op.from.x() && op.from.y() == 198 && op.to.y() == 201;
+                });
+            QVERIFY2(mark != surface.ops().end(), qPrintable(label.text));
+        }
     }
 
     void ticks_print_once_however_many_expressions() {
@@ -223,9 +261,11 @@ private slots:
         settings.expressions[2] = "200";
         settings.tickLabels = TickLabels::Numbers;
         plot(settings);
-        const Labels labels = labelsOf(prints(surface));
-        QCOMPARE(labels.count({" 1 ", 300}), 1);
-        QCOMPARE(labels.size(), 9);
+        const auto printed = prints(surface);
+        QCOMPARE(std::count_if(printed.begin(), printed.end(),
+                               [](const Printed &label) { return label.text == " 1 "; }),
+                 1);
+        QCOMPARE(printed.size(), std::size_t(8));
     }
 
     void rows_beyond_16_bits_are_clipped_data() {
@@ -280,6 +320,45 @@ private slots:
         QVERIFY(opsOf(surface, DrawOp::Line, blue) > 0);
         QCOMPARE(opsOf(surface, DrawOp::Line, red), 0);
         QCOMPARE(opsOf(surface, DrawOp::Line, orange), 0);
+    }
+
+    // A 1-px line of slope 1 or -1 is one pixel in every row and every
+    // column it crosses, on both sides of the origin: mag * x lies a hair
+    // off a whole row on one side, and both ends of a segment take one rounding.
+    void thin_lines_are_one_pixel_at_any_magnification_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<double>("mag");
+        for (double mag : {50.0, 1000.0, 100000.0}) {
+            // The last a third of a pixel off the whole rows.
+            const QStringList expressions{"x", "-x", QStringLiteral("x+1/(3*%1)").arg(mag)};
+            for (const QString &text : expressions)
+                QTest::addRow("%s at %g", qPrintable(text), mag) << text << mag;
+        }
+    }
+
+    void thin_lines_are_one_pixel_at_any_magnification() {
+        QFETCH(QString, expression);
+        QFETCH(double, mag);
+        PlotSettings settings = settingsFor(expression);
+        settings.mag = mag;
+        plot(settings);
+        const QImage image = surface.picture();
+        int rows = 0;
+        for (int y = 0; y < 400; ++y) {
+            int inRow = 0;
+            for (int x = 0; x < 500; ++x)
+                inRow += QColor(image.pixel(x, y)) == blue;
+            QVERIFY2(inRow <= 1, qPrintable(QStringLiteral("row %1: %2").arg(y).arg(inRow)));
+            rows += inRow;
+        }
+        for (int x = 0; x < 500; ++x) {
+            int inColumn = 0;
+            for (int y = 0; y < 400; ++y)
+                inColumn += QColor(image.pixel(x, y)) == blue;
+            QVERIFY2(inColumn <= 1,
+                     qPrintable(QStringLiteral("column %1: %2").arg(x).arg(inColumn)));
+        }
+        QVERIFY(rows >= 399);
     }
 
     void missing_engine_is_found_at_the_first_expression() {

@@ -182,9 +182,10 @@ private slots:
         QVERIFY(messages->messages.empty());
         std::vector<std::pair<QString, int>> labels;
         for (const Printed &label : prints(*surface))
-            labels.emplace_back(label.text, qRound(label.x));
-        // Every integer from -5 to 4 but 0 on the axis, whether ln is defined there or not...
-        for (int k = -5; k <= 4; ++k) {
+            labels.emplace_back(label.text, label.text == " 1 " ? qRound(label.x)
+                                                                : centreColumn(*surface, label));
+        // Every integer from -4 to 4 but 0 under the axis, whether ln is defined there or not...
+        for (int k = -4; k <= 4; ++k) {
             if (k == 0 || k == 1)
                 continue;  // ln(1) = 0: the crossing's label stands at x = 1
             const QString text =

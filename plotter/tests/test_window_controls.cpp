@@ -169,7 +169,7 @@ private slots:
     void spinners_data() {
         QTest::addColumn<QString>("buddy");
         QTest::addColumn<QList<int>>("valueIncrementMinMax");
-        QTest::newRow("UpDown2") << "DrawWidthTxt" << QList<int>{1, 1, 1, 10};
+        QTest::newRow("UpDown2") << "DrawWidthTxt" << QList<int>{1, 1, 1, 100};
         QTest::newRow("UpDown1") << "editmag" << QList<int>{50, 10, 1, 100000};
         QTest::newRow("UpDown3") << "Xeditmag" << QList<int>{100, 10, 2, 100000};
         QTest::newRow("UpDown4") << "SyouSutenTxt" << QList<int>{1, 1, 0, 5};

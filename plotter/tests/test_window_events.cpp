@@ -174,11 +174,16 @@ private slots:
         QTest::newRow("one pixel") << QSize(1, 1);
     }
 
+    // The user cannot make the window that small (its minimum keeps the
+    // panel and a surface); a minimised window's client area can be, which
+    // the resize takes as it comes.
+
     void resize_keeps_the_panel_at_the_bottom() {
         QFETCH(QSize, client);
         auto *panel = control(window, "Frame1");
         const int panelHeight = panel->height();
         surface->clearOps();
+        window->setMinimumSize(0, 0);
         window->resize(client);
         QCOMPARE(panel->geometry(),
                  QRect(0, client.height() - panelHeight, client.width(), panelHeight));
@@ -198,15 +203,19 @@ private slots:
 
     void minimised_and_restored() {
         // The offscreen platform keeps a minimised window's size, so the
-        // client area a minimised window gets is given by hand.
+        // client area a minimised window gets is given by hand, below the
+        // minimum a user could make.
         const QSize normal = window->size();
+        const QSize minimum = window->minimumSize();
         window->showMinimized();
+        window->setMinimumSize(0, 0);
         window->resize(normal.width(), 1);
         QCOMPARE(surface->height(), 0);
         QVERIFY(messages->messages.empty());
         surface->clearOps();
         window->showNormal();
         window->resize(normal);
+        window->setMinimumSize(minimum);
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
@@ -273,6 +282,7 @@ private slots:
                                                 << "π,2π,･･･"
                                                 << "2*x+1"
                                                 << "π" << 407;
+        // The root's own column: pi at 250 + 157.08.
         QTest::newRow("crossings: multiples of pi") << "KoutenCmb"
                                                     << "π,2π,･･･"
                                                     << "sin(x)"
@@ -299,8 +309,11 @@ private slots:
         QCOMPARE(box->currentText(), text);
         const auto labelled = [&] {
             const auto printed = prints(*surface);
+            // A tick by the column it is centred on, a crossing by its left edge.
+            const bool tick = combo == "MemoriCmb";
             return std::any_of(printed.begin(), printed.end(), [&](const Printed &at) {
-                return at.text == label && qRound(at.x) == column;
+                return at.text == label &&
+                       (tick ? centreColumn(*surface, at) : qRound(at.x)) == column;
             });
         };
         pressDraw(window);
@@ -326,6 +339,18 @@ private slots:
         QDesktopServices::unsetUrlHandler("https");
         QDesktopServices::unsetUrlHandler("http");
         QCOMPARE(opened, QList<QUrl>{QUrl(QString::fromLatin1(plotter::makerPage))});
+        QVERIFY(messages->messages.empty());
+    }
+
+    // No handler for web pages (the offscreen platform has no browser): the
+    // address in a box, as text to select and copy.
+    void web_page_button_without_a_browser_gives_the_address() {
+        QTest::mouseClick(control<QPushButton>(window, "Command2"), Qt::LeftButton);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        const ui::Message &message = messages->messages[0];
+        QVERIFY(message.text.contains(QString::fromLatin1(plotter::makerPage)));
+        QCOMPARE(message.title, QStringLiteral("最新版を確認"));
+        QVERIFY(message.selectable);
     }
 };
 

@@ -6,6 +6,7 @@
 
 #include "plotter/axis_labels.h"
 #include "plotter/settings_readers.h"
+#include "plotter/tick_steps.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -137,14 +138,14 @@ private slots:
                                    << "10" << numbers << QStringList{} << true;
         QTest::newRow("int jumps") << "int(x)-0.5"
                                    << "10" << numbers << QStringList{} << true;
-        // Touching zeros: no sign change, a sample zero at two decimals.
+        // Touching zeros: no sign change, a local minimum of |f| that reaches 0.
         QTest::newRow("sin squared touches")
             << "sin(x)^2"
             << "50" << numbers << QStringList{"-3.14 ", " 3.14 "} << true;
-        // 1.00 and 1.02 lie equally near 1.01: the first of equal |f| has it.
+        // Between the samples 1.00 and 1.02: the search finds 1.01 itself.
         QTest::newRow("square touches between samples")
             << "(x-1.01)^2"
-            << "50" << numbers << QStringList{" 1 "} << true;
+            << "50" << numbers << QStringList{" 1.01 "} << true;
         QTest::newRow("simple roots") << "x^3-x"
                                       << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
         QTest::newRow("pi mode") << "sin(x)"
@@ -183,9 +184,11 @@ private slots:
                                        std::max(1.0, std::abs(label.text.chopped(1).toDouble()))
                                  : label.text.toDouble();
             QVERIFY2(std::abs(valueAt(expression, x)) * scale < 1, qPrintable(label.text));
-            QVERIFY2(std::abs(label.y - height / 2) < 2, qPrintable(label.text));
+            QCOMPARE(label.y, height / 2 + 1.0);  // one pixel below the axis
+            // At the root's column, unless moved in from the right edge.
             const double column = width / 2 + x * scale;
-            QVERIFY2(std::abs(label.x - column) <= 1, qPrintable(label.text));
+            const bool movedIn = rectOf(label).right() == width && column > label.x;
+            QVERIFY2(std::abs(label.x - column) <= 1 || movedIn, qPrintable(label.text));
         }
         // Ink: each label's text is on the surface, in the text colour.
         const QImage image = rendered(surface);
@@ -273,7 +276,7 @@ private slots:
             QVERIFY(places.insert({label.text, label.x}).second);
         // The vertical axis's four y values (2*x+1, sin, 2*cos, x^2-2 at x = 0).
         const auto at0 = std::count_if(printed.begin(), printed.end(), [](const Printed &label) {
-            return std::abs(label.x - 800) < 1;
+            return std::abs(label.x - 801) < 1;
         });
         QCOMPARE(at0, 1);  // their rows lie within 4 pixels: the first covers the others' places
     }
@@ -337,9 +340,15 @@ private slots:
         QTest::newRow("50 per unit: every integer") << "50"
                                                     << "100"
                                                     << "数値" << 1.0;
-        QTest::newRow("pi at 50 per unit: every multiple") << "50"
-                                                           << "100"
-                                                           << "π,2π,･･･" << 1.0;
+        QTest::newRow("pi at 50 per unit: every quarter") << "50"
+                                                          << "100"
+                                                          << "π,2π,･･･" << 0.25;
+        QTest::newRow("pi at 500 per unit: fractions") << "500"
+                                                       << "100"
+                                                       << "π,2π,･･･" << 0.0;
+        QTest::newRow("5000 per unit: hundredths") << "5000"
+                                                   << "100"
+                                                   << "数値" << 0.01;
         for (const char *mag : {"9", "5", "1", "0.3"})
             QTest::addRow("integers at %s per unit", mag) << mag << "100"
                                                           << "数値" << 0.0;
@@ -371,8 +380,10 @@ private slots:
         const auto valueOf = [&](const QString &text) {
             if (!multiples)
                 return text.toDouble();
-            const QString k = text.chopped(1);
-            return k == "-" ? -1.0 : k.isEmpty() ? 1.0 : k.toDouble();
+            const qsizetype pi = text.indexOf(QChar(0x03C0));
+            const QString k = text.left(pi);
+            const double denominator = pi + 1 < text.size() ? text.mid(pi + 2).toDouble() : 1;
+            return (k == "-" ? -1.0 : k.isEmpty() ? 1.0 : k.toDouble()) / denominator;
         };
         // Neighbours are one step apart, or two across the origin, which has no tick.
         double found = valueOf(printed[1].text) - valueOf(printed[0].text);
@@ -380,26 +391,30 @@ private slots:
             found /= 2;
         for (std::size_t i = 1; i < printed.size(); ++i) {
             const double gap = valueOf(printed[i].text) - valueOf(printed[i - 1].text);
-            QVERIFY2(gap == found || (gap == 2 * found && valueOf(printed[i].text) == found),
+            // Within the rounding of the printed decimals.
+            const auto same = [](double a, double b) {
+                return std::abs(a - b) <= 1e-9 * std::abs(b);
+            };
+            QVERIFY2(same(gap, found) ||
+                         (same(gap, 2 * found) && same(valueOf(printed[i].text), found)),
                      qPrintable(printed[i - 1].text + "|" + printed[i].text));
-            QCOMPARE(printed[i].y, double(height / 2));
+            QCOMPARE(printed[i].y, double(height / 2 + 2));  // under the marks
         }
         if (step > 0)
-            QCOMPARE(found, step);
-        if (found == 1)
-            return;
-        // The step before it (5 before 10, 2 before 5, 1 before 2) puts some
-        // neighbours' labels over each other, each label at the sample
-        // nearest its tick (a whole column from the origin when unstretched).
-        const double decade = std::pow(10.0, std::floor(std::log10(found) + 1e-9));
-        const double lead = found / decade;
-        const double smaller = lead == 1 ? decade / 2 : lead == 2 ? decade : 2 * decade;
+            QVERIFY2(std::abs(found - step) <= 1e-9 * step, qPrintable(QString::number(found)));
+        // The step before it (5 before 10, 2 before 5, 1 before 2, half of
+        // pi before pi) puts some neighbours' labels over each other, each
+        // label centred on its tick's column.
+        const double decade = std::pow(10.0, std::floor(std::log10(found) + 1e-6));
+        const double lead = std::nearbyint(found / decade);
+        const double smaller = multiples && found <= 1 ? found / 2
+                               : lead == 1             ? decade / 2
+                               : lead == 2             ? decade
+                                                       : 2 * decade;
         const double unit = multiples ? pi : 1.0;
         const double xs = plotter::xScaleFromText(xMag);
         const double perUnit = mag.toDouble() * xs * unit;
-        const auto column = [&](double v) {
-            return xs == 1 ? std::nearbyint(v * unit * mag.toDouble()) : v * perUnit;
-        };
+        const auto column = [&](double v) { return std::nearbyint(v * perUnit); };
         const QFontMetricsF metrics(surface->font(), &surface->picture());
         bool overlaps = false;
         const double half = width / 2.0 / perUnit;
@@ -407,8 +422,16 @@ private slots:
             const double v = k * smaller;
             if (v == 0 || v + smaller == 0)
                 continue;
-            const QString text = multiples ? plotter::piLabel(v) : plotter::numberLabel(v);
-            if (column(v) + metrics.horizontalAdvance(text) > column(v + smaller))
+            const auto text = [&](double at) {
+                return plotter::tickLabel(multiples ? plotter::TickLabels::MultiplesOfPi
+                                                    : plotter::TickLabels::Numbers,
+                                          at, smaller);
+            };
+            // Centred under their marks: half of each label's width on either side.
+            const double reach = (metrics.horizontalAdvance(text(v)) +
+                                  metrics.horizontalAdvance(text(v + smaller))) /
+                                 2;
+            if (column(v) + reach > column(v + smaller))
                 overlaps = true;
         }
         QVERIFY2(overlaps, qPrintable(QStringLiteral("step %1 would fit").arg(smaller)));

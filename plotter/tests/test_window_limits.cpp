@@ -51,6 +51,34 @@ private slots:
         messages.reset();
     }
 
+    // However small the user makes it, the window keeps the whole panel and
+    // a surface of at least 100 pixels.
+    void the_window_keeps_its_panel_and_a_surface_data() {
+        QTest::addColumn<QSize>("asked");
+        QTest::newRow("200 x 150") << QSize(200, 150);
+        QTest::newRow("493 x 170") << QSize(493, 170);
+        QTest::newRow("1 x 1") << QSize(1, 1);
+    }
+
+    void the_window_keeps_its_panel_and_a_surface() {
+        QFETCH(QSize, asked);
+        window->resize(asked);
+        QCoreApplication::processEvents();
+        const QWidget *panel = control(window, "Frame1");
+        QVERIFY(surface->height() >= 100);
+        QVERIFY(surface->width() >= 100);
+        QCOMPARE(panel->geometry().bottom(), window->height() - 1);
+        for (const QWidget *child : panel->findChildren<QWidget *>()) {
+            if (!child->isVisibleTo(window))
+                continue;
+            const QRect inWindow(child->mapTo(window, QPoint(0, 0)), child->size());
+            QVERIFY2(window->rect().contains(inWindow), qPrintable(child->objectName()));
+        }
+        for (const char *name : {"Command1", "Command2", "editmag", "DrawWidthTxt"})
+            QVERIFY(control(window, name)->isVisible());
+        QVERIFY(!picture(window)->visibleRegion().isEmpty());
+    }
+
     void no_text_box_has_a_length_limit() {
         const auto edits = window->findChildren<QLineEdit *>();
         QCOMPARE(edits.size(), 4 + 4 + 2 + 2);  // expressions, numbers, origin, combo texts

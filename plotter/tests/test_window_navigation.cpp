@@ -111,11 +111,11 @@ private slots:
         QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100"
                                          << "80.5255";
         QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100"
-                                           << "31.0460661529577";
+                                           << "31.046";
         QTest::newRow("five notches in one turn") << QPointF(321, 123) << QList<int>{600} << "100"
                                                   << "80.5255";
         QTest::newRow("half a notch") << QPointF(260.5, 77.25) << QList<int>{60} << "100"
-                                      << "52.4404424085076";
+                                      << "52.4404";
         QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100"
                                            << "50";
         QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250"
@@ -144,6 +144,21 @@ private slots:
         QVERIFY(messages->messages.empty());
     }
 
+    // Ten notches from 50 and one down from the top: six significant digits,
+    // not the product's fifteen; the spinner then steps from them.
+    void wheel_texts_are_short_and_the_spinner_steps_from_them() {
+        for (int i = 0; i < 10; ++i)
+            wheel(surface, {250, 200}, 120);
+        QCOMPARE(editmag->text(), QStringLiteral("129.687"));
+        editmag->setFocus();
+        QTest::keyClick(editmag, Qt::Key_Up);
+        QCOMPARE(editmag->text(), QStringLiteral("130"));
+        editmag->setText(QStringLiteral("100000"));
+        wheel(surface, {250, 200}, -120);
+        QCOMPARE(editmag->text(), QStringLiteral("90909.1"));
+        QVERIFY(messages->messages.empty());
+    }
+
     void control_wheel_zooms_as_the_wheel_does() {
         wheel(surface, {100, 100}, 120, Qt::ControlModifier);
         QCOMPARE(editmag->text(), QStringLiteral("55"));
@@ -161,7 +176,7 @@ private slots:
         QTest::newRow("at the top") << "100000" << 120 << "100000" << false;
         QTest::newRow("down to the bottom") << "1.05" << -120 << "1" << true;
         QTest::newRow("at the bottom") << "1" << -1200 << "1" << false;
-        QTest::newRow("down from the top") << "100000" << -120 << "90909.0909090909" << true;
+        QTest::newRow("down from the top") << "100000" << -120 << "90909.1" << true;
         // A hand-typed magnification outside the range is not pushed further
         // out, and a turn towards the range moves it as usual.
         QTest::newRow("below, further down") << "0.5" << -120 << "0.5" << false;
@@ -333,8 +348,17 @@ private slots:
                                                     << "1" << int(Qt::Key_Down) << "1";
         QTest::newRow("width up") << "DrawWidthTxt"
                                   << "1" << int(Qt::Key_Up) << "2";
+        // The spinner's range is the box's: 1 to 100.
+        QTest::newRow("width past 10") << "DrawWidthTxt"
+                                       << "20" << int(Qt::Key_Up) << "21";
         QTest::newRow("width at its top") << "DrawWidthTxt"
-                                          << "10" << int(Qt::Key_Up) << "10";
+                                          << "100" << int(Qt::Key_Up) << "100";
+        // From what the box shows: a zoom's fraction goes to the next whole number.
+        QTest::newRow("magnification after a zoom, up") << "editmag"
+                                                        << "66.55" << int(Qt::Key_Up) << "67";
+        QTest::newRow("magnification after a zoom, down")
+            << "editmag"
+            << "129.687" << int(Qt::Key_Down) << "129";
         QTest::newRow("stretch down") << "Xeditmag"
                                       << "100" << int(Qt::Key_Down) << "90";
     }
@@ -400,6 +424,34 @@ private slots:
         QVERIFY(overlay()->readout().isEmpty());
     }
 
+    // On the drawn axes the readout says 0 whatever the surface's size: an
+    // odd height puts the centre between two rows, and the axis on one of them.
+    void readout_reads_zero_on_the_drawn_axes_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("magnification");
+        for (const QSize size :
+             {QSize(500, 400), QSize(500, 231), QSize(493, 231), QSize(481, 101)})
+            for (const char *mag : {"50", "1000"})
+                QTest::addRow("%dx%d at %s", size.width(), size.height(), mag) << size << mag;
+    }
+
+    void readout_reads_zero_on_the_drawn_axes() {
+        QFETCH(QSize, size);
+        QFETCH(QString, magnification);
+        window->resize(clientFor(window, size.width(), size.height()));
+        QCoreApplication::processEvents();
+        QCOMPARE(surface->size(), size);
+        editmag->setText(magnification);
+        surface->clearOps();
+        pressDraw(window);
+        const Frame frame = frameOf(window, *surface);
+        for (double within : {0.0, 0.5, 0.99}) {
+            pointerAt(surface, QPointF(frame.ox + within, frame.oy + within));
+            const QString zero = magnification == "50" ? QStringLiteral("0.00") : "0.000";
+            QCOMPARE(overlay()->readout(), QStringLiteral("x = %1  y = %1").arg(zero));
+        }
+    }
+
     void readout_follows_redraws_and_stays_out_of_the_picture() {
         pointerAt(surface, {300, 150});
         QCOMPARE(overlay()->readout(), QStringLiteral("x = 1.00  y = 1.00"));
@@ -437,10 +489,20 @@ private slots:
         pointerAt(surface, {333, 111});
         const QString before = overlay()->readout();
         QCOMPARE(before, QStringLiteral("x = 1.66  y = 1.78"));
+        // The readout says what the drawing puts at the pixel, and a zoom
+        // keeps the point there to within the pixel: within one pixel's step
+        // at the new magnification, and the printed rounding.
+        const auto near = [&](const QString &text) {
+            const QStringList parts = text.split(' ', Qt::SkipEmptyParts);
+            const QStringList was = before.split(' ', Qt::SkipEmptyParts);
+            const double step = 1 / editmag->text().toDouble() + 0.005;
+            return std::abs(parts[2].toDouble() - was[2].toDouble()) <= step &&
+                   std::abs(parts[5].toDouble() - was[5].toDouble()) <= step;
+        };
         wheel(surface, {333, 111}, 120);
-        QCOMPARE(overlay()->readout(), before);
+        QVERIFY2(near(overlay()->readout()), qPrintable(overlay()->readout()));
         wheel(surface, {333, 111}, -240);
-        QCOMPARE(overlay()->readout(), before);
+        QVERIFY2(near(overlay()->readout()), qPrintable(overlay()->readout()));
     }
 };
 

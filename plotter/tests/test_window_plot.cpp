@@ -170,10 +170,16 @@ private slots:
     void numeric_boxes_ignore_what_is_not_a_positive_number_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<QString>("text");
+        // The magnification box reads its text as the engine does, so 2*3
+        // is a number there and 2e3 is not; the other two read plain numbers.
         for (const char *name : {"editmag", "DrawWidthTxt", "Xeditmag"}) {
-            for (const char *text : {"0", "-5", "", "abc", "2*3"})
+            for (const char *text : {"0", "-5", "", "abc", "2*3", "2e3"}) {
+                const bool engine = QByteArray(name) == "editmag";
+                if (engine ? QByteArray(text) == "2*3" : QByteArray(text) == "2e3")
+                    continue;
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, text)))
                     << QString::fromLatin1(name) << QString::fromLatin1(text);
+            }
         }
     }
 
@@ -186,6 +192,10 @@ private slots:
         edit->setText(text + " ");  // one more change event with the same number
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
         QVERIFY(messages->messages.empty());
+        // The box says why: a red frame and the reason as its tooltip.
+        QVERIFY(edit->property("unusable").toBool());
+        QVERIFY(!edit->toolTip().isEmpty());
+        QVERIFY(edit->toolTip() != QStringLiteral("倍率を入力します"));
     }
 
     void magnification_is_checked_when_drawing_data() {
@@ -224,12 +234,66 @@ private slots:
         QVERIFY(magnification->hasFocus());
     }
 
-    void magnification_may_be_any_expression() {
-        // Not a number to the box's change event, which leaves it for the button.
+    // Typing shows no message box: what the engine refuses marks the box and
+    // leaves the last good picture, whatever else changes meanwhile; the
+    // message comes when the user asks for a plot, once.
+    void typing_marks_the_box_and_keeps_the_picture() {
+        auto *magnification = box(window, "editmag");
+        auto *width = box(window, "DrawWidthTxt");
+        type(magnification, "2e3");
+        QVERIFY(messages->messages.empty());
+        QVERIFY(magnification->property("unusable").toBool());
+        QCOMPARE(magnification->toolTip(), QStringLiteral("計算式に誤りがあります"));
+        // The picture of "2", typed on the way, stays: its orange curve 2*cos
+        // at 2 pixels per unit crosses the vertical axis 4 pixels above the origin.
+        const QImage kept = rendered(surface);
+        QCOMPARE(QColor(kept.pixel(ox, oy - 4)), orange);
         surface->clearOps();
-        box(window, "editmag")->setText("2^5*3+4");
+        type(width, "3");
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 0);
-        pressDraw(window);  // 100 pixels per unit
+        QVERIFY(messages->messages.empty());
+        QCOMPARE(rendered(surface), kept);
+        // The red frame is on the screen.
+        const QImage frame = magnification->grab().toImage();
+        QCOMPARE(QColor(frame.pixel(0, frame.height() / 2)), QColor(220, 0, 0));
+        // Return asks for the plot: the message, once.
+        magnification->setFocus();
+        QTest::keyClick(magnification, Qt::Key_Return);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].text, QStringLiteral("計算式に誤りがあります"));
+        QCOMPARE(messages->messages[0].title, QStringLiteral("倍率"));
+        // A good value takes the mark away and draws with the new width.
+        type(magnification, "50");
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QVERIFY(!magnification->property("unusable").toBool());
+        QCOMPARE(magnification->toolTip(), QStringLiteral("倍率を入力します"));
+        QVERIFY(window->PlotDone);
+        QCOMPARE(opsOf(*surface, DrawOp::Line, blue) > 0, true);
+    }
+
+    // An expression that fails in a redraw a change started marks its box
+    // instead of showing the message; the button shows it.
+    void a_change_redraw_marks_the_failing_expression() {
+        box(window, "editcalc0")->setText("1/x");
+        type(box(window, "DrawWidthTxt"), "2");
+        QVERIFY(messages->messages.empty());
+        auto *expression = box(window, "editcalc0");
+        QVERIFY(expression->property("unusable").toBool());
+        QCOMPARE(expression->toolTip(), QStringLiteral("関数1 -> ゼロによる除算を行いました"));
+        pressDraw(window);
+        QCOMPARE(messages->messages.size(), std::size_t(1));
+        QCOMPARE(messages->messages[0].title, QStringLiteral("ｸﾞﾗﾌ"));
+        expression->setText("x");
+        pressDraw(window);
+        QVERIFY(!expression->property("unusable").toBool());
+        QCOMPARE(expression->toolTip(), QStringLiteral("xを使った計算式を入力します"));
+    }
+
+    void magnification_may_be_any_expression() {
+        // The box's change reads it as the engine does, and redraws at once.
+        surface->clearOps();
+        box(window, "editmag")->setText("2^5*3+4");  // 100 pixels per unit
+        QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
         QVERIFY(messages->messages.empty());
         QCOMPARE(QColor(rendered(surface).pixel(ox, oy - 100)), blue);
         QCOMPARE(QColor(rendered(surface).pixel(ox, 0)), orange);

@@ -49,7 +49,7 @@ private slots:
     void init() {
         boxes = std::make_unique<OpenBoxes>();
         window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, 400, 300));
+        QVERIFY(showWithSurface(window, 500, 300));
         surface = picture(window);
         QVERIFY(boxes->messages.empty());
     }
@@ -68,9 +68,9 @@ private slots:
             if (shown != 1)
                 return;
             for (int step = 1; step <= 4; ++step)
-                resizeSurface(400 + 10 * step, 300);
+                resizeSurface(500 + 10 * step, 300);
         };
-        resizeSurface(420 - 30, 300);
+        resizeSurface(520 - 30, 300);
         QCOMPARE(boxes->mostOpen, 1);
         QCOMPARE(boxes->messages.size(), std::size_t(2));
         for (const ui::Message &message : boxes->messages) {
@@ -81,27 +81,27 @@ private slots:
         QVERIFY(onlyWhite(rendered(surface)));
     }
 
-    // ln(x+5) fails where x_min < -5. Widened, the run fails and its box
+    // ln(x+6) fails where x_min < -6. Widened, the run fails and its box
     // opens; narrowed back while the box is open, the picture is only marked
     // stale. When the box closes the failed run clears the surface as it
     // must, and the run that follows draws the whole curve, which stays.
     void a_later_good_run_is_never_wiped() {
         for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
             box(window, name)->clear();
-        box(window, "editcalc0")->setText("ln(x+5)");
+        box(window, "editcalc0")->setText("ln(x+6)");
         window->Command1_Click();
         QVERIFY(window->PlotDone);
         boxes->whileOpen = [&](std::size_t shown) {
             if (shown == 1)
-                resizeSurface(400, 300);  // x from -4 again
+                resizeSurface(500, 300);  // x from -5 again
         };
         surface->setRecording(true);
-        resizeSurface(600, 300);  // x from -6
+        resizeSurface(700, 300);  // x from -7
         QCOMPARE(boxes->mostOpen, 1);
         QCOMPARE(boxes->messages.size(), std::size_t(1));
         QCOMPARE(boxes->messages[0].text, QStringLiteral("関数1 -> 不正な関数呼び出し"));
         QVERIFY(window->PlotDone);
-        QCOMPARE(surface->size(), QSize(400, 300));
+        QCOMPARE(surface->size(), QSize(500, 300));
         const QImage image = rendered(surface);
         QCOMPARE(curveColorsIn(image), std::set<QRgb>{blue.rgb()});
         QVERIFY(pixelsOf(image, blue) > 300);

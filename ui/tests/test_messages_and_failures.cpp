@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 #include <functional>
 #include <new>
 #include <stdexcept>
@@ -39,6 +40,9 @@ private slots:
     void capturedMessagesKeepTextTitleAndIcon();
     void capturesNestAndRestore();
     void defaultBoxIsModalWithTextTitleAndIcon();
+    void defaultBoxIsCentredOnItsWindow_data();
+    void defaultBoxIsCentredOnItsWindow();
+    void selectableTextCanBeSelected();
     void failureFromAnEventHandlerEndsOnlyThatEvent();
     void failureFromASlotEndsOnlyThatEvent();
     void resumeNextAbandonsOneStatement();
@@ -90,6 +94,48 @@ void TestMessagesAndFailures::defaultBoxIsModalWithTextTitleAndIcon() {
     QCOMPARE(title, QString("ｸﾞﾗﾌ"));
     QCOMPARE(icon, QMessageBox::Critical);
     QVERIFY(modal);
+}
+
+void TestMessagesAndFailures::defaultBoxIsCentredOnItsWindow_data() {
+    QTest::addColumn<QRect>("window");
+    QTest::newRow("top left") << QRect(10, 20, 400, 300);
+    QTest::newRow("off the middle") << QRect(900, 500, 500, 400);
+}
+
+void TestMessagesAndFailures::defaultBoxIsCentredOnItsWindow() {
+    QFETCH(QRect, window);
+    QWidget parent;
+    parent.setGeometry(window);
+    parent.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&parent));
+    auto *child = new QWidget(&parent);  // a box asked for by a control of the window
+    QPoint offset(1000, 1000);
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        offset = box->frameGeometry().center() - parent.frameGeometry().center();
+        box->accept();
+    });
+    ui::messageBox(child, "数値が多すぎます", "ｸﾞﾗﾌ");
+    // To within what the box's last layout pass adds to its size.
+    QVERIFY2(std::abs(offset.x()) <= 3 && std::abs(offset.y()) <= 3,
+             qPrintable(QStringLiteral("%1, %2").arg(offset.x()).arg(offset.y())));
+}
+
+void TestMessagesAndFailures::selectableTextCanBeSelected() {
+    Qt::TextInteractionFlags selectable;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        selectable = box->textInteractionFlags();
+        box->accept();
+    });
+    ui::selectableMessageBox(nullptr, "https://example.org/", "最新版を確認");
+    // Whatever the style does for other boxes.
+    QVERIFY(selectable & Qt::TextSelectableByMouse);
+    QVERIFY(selectable & Qt::TextSelectableByKeyboard);
 }
 
 void TestMessagesAndFailures::failureFromAnEventHandlerEndsOnlyThatEvent() {

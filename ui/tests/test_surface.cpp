@@ -6,12 +6,15 @@
 #include "ui/surface.h"
 #include "ui/twips.h"
 
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
 #include <limits>
 #include <memory>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 using ui::DrawOp;
 using ui::PenStyle;
@@ -77,6 +80,8 @@ private slots:
     void lineMovesThePositionAndLineToStartsThere();
     void wideLineCoversItsWidth();
     void wideJointsAreRound();
+    void wideCurvesAreTheirSegmentsAndDots_data();
+    void wideCurvesAreTheirSegmentsAndDots();
     void drawWidthOutOfRange();
     void dottedPenLeavesGaps();
     void psetDrawsADotOfThePenWidth_data();
@@ -234,6 +239,88 @@ void TestSurface::wideJointsAreRound() {
     QVERIFY(isColour(picture, 103, 60, red));
     QVERIFY(isColour(picture, 100, 63, red));
     QVERIFY(isColour(picture, 103, 63, white));  // beyond it
+}
+
+void TestSurface::wideCurvesAreTheirSegmentsAndDots_data() {
+    QTest::addColumn<int>("width");
+    for (int width : {2, 3, 8, 25, 100})
+        QTest::addRow("%d", width) << width;
+}
+
+// Curves of short segments in two colours, crossing: the picture is each
+// segment's flat-ended stroke and a dot at each end (the pixels whose centres
+// lie within half the width of the point), painted in order, whichever way
+// the surface gets there.
+void TestSurface::wideCurvesAreTheirSegmentsAndDots() {
+    QFETCH(int, width);
+    if (surface->picture().devicePixelRatio() != 1)
+        QSKIP("the reference is painted at one device pixel per pixel");
+    surface->resize(400, 300);
+    surface->cls();
+    using Curve = std::pair<QColor, std::vector<QPointF>>;
+    std::vector<Curve> curves;
+    const auto wave = [](double phase, double amplitude, double x0, double step, int count) {
+        std::vector<QPointF> points;
+        for (int i = 0; i < count; ++i) {
+            const double x = x0 + i * step;
+            points.emplace_back(x, std::round(150 + amplitude * std::sin(phase + x / 23.0)));
+        }
+        return points;
+    };
+    curves.emplace_back(red, wave(0, 80, 60, 1, 280));
+    curves.emplace_back(blue, wave(2, 60, 70, 1.5, 180));
+    // Red again from where the blue one ended: its dots are painted whole
+    // over the blue ones, however near.
+    std::vector<QPointF> again{curves.back().second.back()};
+    for (int i = 1; i < 100; ++i)
+        again.emplace_back(again[0].x() - 2 * i, again[0].y() + std::round(40 * std::sin(i / 9.0)));
+    curves.emplace_back(red, again);
+    QImage reference(400, 300, QImage::Format_RGB32);
+    reference.fill(white);
+    QPainter painter(&reference);
+    const double r = width / 2.0;
+    const auto dot = [&](QPointF at, const QColor &color) {
+        const double cx = width % 2 ? std::floor(at.x()) + 0.5 : std::round(at.x());
+        const double cy = width % 2 ? std::floor(at.y()) + 0.5 : std::round(at.y());
+        for (int y = int(cy - r) - 1; y <= int(cy + r) + 1; ++y)
+            for (int x = int(cx - r) - 1; x <= int(cx + r) + 1; ++x) {
+                const double dx = x + 0.5 - cx, dy = y + 0.5 - cy;
+                if (dx * dx + dy * dy <= r * r && reference.rect().contains(x, y))
+                    reference.setPixelColor(x, y, color);
+            }
+    };
+    surface->setDrawWidth(width);
+    QPointF lastEnd(-1, -1);
+    for (const auto &[color, points] : curves) {
+        QPen pen(color, width);
+        pen.setCapStyle(Qt::FlatCap);
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            surface->line(points[i - 1].x(), points[i - 1].y(), points[i].x(), points[i].y(),
+                          color);
+            painter.setPen(pen);
+            painter.drawLine(points[i - 1], points[i]);
+            // A segment that goes on from where the last one ended shares its dot.
+            if (i == 1 && points[0] != lastEnd)
+                dot(points[0], color);
+            dot(points[i], color);
+        }
+        lastEnd = points.back();
+    }
+    painter.end();
+    const QImage &picture = surface->picture();
+    int wrong = 0;
+    QPoint first(-1, -1);
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x)
+            if (picture.pixel(x, y) != reference.pixel(x, y)) {
+                if (!wrong)
+                    first = QPoint(x, y);
+                ++wrong;
+            }
+    QVERIFY2(wrong == 0, qPrintable(QStringLiteral("%1 pixels differ, the first at (%2, %3)")
+                                        .arg(wrong)
+                                        .arg(first.x())
+                                        .arg(first.y())));
 }
 
 void TestSurface::drawWidthOutOfRange() {

@@ -48,21 +48,29 @@ void TestUpDown::clicksStepAndClamp_data() {
     QTest::newRow("empty keeps the value") << ""
                                            << "up"
                                            << "60";
-    QTest::newRow("fraction keeps the value") << "12.5"
-                                              << "up"
-                                              << "60";
+    // A fraction shown in the box goes to the next whole number that way.
+    QTest::newRow("fraction up") << "66.55"
+                                 << "up"
+                                 << "67";
+    QTest::newRow("fraction down") << "66.55"
+                                   << "down"
+                                   << "66";
+    QTest::newRow("fraction of a zoom, up") << "129.687"
+                                            << "up"
+                                            << "130";
     QTest::newRow("expression keeps the value") << "100/3"
                                                 << "down"
                                                 << "40";
-    QTest::newRow("typed below the range keeps the value") << "0"
-                                                           << "up"
-                                                           << "60";
-    QTest::newRow("typed above the range keeps the value") << "200000"
-                                                           << "down"
-                                                           << "40";
-    QTest::newRow("typed overflowing keeps the value") << "99999999999"
-                                                       << "up"
-                                                       << "60";
+    // Out of the range, the step starts from the box too and lands in it.
+    QTest::newRow("typed below the range") << "-30"
+                                           << "up"
+                                           << "1";
+    QTest::newRow("typed above the range") << "200000"
+                                           << "down"
+                                           << "100000";
+    QTest::newRow("typed overflowing") << "99999999999"
+                                       << "up"
+                                       << "100000";
 }
 
 void TestUpDown::clicksStepAndClamp() {
