@@ -25,14 +25,17 @@ QString EngineBinding::failureText() const {
     return library_.name() + QStringLiteral(" を読み込めません: ") + library_.errorText();
 }
 
-int32_t EngineBinding::evaluate(const QByteArray &text, double x, double *result) const {
+int32_t EngineBinding::evaluate(const QByteArray &text, double x, double *result,
+                                const Registers *registers) const {
     if (!readable(text)) {
         *result = 0.0;
         return CALC_ERR_SYNTAX;
     }
-    return evaluateReadable(text, x, result);
+    return evaluateReadable(text, x, result, registers);
 }
 
-QByteArray engineText(const QString &text) { return ui::foldFullWidth(text).toLatin1(); }
+QByteArray engineText(const QString &text) {
+    return ui::foldMathSymbols(ui::foldFullWidth(text)).toLatin1();
+}
 
 }  // namespace plotter

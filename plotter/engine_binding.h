@@ -9,9 +9,14 @@
 
 #include <QByteArray>
 #include <QString>
+#include <array>
 #include <cstdint>
 
 namespace plotter {
+
+// The memory registers [A] to [Z] as the plotter hands them to the engine.
+inline constexpr int registerCount = 26;
+using Registers = std::array<double, registerCount>;
 
 class EngineBinding {
 public:
@@ -23,16 +28,24 @@ public:
     // Binds on the first call and keeps the entry; while binding fails every
     // call tries again, so a library put in place later is picked up.
     bool bind();
+    bool bound() const { return entry_ != nullptr; }
     QString libraryName() const;
     QString failureText() const;  // "Quorvex35 を読み込めません: <reason>"
 
-    // One evaluation with no memory registers and y = 0, of the expression in
-    // 8-bit form. bind() must have succeeded.
-    int32_t evaluate(const QByteArray &text, double x, double *result) const;
+    // One evaluation with y = 0 of the expression in 8-bit form, with no
+    // memory registers or with the given ones. bind() must have succeeded.
+    int32_t evaluate(const QByteArray &text, double x, double *result,
+                     const Registers *registers = nullptr) const;
     // The same without the check for an embedded NUL, for a loop over the
-    // samples of a text that readable() has passed.
-    int32_t evaluateReadable(const QByteArray &text, double x, double *result) const {
-        return entry_(text.constData(), nullptr, x, 0.0, result);
+    // samples of a text that readable() has passed. The engine may write into
+    // the registers (the equation solver leaves its answers there), so every
+    // call gets its own copy: each sample starts from the same values.
+    int32_t evaluateReadable(const QByteArray &text, double x, double *result,
+                             const Registers *registers = nullptr) const {
+        if (!registers)
+            return entry_(text.constData(), nullptr, x, 0.0, result);
+        Registers copy = *registers;
+        return entry_(text.constData(), copy.data(), x, 0.0, result);
     }
 
     // The engine reads up to the first NUL: a text with one inside would be
@@ -46,8 +59,10 @@ private:
 };
 
 // The expression as the engine reads it: 8-bit text. Full-width ASCII typed
-// with a Japanese input method is read as ASCII; other characters outside
-// Latin-1 become bytes the engine rejects as it does any unknown character.
+// with a Japanese input method is read as ASCII, and the signs of typeset
+// mathematics (−, ×, ÷, π, ², ...) in the engine's spelling; other characters
+// outside Latin-1 become bytes the engine rejects as it does any unknown
+// character.
 QByteArray engineText(const QString &text);
 
 }  // namespace plotter

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/plotter_window.h"
+#include "plotter/preferences.h"
 #include "quorvex_build_info.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
@@ -14,6 +15,7 @@ int main(int argc, char **argv) {
     ui::readCommandLine(info);  // an unknown option ends here
 
     ui::enterProgramFolder();
+    plotter::rememberPreferences(true);
     plotter::Sample4 window;
     window.show();  // its first resize draws the first plot
     return application.exec();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/picture_export.h"
 
+#include "plotter/preferences.h"
 #include "ui/clipping.h"
 #include "ui/surface.h"
 
@@ -114,6 +115,13 @@ void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
         painter.drawEllipse(at, op.penWidth / 2.0, op.penWidth / 2.0);
 }
 
+void replayFill(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
+    // The surface fills whole pixels from corner to corner.
+    const QRectF box = QRectF(op.fromPx, op.toPx).normalized().intersected(bounds);
+    if (box.isValid())
+        painter.fillRect(box.translated(-0.5, -0.5), op.color);
+}
+
 void replayText(QPainter &painter, const ui::DrawOp &op, const QColor &background) {
     const QPointF at = op.fromPx;
     if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
@@ -153,6 +161,9 @@ void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
             break;
         case ui::DrawOp::PSet:
             replayDot(painter, op, bounds);
+            break;
+        case ui::DrawOp::Fill:
+            replayFill(painter, op, bounds);
             break;
         case ui::DrawOp::Print:
             replayText(painter, op, surface.backColor());
@@ -296,9 +307,19 @@ QString savePicture(const ui::Surface &surface, const QString &fileName) {
     return replaceWhole(fileName, bytes);
 }
 
+void rememberSaveChoice(const QString &fileName) {
+    const auto store = preferenceStore();
+    if (!store || fileName.isEmpty())
+        return;
+    store->setValue(QLatin1String(preference::saveFolder), QFileInfo(fileName).absolutePath());
+    store->setValue(QLatin1String(preference::saveFormat),
+                    endsWithSvg(fileName) ? QStringLiteral("svg") : QStringLiteral("png"));
+}
+
 QString askSaveFileName(QWidget *parent) {
     if (answering) {
         ++answering->asked;
+        rememberSaveChoice(answering->answer);
         return answering->answer;
     }
     const QString png = QStringLiteral("PNG (*.png)");
@@ -306,19 +327,30 @@ QString askSaveFileName(QWidget *parent) {
     QFileDialog dialog(parent, QStringLiteral("画像を保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, svg});
-    dialog.setDefaultSuffix(QStringLiteral("png"));
+    // The folder and format of the last save, when they are remembered.
+    const auto store = preferenceStore();
+    const bool asSvg =
+        store && store->value(QLatin1String(preference::saveFormat)).toString() == u"svg";
+    const QString suffix = asSvg ? QStringLiteral("svg") : QStringLiteral("png");
+    dialog.setDefaultSuffix(suffix);
     // The program's folder is the current one; pictures belong with the user's.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    QString folder =
+        store ? store->value(QLatin1String(preference::saveFolder)).toString() : QString();
+    if (folder.isEmpty() || !QDir(folder).exists())
+        folder = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
     if (folder.isEmpty() || !QDir(folder).exists())
         folder = QStandardPaths::writableLocation(QStandardPaths::HomeLocation);
     dialog.setDirectory(folder);
-    dialog.selectFile(QStringLiteral("ostrevin.png"));
+    dialog.selectNameFilter(asSvg ? svg : png);
+    dialog.selectFile(QStringLiteral("ostrevin.") + suffix);
     QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, [&](const QString &filter) {
         dialog.setDefaultSuffix(filter == svg ? QStringLiteral("svg") : QStringLiteral("png"));
     });
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    const QString chosen = dialog.selectedFiles().constFirst();
+    rememberSaveChoice(chosen);
+    return chosen;
 }
 
 AnsweredSaveDialog::AnsweredSaveDialog(const QString &answer) : answer(answer), outer_(answering) {

@@ -29,8 +29,11 @@ QString savePicture(const ui::Surface &surface, const QString &fileName);
 // surface's size in pixels.
 QByteArray pictureSvg(const ui::Surface &surface);
 
-// The save dialog "画像を保存"; empty when it was cancelled.
+// The save dialog "画像を保存"; empty when it was cancelled. It opens in the
+// folder and with the format of the last save, when preferences are remembered.
 QString askSaveFileName(QWidget *parent);
+// Remembers a chosen file's folder and format for the next save dialog.
+void rememberSaveChoice(const QString &fileName);
 
 // While one lives, the save dialog is not shown and answers with its name
 // (an empty one cancels), for tests.

@@ -5,6 +5,7 @@
 #include "plotter/axis_roots.h"
 #include "plotter/engine_messages.h"
 #include "plotter/label_board.h"
+#include "plotter/plot_decorations.h"
 #include "plotter/sample_grid.h"
 #include "plotter/settings_readers.h"
 #include "plotter/tick_steps.h"
@@ -104,13 +105,47 @@ void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &
 // since the engine fails rather than return one.
 constexpr double undefined = std::numeric_limits<double>::quiet_NaN();
 
-Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text) {
-    return [&engine, &text](double x) -> std::optional<double> {
+// The run's pace: asked between engine calls, once a stop was asked for it
+// stays stopped.
+class Pacer {
+public:
+    Pacer(const RunPace &pace, double total) : pace_(pace), total_(std::max(total, 1.0)) {}
+    bool keepGoing() {
+        if (!stopped_ && pace_ && !pace_(std::min(done_ / total_, 1.0)))
+            stopped_ = true;
+        return !stopped_;
+    }
+    void sampled() { ++done_; }
+    bool stopped() const { return stopped_; }
+
+private:
+    const RunPace &pace_;
+    double total_;
+    double done_ = 0;
+    bool stopped_ = false;
+};
+
+Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text, const PlotSettings &settings,
+                      Pacer *pacer = nullptr) {
+    return [&engine, &text, &settings, pacer](double x) -> std::optional<double> {
+        if (pacer && !pacer->keepGoing())
+            return std::nullopt;
         double value = 0;
-        if (engine.evaluateReadable(text, x, &value) != 0)
+        if (engine.evaluateReadable(text, x, &value, &settings.registers) != 0)
             return std::nullopt;
         return value;
     };
+}
+
+// The x grid stands at the ticks of the x axis; with its labels off, at
+// those the numbers would have.
+std::vector<double> gridColumns(const SampleGrid &grid, TickLabels mode,
+                                const QFontMetricsF &metrics) {
+    std::vector<double> columns;
+    for (const Tick &tick :
+         ticksFor(grid, mode == TickLabels::None ? TickLabels::Numbers : mode, metrics))
+        columns.push_back(tick.column);
+    return columns;
 }
 
 // Prints the labels of a run in the order of their branches: the y values
@@ -126,6 +161,9 @@ public:
           metrics_(surface.font(), &surface.picture()), board_(frame.surfaceRect, metrics_),
           narrowest_(std::min(metrics_.horizontalAdvance(u' '),
                               metrics_.horizontalAdvance(QChar(0x03C0)))) {}
+
+    // Asked between the engine calls that place crossing labels.
+    Pacer *pacer = nullptr;
 
     void printAll(std::vector<Curve> &curves, EngineBinding &engine) {
         surface_.setTextHalo(labelHalo);
@@ -190,7 +228,7 @@ private:
     }
 
     void printCrossings(Curve &curve, const std::optional<int64_t> &origin, EngineBinding &engine) {
-        const Evaluate evaluate = evaluatorFor(engine, *curve.text);
+        const Evaluate evaluate = evaluatorFor(engine, *curve.text, settings_, pacer);
         for (Root &root : curve.meetings.roots) {
             // At the origin's sample only the vertical axis's label stands.
             if (root.sample == origin)
@@ -246,16 +284,33 @@ private:
 }  // namespace
 
 PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
-                            EngineBinding &engine) {
+                            EngineBinding &engine, const RunPace &pace) {
     const int penWidth = std::clamp(settings.drawWidth, 1, ui::widestPen);
     const Frame frame(settings, penWidth);
     PlotOutcome outcome;
+    const auto busy = std::count_if(settings.expressions.begin(), settings.expressions.end(),
+                                    [](const QByteArray &text) { return !text.isEmpty(); });
+    Pacer pacer(pace, static_cast<double>(busy) *
+                          static_cast<double>(std::max<int64_t>(frame.grid.count, 0)));
+    const QFontMetricsF metrics(surface.font(), &surface.picture());
 
     surface.setForeColor(Qt::black);
+    std::vector<VerticalTick> yTicks;
+    if (settings.grid || settings.verticalScale)
+        yTicks = verticalTicks(settings.mag, frame.oy, frame.hmax, metrics);
+    if (settings.grid) {
+        std::vector<double> rows;
+        for (const VerticalTick &tick : yTicks)
+            rows.push_back(tick.row);
+        drawGrid(surface, gridColumns(frame.grid, settings.tickLabels, metrics), rows, frame.wmax,
+                 frame.hmax);
+    }
     surface.setPenStyle(ui::PenStyle::Dot);
     surface.setDrawWidth(1);
     drawSegment(surface, frame, 0, frame.oy, frame.wmax, frame.oy, Qt::black);
     drawSegment(surface, frame, frame.ox, 0, frame.ox, frame.hmax, Qt::black);
+    if (settings.verticalScale)
+        drawVerticalScale(surface, yTicks, frame.ox, frame.wmax, metrics);
 
     surface.setPenStyle(ui::PenStyle::Solid);
     surface.setDrawWidth(penWidth);
@@ -276,10 +331,14 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
         curve.color = curveColors()[static_cast<std::size_t>(funcNo)];
         curve.values.reserve(static_cast<std::size_t>(std::max<int64_t>(frame.grid.count, 0)));
         for (int64_t n = 0; n < frame.grid.count; ++n) {
+            if (!pacer.keepGoing())
+                break;
+            pacer.sampled();
             const double x = frame.grid.xAt(n);
             double value = 0;
-            const int32_t code = readable ? engine.evaluateReadable(text, x, &value)
-                                          : engine.evaluate(text, x, &value);
+            const int32_t code = readable
+                                     ? engine.evaluateReadable(text, x, &value, &settings.registers)
+                                     : engine.evaluate(text, x, &value, &settings.registers);
             if (code != 0 && settings.skipUndefined && undefinedAtPoint(code)) {
                 curve.values.push_back(undefined);
                 continue;
@@ -294,16 +353,35 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.curX = x;
             outcome.curY = value;
         }
-        curve.meetings =
-            readable ? findAxisMeetings(curve.values, frame.grid, evaluatorFor(engine, text))
-                     : AxisMeetings{};
+        if (!pacer.stopped())
+            curve.meetings = readable
+                                 ? findAxisMeetings(curve.values, frame.grid,
+                                                    evaluatorFor(engine, text, settings, &pacer))
+                                 : AxisMeetings{};
+        if (pacer.stopped()) {
+            outcome.status = PlotOutcome::Status::Cancelled;
+            return outcome;
+        }
         drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
         if (outcome.status != PlotOutcome::Status::Completed)
             break;
     }
 
     // What was drawn keeps its labels also when the run stops early.
-    LabelPrinter(surface, settings, frame).printAll(curves, engine);
+    LabelPrinter labels(surface, settings, frame);
+    labels.pacer = &pacer;
+    labels.printAll(curves, engine);
+    if (pacer.stopped()) {
+        outcome.status = PlotOutcome::Status::Cancelled;
+        return outcome;
+    }
+    if (settings.legend) {
+        std::vector<LegendRow> rows;
+        for (std::size_t i = 0; i < expressionCount; ++i)
+            if (!settings.expressions[i].isEmpty())
+                rows.push_back({curveColors()[i], legendText(settings.captions[i])});
+        drawLegend(surface, rows, settings.width, metrics);
+    }
     if (outcome.status == PlotOutcome::Status::Completed)
         outcome.funcNo = expressionCount;
     return outcome;

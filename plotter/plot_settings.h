@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plotter/axis_labels.h"
+#include "plotter/engine_binding.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -35,6 +36,12 @@ struct PlotSettings {
     // "定義されない点を飛ばす": a sample where the expression has no value
     // breaks its curve instead of ending the run.
     bool skipUndefined = false;
+    // The registers [A]..[Z] every engine call gets; those no box uses hold 0.
+    Registers registers{};
+    bool grid = false;                              // "格子を表示"
+    bool verticalScale = false;                     // "y軸の目盛り"
+    bool legend = false;                            // "凡例を表示"
+    std::array<QString, expressionCount> captions;  // the boxes' texts as typed, for the legend
 };
 
 }  // namespace plotter

@@ -108,6 +108,8 @@ bool Sample4::Picture1_Event(QEvent *event) {
     }
     case QEvent::KeyPress: {
         const auto *key = static_cast<QKeyEvent *>(event);
+        if (Picture1_ExploreKey(key->key(), key->modifiers()))
+            return true;
         if (key->matches(QKeySequence::Copy)) {
             CopyPicture_Click();
             return true;
@@ -182,10 +184,13 @@ void Sample4::moveOrigin(int right, int down) {
 }
 
 void Sample4::updateReadout() {
-    if (pointer_ && shownView_ && QRectF(Picture1->rect()).contains(*pointer_))
+    if (pointer_ && shownView_ && QRectF(Picture1->rect()).contains(*pointer_)) {
+        Picture1Overlay->showTrace(traceRows(*pointer_));
         Picture1Overlay->showReadout(readoutText(*shownView_, *pointer_));
-    else
+    } else {
+        Picture1Overlay->showTrace({});
         Picture1Overlay->hideReadout();
+    }
 }
 
 void Sample4::Picture1_ContextMenu(QPoint at) { Picture1Menu->popup(Picture1->mapToGlobal(at)); }

@@ -82,6 +82,7 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
     Form_Initialize();
     connectHandlers();
     createInteractions();
+    createExploration();
 }
 
 void Sample4::connectHandlers() {
@@ -197,6 +198,7 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
     settings.crossingLabels = crossingLabelsFromText(KoutenCmb->currentText());
     settings.tickLabels = tickLabelsFromText(MemoriCmb->currentText());
     settings.skipUndefined = SkipUndefined->isChecked();
+    readExplorationSettings(settings);
     return settings;
 }
 
@@ -204,16 +206,27 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
 
 void Sample4::Command1_Click() {
     loudAsked_ = true;
+    if (heldRedraws_ > 0) {
+        redrawHeld_ = true;
+        return;
+    }
     runs_.request();
 }
 
-void Sample4::quietRedraw() { runs_.request(); }
+void Sample4::quietRedraw() {
+    if (heldRedraws_ > 0) {
+        redrawHeld_ = true;
+        return;
+    }
+    runs_.request();
+}
 
 void Sample4::plotRoutine() {
     // A run that only a change handler asked for shows no message box.
     const bool quiet = !loudAsked_;
     loudAsked_ = false;
     shownView_.reset();
+    shownSettings_.reset();
     updateReadout();
     Picture1->cls();
     PlotDone = false;
@@ -239,7 +252,12 @@ void Sample4::plotRoutine() {
         return;
 
     const PlotSettings settings = readPlotSettings(mag, offX, offY);
-    const PlotOutcome outcome = plotExpressions(settings, *Picture1, engine_);
+    runClock_.start();
+    lastSlice_ = 0;
+    cancelRun_ = false;
+    const PlotOutcome outcome = plotExpressions(settings, *Picture1, engine_,
+                                                [this](double done) { return runPace(done); });
+    Picture1Overlay->hideProgress();
     FuncNo = static_cast<int16_t>(outcome.funcNo);
     // A run that evaluated nothing (every box empty, or the first sample
     // failing) leaves the last sample of an earlier run where it was.
@@ -254,15 +272,20 @@ void Sample4::plotRoutine() {
         PlotDone = true;
         shownView_ = ViewMapping{settings.width, settings.height, settings.mag,
                                  settings.offX,  settings.offY,   settings.xScale};
+        shownSettings_ = settings;
         updateReadout();
         return;
     case PlotOutcome::Status::EngineFailed:
         if (quiet)
             markBox(editcalc[static_cast<std::size_t>(outcome.funcNo)],
                     ErrorMessage(outcome.funcNo, outcome.code));
-        else
+        else if (!offerRemedy(outcome.funcNo, outcome.code))
             ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);
         break;
+    case PlotOutcome::Status::Cancelled:
+        // What is done so far stays; a newer request runs next.
+        emit runCancelled();
+        return;
     case PlotOutcome::Status::EngineMissing:
         if (!quiet)
             ui::messageBox(this, engine_.failureText(), graphTitle);
@@ -310,7 +333,9 @@ void Sample4::YChk_Click() { Command1_Click(); }
 
 // ---- the origin drag --------------------------------------------------------
 
-void Sample4::Picture1_MouseDown(int button, int, double x, double y) {
+void Sample4::Picture1_MouseDown(int button, int shift, double x, double y) {
+    if (zoomBoxMouseDown(button, shift, x, y))
+        return;
     if (button != 1)
         return;
     Dragging = true;
@@ -321,6 +346,8 @@ void Sample4::Picture1_MouseDown(int button, int, double x, double y) {
 }
 
 void Sample4::Picture1_MouseMove(int buttons, int, double x, double y) {
+    if (zoomBoxMouseMove(x, y))
+        return;
     if (!Dragging || buttons != 1)
         return;
     const auto offset = [](int32_t base, int32_t start, double at) {
@@ -333,7 +360,11 @@ void Sample4::Picture1_MouseMove(int buttons, int, double x, double y) {
         Command1_Click();
 }
 
-void Sample4::Picture1_MouseUp(int, int, double, double) { Dragging = false; }
+void Sample4::Picture1_MouseUp(int, int, double x, double y) {
+    if (zoomBoxMouseUp(x, y))
+        return;
+    Dragging = false;
+}
 
 void Sample4::Command2_Click() {
     // Without a browser the user still gets the address, to copy.

@@ -7,15 +7,19 @@
 #include "plotter/engine_binding.h"
 #include "plotter/plot_settings.h"
 #include "plotter/run_gate.h"
+#include "plotter/surface_overlay.h"
 #include "plotter/view_mapping.h"
 #include "quorvex_build_info.h"
 
+#include <QElapsedTimer>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QCheckBox;
@@ -33,6 +37,7 @@ class UpDown;
 
 namespace plotter {
 
+class ParameterWindow;
 class SurfaceOverlay;
 
 // The maker's page that "最新版を確認" opens: the build's QV_HOMEPAGE_URL.
@@ -160,6 +165,52 @@ private:
     QAction *CopyPicture = nullptr;
     QAction *SavePicture = nullptr;
     QAction *SkipUndefined = nullptr;
+
+    // Exploring a family of curves: the parameters, the trace, the grid and
+    // the vertical scale, the legend, the way home, the box zoom, the remedy
+    // offered by an error box, the remembered preferences and long runs that
+    // leave the window answering.
+public:
+    // How long a run goes in one piece before it starts to let events
+    // through, and how often it does so then, in milliseconds.
+    int runPatience = 100;
+    int runSlice = 10;
+    void ResetView_Click();
+
+signals:
+    // A run ended early because a newer request, Esc or closing the window stopped it.
+    void runCancelled();
+
+private:
+    void createExploration();
+    void readExplorationSettings(PlotSettings &settings) const;
+    void expressionsChanged();
+    void parametersChanged();
+    void loadPreferences();
+    void savePreferences() const;
+    bool offerRemedy(int funcNo, int32_t code);
+    bool runPace(double done);
+    std::vector<TraceRow> traceRows(QPointF pixel) const;
+    bool Picture1_ExploreKey(int key, Qt::KeyboardModifiers modifiers);
+    bool zoomBoxMouseDown(int button, int shift, double x, double y);
+    bool zoomBoxMouseMove(double x, double y);
+    bool zoomBoxMouseUp(double x, double y);
+    void cancelZoomBox();
+    void zoomToBox(const QRectF &box);
+
+    ParameterWindow *Parameters = nullptr;
+    QAction *ShowGrid = nullptr;
+    QAction *VerticalScale = nullptr;
+    QAction *ShowLegend = nullptr;
+    QAction *ResetView = nullptr;
+    // What the picture on the surface was drawn from, for the trace.
+    std::optional<PlotSettings> shownSettings_;
+    std::optional<QPointF> zoomBoxStart_;
+    QElapsedTimer runClock_;
+    int heldRedraws_ = 0;  // while above 0, redraw requests wait for its end
+    bool redrawHeld_ = false;
+    qint64 lastSlice_ = 0;
+    bool cancelRun_ = false;
 };
 
 }  // namespace plotter

@@ -7,8 +7,12 @@
 
 #include "plotter/view_mapping.h"
 
+#include <QColor>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
+#include <optional>
+#include <vector>
 
 namespace plotter {
 
@@ -16,6 +20,18 @@ namespace plotter {
 // the pointer, each with the decimals that tell neighbouring pixels apart on
 // its axis.
 QString readoutText(const ViewMapping &view, QPointF pixel);
+
+// A curve's line of the trace: "関数1: 1.23", with the readout's decimals,
+// or "関数1: —" where the curve has no value.
+QString traceText(int funcNo, std::optional<double> value, int decimals);
+
+// One curve's line under the readout ("関数1: 1.23" in the curve's colour)
+// and its dot on the curve at the pointer's column, when it has a value there.
+struct TraceRow {
+    QString text;
+    QColor color;
+    std::optional<QPointF> dot;  // in the surface's pixels
+};
 
 class SurfaceOverlay : public QWidget {
     Q_OBJECT
@@ -25,6 +41,18 @@ public:
     void showReadout(const QString &text);
     void hideReadout();
     QString readout() const;  // empty while hidden
+    // The curves' lines under the readout, shown with it.
+    void showTrace(std::vector<TraceRow> rows);
+    const std::vector<TraceRow> &trace() const { return trace_; }
+    // The rectangle of a box zoom being dragged, in the surface's pixels.
+    void showZoomBox(const QRectF &box);
+    void hideZoomBox();
+    std::optional<QRectF> zoomBox() const { return zoomBox_; }
+    // The thin bar along the bottom edge while a long run goes on (0 to 1 done).
+    void showProgress(double done);
+    void hideProgress();
+    std::optional<double> progress() const { return progress_; }
+    static constexpr int progressHeight = 3;
     // Where the readout box stands, in the surface's pixels; empty while hidden.
     QRect readoutRect() const;
 
@@ -34,6 +62,9 @@ protected:
 
 private:
     QString readout_;
+    std::vector<TraceRow> trace_;
+    std::optional<QRectF> zoomBox_;
+    std::optional<double> progress_;
 };
 
 }  // namespace plotter

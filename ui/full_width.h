@@ -11,4 +11,12 @@ namespace ui {
 
 QString foldFullWidth(const QString &text);
 
+// The signs of typeset mathematics, as pasted from a document or typed with a
+// symbol palette, in the engine's spelling: the minus, hyphen and en dash as
+// "-"; the multiplication sign and the middle and dot operators as "*"; the
+// division sign and slash as "/"; pi as "pi"; superscript two and three as
+// "^2" and "^3"; no-break and thin spaces as spaces. Nothing is inserted
+// between a number and what follows it.
+QString foldMathSymbols(const QString &text);
+
 }  // namespace ui

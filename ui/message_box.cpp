@@ -2,6 +2,7 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace ui {
 
@@ -21,25 +22,39 @@ QMessageBox::Icon boxIcon(MessageIcon icon) {
     return QMessageBox::NoIcon;
 }
 
+// Shows the box over the window it speaks for and waits for its answer.
+void runBox(QMessageBox &box, QWidget *parent, const Message &message) {
+    box.setObjectName("messageBox");
+    box.setWindowModality(Qt::ApplicationModal);
+    if (message.selectable)
+        box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    // Over the window it speaks for: left to itself, a window manager
+    // may put a box in the middle of the screen.
+    if (parent && parent->window()->isVisible()) {
+        box.adjustSize();
+        const QRect window = parent->window()->frameGeometry();
+        QRect frame = box.frameGeometry();
+        frame.moveCenter(window.center());
+        box.move(frame.topLeft());
+    }
+    box.exec();
+}
+
 class ModalBoxes : public MessageSink {
 public:
     void show(QWidget *parent, const Message &message) override {
         QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::Ok,
                         parent);
-        box.setObjectName("messageBox");
-        box.setWindowModality(Qt::ApplicationModal);
-        if (message.selectable)
-            box.setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        // Over the window it speaks for: left to itself, a window manager
-        // may put a box in the middle of the screen.
-        if (parent && parent->window()->isVisible()) {
-            box.adjustSize();
-            const QRect window = parent->window()->frameGeometry();
-            QRect frame = box.frameGeometry();
-            frame.moveCenter(window.center());
-            box.move(frame.topLeft());
-        }
-        box.exec();
+        runBox(box, parent, message);
+    }
+    bool ask(QWidget *parent, const Message &message, const QString &choice) override {
+        QMessageBox box(boxIcon(message.icon), message.title, message.text, QMessageBox::Ok,
+                        parent);
+        QPushButton *second = box.addButton(choice, QMessageBox::AcceptRole);
+        second->setObjectName("choiceButton");
+        box.setDefaultButton(QMessageBox::Ok);
+        runBox(box, parent, message);
+        return box.clickedButton() == second;
     }
 };
 
@@ -52,6 +67,11 @@ void messageBox(QWidget *parent, const QString &text, const QString &title, Mess
     currentSink->show(parent, Message{text, title, icon});
 }
 
+bool messageBoxWithChoice(QWidget *parent, const QString &text, const QString &title,
+                          const QString &choice, MessageIcon icon) {
+    return currentSink->ask(parent, Message{text, title, icon}, choice);
+}
+
 void selectableMessageBox(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon) {
     currentSink->show(parent, Message{text, title, icon, true});
@@ -61,6 +81,16 @@ CapturedMessages::CapturedMessages() : previous_(currentSink) { currentSink = th
 
 CapturedMessages::~CapturedMessages() { currentSink = previous_; }
 
-void CapturedMessages::show(QWidget *, const Message &message) { messages.push_back(message); }
+void CapturedMessages::show(QWidget *, const Message &message) {
+    messages.push_back(message);
+    choices.resize(messages.size());
+}
+
+bool CapturedMessages::ask(QWidget *parent, const Message &message, const QString &choice) {
+    show(parent, message);
+    choices.resize(messages.size());
+    choices.back() = choice;
+    return takeChoice;
+}
 
 }  // namespace ui

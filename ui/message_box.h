@@ -23,6 +23,9 @@ class MessageSink {
 public:
     virtual ~MessageSink() = default;
     virtual void show(QWidget *parent, const Message &message) = 0;
+    // A box with OK and a second button captioned `choice`; true when the
+    // second one was pressed.
+    virtual bool ask(QWidget *parent, const Message &message, const QString &choice) = 0;
 };
 
 // Shows a modal box through the current sink (a QMessageBox unless a test
@@ -33,13 +36,23 @@ void messageBox(QWidget *parent, const QString &text, const QString &title,
 void selectableMessageBox(QWidget *parent, const QString &text, const QString &title,
                           MessageIcon icon = MessageIcon::Information);
 
+// The same box with a second button beside OK (a caption with "&" marks its
+// accelerator); true when that button was pressed.
+bool messageBoxWithChoice(QWidget *parent, const QString &text, const QString &title,
+                          const QString &choice, MessageIcon icon = MessageIcon::Error);
+
 // Installs a sink for the current scope; the previous one comes back on destruction.
 class CapturedMessages : public MessageSink {
 public:
     CapturedMessages();
     ~CapturedMessages() override;
     void show(QWidget *parent, const Message &message) override;
+    // Records the message through show() and the choice offered, and answers
+    // with takeChoice.
+    bool ask(QWidget *parent, const Message &message, const QString &choice) override;
     std::vector<Message> messages;
+    std::vector<QString> choices;  // one per message; empty for a box with OK alone
+    bool takeChoice = false;
 
 private:
     MessageSink *previous_;

@@ -565,6 +565,19 @@ void Surface::print(const QString &text) {
     }
 }
 
+void Surface::fillBox(double x1, double y1, double x2, double y2, const QColor &color) {
+    QPainter *p = painter();
+    record(DrawOp::Fill, {x1, y1}, {x2, y2}, {}, color);
+    if (d->mappedSize.isEmpty())
+        return;
+    const QRectF bounds = clipBounds();
+    const QRectF box = QRectF(mapped(x1, y1), mapped(x2, y2)).normalized().intersected(bounds);
+    if (!box.isValid())
+        return;  // also NaN corners
+    p->fillRect(box, color);
+    changed();
+}
+
 void Surface::refresh() {
     QPainter *p = painter();
     d->lastDot.reset();

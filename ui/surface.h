@@ -42,9 +42,9 @@ inline constexpr int widestPen = 100;
 // exact coordinates and label texts. Points are in the units the program used
 // (user) and in logical pixels (px).
 struct DrawOp {
-    enum Kind { Cls, Line, PSet, Print, Refresh };
+    enum Kind { Cls, Line, PSet, Print, Refresh, Fill };
     Kind kind;
-    QPointF from, to;      // user units; PSet and Print use `from` only
+    QPointF from, to;      // user units; PSet and Print use `from` only, Fill both corners
     QPointF fromPx, toPx;  // logical pixels
     QString text;          // Print
     QColor color;
@@ -117,6 +117,8 @@ public:
     void pset(double x, double y);  // a dot of pen width; position to it
     void pset(double x, double y, const QColor &color);
     void print(const QString &text);  // top-left at the position, then next line
+    // A filled rectangle between two corners, without an outline.
+    void fillBox(double x1, double y1, double x2, double y2, const QColor &color);
 
     // Non-persistent drawing: erases the picture (line objects stay) and repaints at once.
     void refresh();

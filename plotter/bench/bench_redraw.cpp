@@ -3,6 +3,7 @@
 // the whole plot routine, its engine calls alone, and the window's redraw
 // with its field checks; and the heaviest labelling a user can ask for, on a
 // 1600 x 1200 surface. Run from the program folder, where libQuorvex35.so is.
+#include "plotter/parameter_window.h"
 #include "plotter/plot_routine.h"
 #include "plotter/plotter_window.h"
 #include "plotter/settings_readers.h"
@@ -10,7 +11,12 @@
 #include "ui/surface.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QSlider>
+#include <QTimer>
 #include <benchmark/benchmark.h>
+#include <chrono>
 
 namespace {
 
@@ -129,6 +135,112 @@ void BM_WindowRedraw(benchmark::State &state) {
 BENCHMARK(BM_WindowRedraw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+// One redraw of a family with a register changed since the last one: what a
+// slider move costs before it is on the screen.
+void BM_RegisterRedraw(benchmark::State &state) {
+    ui::Surface surface;
+    surface.resize(width, height);
+    plotter::PlotSettings settings;
+    settings.width = width;
+    settings.height = height;
+    settings.expressions = {"[A]*sin([B]*x)+[C]", "", "", ""};
+    settings.registers[0] = 1;
+    settings.registers[1] = 1;
+    settings.registers[2] = 0;
+    int step = 0;
+    for (auto _ : state) {
+        settings.registers[1] = 0.5 + 0.01 * (step++ % 100);
+        surface.cls();
+        const auto outcome = plotter::plotExpressions(settings, surface, engine());
+        benchmark::DoNotOptimize(outcome);
+        benchmark::DoNotOptimize(surface.picture().constBits());
+    }
+}
+BENCHMARK(BM_RegisterRedraw)->Unit(benchmark::kMillisecond);
+
+// The same through the window: the slider of [B] moved one step, with the
+// window's field checks and its three other curves.
+void BM_SliderRedraw(benchmark::State &state) {
+    ui::CapturedMessages messages;
+    plotter::Sample4 window;
+    window.resize(width, height + 169);
+    window.show();
+    QCoreApplication::processEvents();
+    window.findChild<QLineEdit *>(QStringLiteral("editcalc0"))
+        ->setText(QStringLiteral("[A]*sin([B]*x)+[C]"));
+    window.Command1_Click();
+    auto *slider = window.findChild<QSlider *>(QStringLiteral("sliderB"));
+    if (!slider) {
+        state.SkipWithError("no slider for [B]");
+        return;
+    }
+    int step = 0;
+    for (auto _ : state) {
+        slider->setValue(500 + (step++ % 100));
+        benchmark::DoNotOptimize(window.PlotDone);
+    }
+    if (!window.PlotDone || !messages.messages.empty())
+        state.SkipWithError("the redraw failed");
+}
+BENCHMARK(BM_SliderRedraw)->Unit(benchmark::kMillisecond);
+
+// A sum of x about 100,000 characters long, some milliseconds per sample.
+QString slowText() {
+    const auto group = [](const QString &term) {
+        QStringList terms;
+        for (int i = 0; i < 25; ++i)
+            terms << term;
+        return QStringLiteral("(") + terms.join(u'+') + QStringLiteral(")");
+    };
+    const QString third = group(group(group(QStringLiteral("x"))));
+    return QStringList{third, third, third}.join(u'+');
+}
+
+// From the moment a change of an expression box is due during a slow run
+// (a timer 300 ms into it, which fires when the run next lets events
+// through) to the end of the run that change asked for: the wait for the
+// run's next slice, its cancellation and one redraw of "x". The counters
+// give the part after the timer fired and the redraw of "x" alone.
+void BM_CancelSlowRun(benchmark::State &state) {
+    ui::CapturedMessages messages;
+    plotter::Sample4 window;
+    window.resize(500, 400 + 169);
+    window.show();
+    QCoreApplication::processEvents();
+    auto *box = window.findChild<QLineEdit *>(QStringLiteral("editcalc0"));
+    for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
+        window.findChild<QLineEdit *>(QString::fromLatin1(name))->clear();
+    const QString slow = slowText();
+    constexpr qint64 due = 300'000'000;  // ns
+    QElapsedTimer clock;
+    double afterFiring = 0, redraw = 0, worst = 0;
+    for (auto _ : state) {
+        box->setText(slow);
+        qint64 fired = 0;
+        clock.start();
+        QTimer::singleShot(static_cast<int>(due / 1000000), Qt::PreciseTimer, &window, [&] {
+            fired = clock.nsecsElapsed();
+            box->setText(QStringLiteral("x"));
+        });
+        window.Command1_Click();
+        const qint64 ended = clock.nsecsElapsed();
+        const double seconds = static_cast<double>(ended - due) * 1e-9;
+        state.SetIterationTime(seconds);
+        worst = std::max(worst, seconds * 1e3);
+        afterFiring += static_cast<double>(ended - fired) * 1e-6;
+        clock.start();
+        window.Command1_Click();
+        redraw += static_cast<double>(clock.nsecsElapsed()) * 1e-6;
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["worst_ms"] = worst;
+    state.counters["after_firing_ms"] = afterFiring / runs;
+    state.counters["redraw_ms"] = redraw / runs;
+    if (!window.PlotDone || !messages.messages.empty())
+        state.SkipWithError("the run failed");
+}
+BENCHMARK(BM_CancelSlowRun)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -171,14 +171,21 @@ private slots:
         QCoreApplication::sendEvent(surface, &event);
         QVERIFY(menu->isVisible());
         const QList<QAction *> actions = menu->actions();
-        QCOMPARE(actions.size(), 4);
+        QCOMPARE(actions.size(), 9);
         QCOMPARE(actions[0]->text(), QStringLiteral("画像をコピー"));
         QCOMPARE(actions[0]->shortcut(), QKeySequence(QKeySequence::Copy));
         QCOMPARE(actions[1]->text(), QStringLiteral("画像を保存..."));
         QVERIFY(actions[2]->isSeparator());
-        QCOMPARE(actions[3]->text(), QStringLiteral("定義されない点を飛ばす"));
-        QVERIFY(actions[3]->isCheckable());
-        QVERIFY(!actions[3]->isChecked());  // at every start
+        const QStringList checkItems{"定義されない点を飛ばす", "格子を表示", "y軸の目盛り",
+                                     "凡例を表示"};
+        for (int i = 0; i < checkItems.size(); ++i) {
+            QCOMPARE(actions[3 + i]->text(), checkItems[i]);
+            QVERIFY(actions[3 + i]->isCheckable());
+            QVERIFY(!actions[3 + i]->isChecked());  // at every start without preferences
+        }
+        QVERIFY(actions[7]->isSeparator());
+        QCOMPARE(actions[8]->text(), QStringLiteral("表示を元に戻す"));
+        QCOMPARE(actions[8]->shortcut(), QKeySequence(Qt::Key_Home));
         menu->hide();
         // Opening the menu drew nothing and moved nothing.
         QCOMPARE(control<QLineEdit>(window, "editmx")->text(), QStringLiteral("0"));

@@ -150,7 +150,7 @@ private slots:
                                      << "関数1 -> 括弧に関するエラー";
         QTest::newRow("arguments") << "sin(x"
                                    << "関数1 -> 関数の引数に問題があります";
-        QTest::newRow("memory") << "[A]*x"
+        QTest::newRow("memory") << "[AB]*x"
                                 << "関数1 -> メモリ表現の誤り";
         QTest::newRow("exponent") << "x*1e-400"
                                   << "関数1 -> 指数部が不当です";

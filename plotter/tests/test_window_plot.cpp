@@ -96,8 +96,8 @@ private slots:
         QTest::newRow("syntax error after two good boxes")
             << QStringList{"2*x+1", "sin(x)", "2*"} << "関数3 -> 計算式に誤りがあります"
             << QList<QRgb>{red.rgb(), blue.rgb()};
-        QTest::newRow("memory registers are not passed")
-            << QStringList{"", "[A]+x"} << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
+        QTest::newRow("a register's name of two letters")
+            << QStringList{"", "[AB]+x"} << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
         QTest::newRow("unbalanced parenthesis")
             << QStringList{"", "", "", "(x"} << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
         QTest::newRow("text outside the engine's language")
