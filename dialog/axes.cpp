@@ -29,6 +29,7 @@ void JikuDraw(Form1 &form) {
 
     form.ValueLbl->setVisible(false);
     form.ValueLbl2->setVisible(false);
+    form.ValueLbl3->setVisible(false);
 
     setEnds(*form.Line1, 0, SW(), SH() / 2, SH() / 2);
     setEnds(*form.Line2, SW() / 2, SW() / 2, 0, SH());

@@ -28,6 +28,7 @@ Form1::Form1(QWidget *parent)
       // Design positions only: JikuDraw places every one of them before the first show.
       ZeroValue(addLabel(this, "ZeroValue", "0", 120, 1800, 255, 375)),
       ValueLbl2(addLabel(this, "ValueLbl2", "Value", 120, 1440, 855, 375)),
+      ValueLbl3(addLabel(this, "ValueLbl3", "Value", 120, 2160, 855, 375)),
       ValueLbl(addLabel(this, "ValueLbl", "Value", 120, 1080, 855, 375)),
       YLbl(addLabel(this, "YLbl", "y", 3000, 3840, 615, 375)),
       XLbl(addLabel(this, "XLbl", "x", 3840, 3840, 615, 375)),
@@ -49,6 +50,11 @@ void Form1::plotDot(float x, float y) {
         if (isVisible())
             repaint();
     }
+}
+
+void Form1::resizeEvent(QResizeEvent *event) {
+    ui::Surface::resizeEvent(event);
+    emit resized();
 }
 
 void Form1::closeEvent(QCloseEvent *event) {

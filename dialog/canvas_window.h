@@ -21,6 +21,7 @@ public:
 
     CanvasLabel *ZeroValue;
     CanvasLabel *ValueLbl2;
+    CanvasLabel *ValueLbl3;  // the second root of an even power, left of the y axis
     CanvasLabel *ValueLbl;
     CanvasLabel *YLbl;
     CanvasLabel *XLbl;
@@ -33,9 +34,11 @@ public:
 
 signals:
     void unloaded();
+    void resized();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     int dotsSinceRepaint_ = 0;

@@ -19,13 +19,14 @@ struct ControlLayout {
     const char *caption;
     int left, top, width, height;
     Face face;
-    int tab;  // -1 for controls that take no focus
+    int tab;  // place in the tab order (rows top to bottom, each left to right); -1: no focus
 };
 
 std::span<const ControlLayout> dialogControls();
 
 // Creates every control of the table on the window, in table order (so later
-// controls lie above earlier ones), and chains the tab order.
+// controls lie above earlier ones), chains the tab order, and has Return in
+// each coefficient box press its row's button.
 void buildDialogControls(QWidget *window);
 
 }  // namespace pelnor

@@ -35,7 +35,7 @@ struct DialogState {
     int16_t BairitsuY = 0;             // twips per unit of y
     std::optional<NumberText> Keisuu;  // coefficient, kept as the text of its box
     std::optional<NumberText> Zisuu;   // exponent of the degree-n function, as text
-    int16_t Teisuu = 0;                // constant term of the degree-n function
+    std::optional<NumberText> Teisuu;  // constant term of the degree-n function, as text
 };
 
 inline double number(const std::optional<double> &value) { return value.value_or(0.0); }

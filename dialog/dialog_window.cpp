@@ -13,6 +13,7 @@
 #include <QCloseEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace pelnor {
 
@@ -40,8 +41,43 @@ void Dialog::wireHandlers() {
     };
     for (const auto &[name, handler] : handlers) {
         auto *button = findChild<QPushButton *>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, handler);
+        connect(button, &QPushButton::clicked, this, [this, handler = handler] { press(handler); });
     }
+    // A resized canvas shows the last curve again, with its axes centred, once
+    // a burst of resize events has passed.
+    connect(&form1_, &Form1::resized, this, [this] {
+        if (redrawPending_)
+            return;
+        redrawPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            redrawPending_ = false;
+            redrawLastPress();
+        });
+    });
+}
+
+void Dialog::press(Handler handler) {
+    lastPress_ = handler;
+    lastTexts_.clear();
+    for (const QLineEdit *edit : findChildren<QLineEdit *>())
+        lastTexts_.insert(edit->objectName(), edit->text());
+    (this->*handler)();
+}
+
+void Dialog::redrawLastPress() {
+    if (!lastPress_) {
+        Form_Load();
+        return;
+    }
+    replaying_ = true;
+    (this->*lastPress_)();
+    replaying_ = false;
+}
+
+QString Dialog::text(const char *name) const {
+    if (replaying_)
+        return lastTexts_.value(QString::fromLatin1(name));
+    return box(name)->text();
 }
 
 void Dialog::Form_Load() {
@@ -60,7 +96,7 @@ QLineEdit *Dialog::box(const char *name) const {
 }
 
 void Dialog::GetBairitsu() {
-    pelnor::GetBairitsu(state_, box("BairitsuXTxt")->text(), box("BairitsuYTxt")->text());
+    pelnor::GetBairitsu(state_, text("BairitsuXTxt"), text("BairitsuYTxt"));
 }
 
 double Dialog::SW() const { return ui::toSingle(form1_.scaleWidth()); }

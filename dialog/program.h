@@ -18,6 +18,13 @@ public:
     Form1 &form1() { return form1_; }
     Dialog &dialog() { return dialog_; }
 
+    // Both windows on the screen's available area, each reduced where it is
+    // larger than that, and side by side where the area is wide enough.
+    void arrangeWindows();
+    // Moves the tool window off the canvas's axes and arrowheads, where it
+    // covers them and a place on the screen is free of them.
+    void keepDialogOffAxes();
+
 private:
     Form1 form1_;
     Dialog dialog_;

@@ -4,7 +4,9 @@
 #include "ui/conversions.h"
 #include "ui/surface.h"
 
+#include <QRectF>
 #include <QString>
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <vector>
@@ -54,13 +56,77 @@ void setFrame(ui::Surface &picture, const Preset &preset, Halves &halves) {
     }
 }
 
+// A label that would be printed over one printed before it moves aside: along
+// the row, on the side it stands of that one (a label left of it goes left),
+// else up or down on the side it stands, else the other way; never further
+// out of the picture than it was. The others keep their places. "２π" at 6
+// meets "x" at 6.5 at the right end, the arrowhead ">" meets "x" in the tall
+// frame of "tan", and the caret meets "y" at the top of the y axis.
+// Rectangles are the labels' ink, so glyphs that merely stand close keep
+// their places.
+constexpr double gap = 1.0;  // pixels between a moved label and the one in its way
+
+struct Printed {
+    QRectF ink;
+    double x;  // where it was asked for, in user units
+};
+
+QPointF clearPlace(const ui::Surface &picture, QRectF rect, double x,
+                   const std::vector<Printed> &printed) {
+    const QRectF frame(0, 0, picture.width(), picture.height());
+    const auto outside = [&](const QRectF &r) {
+        return std::max(0.0, frame.left() - r.left()) + std::max(0.0, r.right() - frame.right()) +
+               std::max(0.0, frame.top() - r.top()) + std::max(0.0, r.bottom() - frame.bottom());
+    };
+    for (std::size_t tries = 0; tries <= printed.size(); ++tries) {
+        const auto hit = std::find_if(printed.begin(), printed.end(), [&](const Printed &other) {
+            return other.ink.intersects(rect);
+        });
+        if (hit == printed.end())
+            break;
+        const QRectF &other = hit->ink;
+        QRectF left = rect, right = rect, up = rect, down = rect;
+        // A pixel apart, which the single-precision position keeps apart too.
+        left.moveRight(other.left() - gap);
+        right.moveLeft(other.right() + gap);
+        up.moveBottom(other.top() - gap);
+        down.moveTop(other.bottom() + gap);
+        const bool leftward = x < hit->x || (x == hit->x && rect.center().x() < other.center().x());
+        const bool upward = rect.center().y() < other.center().y();
+        const QRectF choices[] = {leftward ? left : right, upward ? up : down,
+                                  leftward ? right : left, upward ? down : up};
+        const double limit = outside(rect);
+        const auto fits = std::find_if(std::begin(choices), std::end(choices),
+                                       [&](const QRectF &r) { return outside(r) <= limit; });
+        if (fits == std::end(choices))
+            break;
+        rect = *fits;
+    }
+    return rect.topLeft();
+}
+
 void printLabels(ui::Surface &picture, const std::vector<Label> &labels) {
-    // Drawing positions are single precision on the platform: every
-    // coordinate goes through a float on its way to the picture.
+    std::vector<Printed> printed;
     for (const Label &label : labels) {
-        picture.setCurrentX(ui::toSingle(label.x));
-        picture.setCurrentY(ui::toSingle(label.y));
-        picture.print(QString::fromUtf8(label.text));
+        // Drawing positions are single precision on the platform: every
+        // coordinate goes through a float on its way to the picture.
+        const QString text = QString::fromUtf8(label.text);
+        const double x = ui::toSingle(label.x), y = ui::toSingle(label.y);
+        const QPointF at = picture.toPixels(x, y);
+        // The ink less the half pixel of smoothing at its edges: glyphs that
+        // only touch there (the letter "x" and the arrowhead ">") are clear.
+        const QRectF ink = picture.textInk(text).translated(at).adjusted(0.5, 0.5, -0.5, -0.5);
+        const QPointF place = clearPlace(picture, ink, x, printed);
+        if (place == ink.topLeft()) {
+            picture.setCurrentX(x);
+            picture.setCurrentY(y);
+        } else {
+            const QPointF moved = picture.fromPixels(at + (place - ink.topLeft()));
+            picture.setCurrentX(ui::toSingle(moved.x()));
+            picture.setCurrentY(ui::toSingle(moved.y()));
+        }
+        printed.push_back({QRectF(place, ink.size()), x});
+        picture.print(text);
     }
 }
 

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QStatusBar>
 #include <array>
 
 namespace gallery {
@@ -76,6 +77,16 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     layout->addWidget(Picture1);
     tabOrder[pictureTab] = Picture1;
 
+    // The status line below the picture tells a newcomer what to do, until
+    // the first press.
+    auto *status = new QStatusBar(this);
+    status->setObjectName("StatusBar");
+    status->setSizeGripEnabled(false);
+    status->showMessage(QStringLiteral("ボタンを押すとグラフが表示されます"));
+    const int statusTop = ui::twipsToPixelsRounded(7290);
+    status->setGeometry(0, statusTop, width(), status->sizeHint().height());
+    StatusBar = status;
+
     ui::fitCaptions(this);
     ui::clickButtonsOnReturn(this);
 
@@ -84,16 +95,20 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     tabOrder.front()->setFocus();
 
     Form_Load();
+    // Its content's size, fixed: there is nothing a larger window would show.
+    setFixedSize(width(), statusTop + status->height());
 }
 
 void Form1::Form_Load() {
     Picture1->setFontSize(20);
     Picture1->setDrawWidth(5);
+    Picture1->setRoundJoins(true);
 }
 
 // The handlers have no error trapping of their own: a run-time failure ends
 // the drawing where it is, and the program goes on.
 void Form1::draw(PresetId id) {
+    StatusBar->clearMessage();
     ui::leaveOnFailure([&] { drawPreset(*Picture1, preset(id), halves_); });
 }
 

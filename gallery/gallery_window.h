@@ -8,6 +8,7 @@
 #include <QWidget>
 
 class QPushButton;
+class QStatusBar;
 
 namespace ui {
 class Surface;
@@ -39,6 +40,7 @@ private:
     void draw(PresetId id);
 
     ui::Surface *Picture1 = nullptr;
+    QStatusBar *StatusBar = nullptr;
     Halves halves_;
 };
 

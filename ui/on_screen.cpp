@@ -66,6 +66,24 @@ QRect fittedFrame(const QRect &frame, const QRect &area) {
     return fitted;
 }
 
+QRect availableArea(const QWidget *window) {
+    const QScreen *screen = screenOf(window);
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void reduceToFit(QWidget *window, QSize limit) {
+    const QSize frame = window->frameGeometry().size();
+    const QSize margins = frame - window->size();
+    const QSize fitted = frame.boundedTo(limit) - margins;
+    if (fitted == window->size() || fitted.width() <= 0 || fitted.height() <= 0)
+        return;
+    const bool fixed = window->minimumSize() == window->maximumSize();
+    if (fixed)
+        window->setFixedSize(fitted);
+    else
+        window->resize(fitted);
+}
+
 void keepOnScreen(QWidget *window) {
     moveOnScreen(window);
     const bool waiting =

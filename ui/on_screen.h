@@ -18,6 +18,15 @@ namespace ui {
 // the area.
 QRect fittedFrame(const QRect &frame, const QRect &area);
 
+// The available area of the window's screen; empty when there is no screen.
+QRect availableArea(const QWidget *window);
+
+// Reduces a window whose frame is larger than `limit` to that size, keeping
+// its top-left corner; a window of fixed size keeps the reduced size fixed.
+// Where a window is larger than its screen, moving alone leaves part of it
+// out of reach.
+void reduceToFit(QWidget *window, QSize limit);
+
 // Moves the window onto its screen's available area now, with the frame it
 // has (none before it is first shown), and once more when it is first shown,
 // with its real frame.

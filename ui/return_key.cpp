@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/return_key.h"
 
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace ui {
@@ -11,6 +12,13 @@ void clickButtonsOnReturn(QWidget *window) {
     // the focused button being drawn as the default one.
     for (QPushButton *button : window->findChildren<QPushButton *>())
         button->setAutoDefault(true);
+}
+
+void clickOnReturn(QLineEdit *box, QAbstractButton *button) {
+    if (!box || !button)
+        return;
+    // returnPressed comes for the keypad's Enter too.
+    QObject::connect(box, &QLineEdit::returnPressed, button, &QAbstractButton::click);
 }
 
 }  // namespace ui

@@ -5,11 +5,17 @@
 // button; the programs' windows are not dialogs.
 #pragma once
 
+class QAbstractButton;
+class QLineEdit;
 class QWidget;
 
 namespace ui {
 
 // For every push button of the window that exists when it is called.
 void clickButtonsOnReturn(QWidget *window);
+
+// Return or Enter in the box clicks the button, as it does in a box whose
+// value one button uses. Either may be null: then nothing is wired.
+void clickOnReturn(QLineEdit *box, QAbstractButton *button);
 
 }  // namespace ui

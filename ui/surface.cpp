@@ -84,6 +84,7 @@ struct Surface::State {
         QRgb value;
     };
     std::optional<Dot> lastDot;
+    bool roundJoins = false;
 
     // The pen and font last handed to the painter, so that a run of segments
     // in one colour costs no painter state changes.
@@ -205,6 +206,9 @@ void Surface::usePen(QPainter *p, const QColor &color) {
         pen.setCapStyle(Qt::FlatCap);
     } else if (d->penWidth == 1) {
         pen.setCapStyle(Qt::SquareCap);  // a segment covers both of its end pixels
+    } else if (d->roundJoins) {
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
     } else {
         // Round ends come from dots drawn at the ends (see line()): the
         // painter's own round caps cost six times as much, and a plot redraws
@@ -495,7 +499,7 @@ void Surface::line(double x1, double y1, double x2, double y2, const QColor &col
         d->lastDot.reset();
     usePen(p, color);
     p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
-    if (d->penWidth > 1) {
+    if (d->penWidth > 1 && !d->roundJoins) {
         // A segment that continues the last one (to within rounding) shares its
         // end dot; only a fresh start needs its own.
         const QPointF start = visible->p1();
@@ -576,6 +580,18 @@ void Surface::fillBox(double x1, double y1, double x2, double y2, const QColor &
         return;  // also NaN corners
     p->fillRect(box, color);
     changed();
+}
+
+QRectF Surface::textInk(const QString &text) const {
+    const QFont font = d->fontSet ? d->font : this->font();
+    ensurePicture();
+    const QFontMetricsF metrics(font, &d->image);
+    return metrics.tightBoundingRect(text).translated(0, metrics.ascent());
+}
+
+void Surface::setRoundJoins(bool on) {
+    d->roundJoins = on;
+    d->painterWidth = 0;  // the next segment sets up its pen afresh
 }
 
 void Surface::refresh() {

@@ -119,6 +119,13 @@ public:
     void print(const QString &text);  // top-left at the position, then next line
     // A filled rectangle between two corners, without an outline.
     void fillBox(double x1, double y1, double x2, double y2, const QColor &color);
+    // Where the ink of a one-line text printed now lies, in logical pixels,
+    // from the top-left corner print() puts at the position.
+    QRectF textInk(const QString &text) const;
+    // Wide segments joined and ended round by the pen itself, so that a
+    // polyline of short segments shows no spur at its joints. Slower than the
+    // end dots a wide segment otherwise gets; for pictures drawn once a press.
+    void setRoundJoins(bool on);
 
     // Non-persistent drawing: erases the picture (line objects stay) and repaints at once.
     void refresh();

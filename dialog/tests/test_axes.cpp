@@ -6,6 +6,7 @@
 
 #include "ui/twips.h"
 
+#include <QLineEdit>
 #include <QTest>
 #include <array>
 #include <cmath>
@@ -116,23 +117,39 @@ private slots:
         QVERIFY(std::abs(crossings[1] - ui::twipsToPixels(4447.5)) <= 1.5);
     }
 
-    void aResizeIsFollowedAtTheNextPressOnly() {
+    // The last press is drawn again at the new size, with the texts it read:
+    // a coefficient typed since then waits for the next press.
+    void aResizeRedrawsTheLastPress() {
         pelnor::Form1 &form = session->form1();
+        session->type(QStringLiteral("LogTxt"), QStringLiteral("2"));
+        session->press(QStringLiteral("LogBtn"));
+        session->type(QStringLiteral("LogTxt"), QStringLiteral("5"));
+        form.clearOps();
         ui::sizeClientTwips(&form, 6000, 4500);
-        QTRY_COMPARE(form.scaleWidth(), 6000.0);
-        QCOMPARE(endsOf(*form.Line1), (Ends{0, 4132.5, 8895, 4132.5}));
-
-        session->press(QStringLiteral("SinBtn"));
-        QCOMPARE(endsOf(*form.Line1), (Ends{0, 2250, 6000, 2250}));
+        QTRY_COMPARE(endsOf(*form.Line1), (Ends{0, 2250, 6000, 2250}));
         QCOMPARE(endsOf(*form.Line2), (Ends{3000, 0, 3000, 4500}));
         QCOMPARE(endsOf(*form.Line3), (Ends{6000, 2250, 5800, 2450}));
         QCOMPARE(session->label(QStringLiteral("XLbl"))->left(), 5600.0f);
         QCOMPARE(session->label(QStringLiteral("ZeroValue"))->top(), 2250.0f);
-        // The curve spans the new width: offsets -3000 to 3000.
+        // log 2x over the new right half: offsets 0 to 3000 (0 fails).
         const std::vector<QPointF> dots = session->dots();
-        QCOMPARE(dots.size(), std::size_t(6001));
-        QCOMPARE(dots.front(), QPointF(0, float(2250 - std::sin(-3.0) * 1000)));
+        QCOMPARE(dots.size(), std::size_t(3000));
+        QCOMPARE(dots.front(), QPointF(3001, float(2250 - std::log(2 * 0.001) * 1000)));
         QCOMPARE(dots.back().x(), 6000.0);
+        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("0.5"));
+        QCOMPARE(label->left(), 3500.0f);
+        QCOMPARE(session->inkedPixels().empty(), false);
+        QCOMPARE(session->box(QStringLiteral("LogTxt"))->text(), QStringLiteral("5"));
+    }
+
+    void aResizeBeforeAnyPressCentresTheAxes() {
+        pelnor::Form1 &form = session->form1();
+        ui::sizeClientTwips(&form, 6000, 4500);
+        QTRY_COMPARE(endsOf(*form.Line2), (Ends{3000, 0, 3000, 4500}));
+        QCOMPARE(session->label(QStringLiteral("ZeroValue"))->left(), 3000.0f);
+        QVERIFY(session->dots().empty());
     }
 
     void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross_data() {

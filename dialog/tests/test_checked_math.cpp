@@ -8,6 +8,9 @@
 #include <QTest>
 #include <cmath>
 #include <functional>
+#include <vector>
+
+Q_DECLARE_METATYPE(std::vector<double>)
 
 using namespace pelnor;
 
@@ -80,47 +83,78 @@ private slots:
         }
     }
 
-    void degreeFunctionRoot_data() {
+    void degreeFunctionRoots_data() {
         QTest::addColumn<double>("a");
         QTest::addColumn<double>("n");
-        QTest::addColumn<int>("b");
-        QTest::addColumn<bool>("exists");
-        QTest::addColumn<double>("root");
-        QTest::newRow("x + 1") << 1.0 << 1.0 << 1 << true << -1.0;
-        QTest::newRow("x - 0") << 1.0 << 2.0 << 0 << true << 0.0;
-        QTest::newRow("-x^2 + 0") << -1.0 << 2.0 << 0 << true << 0.0;
-        QTest::newRow("x^2 - 4") << 1.0 << 2.0 << -4 << true << 2.0;
-        QTest::newRow("x^2 + 4") << 1.0 << 2.0 << 4 << false << 0.0;
-        QTest::newRow("x^3 + 8") << 1.0 << 3.0 << 8 << true << -2.0;
-        QTest::newRow("x^4 + 16") << 1.0 << 4.0 << 16 << false << 0.0;
-        QTest::newRow("2x^2 - 32") << 2.0 << 2.0 << -32 << true << 4.0;
-        QTest::newRow("x^0.5 - 3") << 1.0 << 0.5 << -3 << true << 9.0;
-        QTest::newRow("x^0.5 + 3") << 1.0 << 0.5 << 3 << false << 0.0;
-        QTest::newRow("x^-1 + 2") << 1.0 << -1.0 << 2 << true << -0.5;
-        QTest::newRow("x^-2 - 4") << 1.0 << -2.0 << -4 << true << 0.5;
-        QTest::newRow("x^-1 + 0") << 1.0 << -1.0 << 0 << false << 0.0;
-        QTest::newRow("a = 0") << 0.0 << 1.0 << 1 << false << 0.0;
-        QTest::newRow("n = 0") << 1.0 << 0.0 << -1 << false << 0.0;
-        QTest::newRow("x + 32767") << 1.0 << 1.0 << 32767 << true << -32767.0;
-        QTest::newRow("1e-320 x - 1") << 1e-320 << 1.0 << -1 << false << 0.0;
-        QTest::newRow("x^1e-300 - 2") << 1.0 << 1e-300 << -2 << false << 0.0;
+        QTest::addColumn<double>("b");
+        QTest::addColumn<std::vector<double>>("roots");
+        using R = std::vector<double>;
+        QTest::newRow("x + 1") << 1.0 << 1.0 << 1.0 << R{-1};
+        QTest::newRow("x - 0") << 1.0 << 2.0 << 0.0 << R{0};
+        QTest::newRow("-x^2 + 0") << -1.0 << 2.0 << 0.0 << R{0};
+        QTest::newRow("x^2 - 4, both roots") << 1.0 << 2.0 << -4.0 << R{2, -2};
+        QTest::newRow("x^2 - 1, both roots") << 1.0 << 2.0 << -1.0 << R{1, -1};
+        QTest::newRow("0.5x^2 - 2, both roots") << 0.5 << 2.0 << -2.0 << R{2, -2};
+        QTest::newRow("x^2 + 4") << 1.0 << 2.0 << 4.0 << R{};
+        QTest::newRow("x^3 + 8") << 1.0 << 3.0 << 8.0 << R{-2};
+        QTest::newRow("x^3 - 8, one root") << 1.0 << 3.0 << -8.0 << R{2};
+        QTest::newRow("x^4 + 16") << 1.0 << 4.0 << 16.0 << R{};
+        QTest::newRow("x^4 - 16, both roots") << 1.0 << 4.0 << -16.0 << R{2, -2};
+        QTest::newRow("2x^2 - 32") << 2.0 << 2.0 << -32.0 << R{4, -4};
+        QTest::newRow("x^0.5 - 3, right only") << 1.0 << 0.5 << -3.0 << R{9};
+        QTest::newRow("x^0.5 + 3") << 1.0 << 0.5 << 3.0 << R{};
+        QTest::newRow("x^-1 + 2") << 1.0 << -1.0 << 2.0 << R{-0.5};
+        QTest::newRow("x^-2 - 4, both roots") << 1.0 << -2.0 << -4.0 << R{0.5, -0.5};
+        QTest::newRow("x^-1 + 0") << 1.0 << -1.0 << 0.0 << R{};
+        QTest::newRow("a = 0") << 0.0 << 1.0 << 1.0 << R{};
+        QTest::newRow("n = 0") << 1.0 << 0.0 << -1.0 << R{};
+        QTest::newRow("x + 2.5, a real b") << 1.0 << 1.0 << 2.5 << R{-2.5};
+        QTest::newRow("x + 32767") << 1.0 << 1.0 << 32767.0 << R{-32767};
+        QTest::newRow("1e-320 x - 1") << 1e-320 << 1.0 << -1.0 << R{};
+        QTest::newRow("x^1e-300 - 2") << 1.0 << 1e-300 << -2.0 << R{};
     }
 
-    void degreeFunctionRoot() {
+    void degreeFunctionRoots() {
         QFETCH(double, a);
         QFETCH(double, n);
-        QFETCH(int, b);
+        QFETCH(double, b);
+        QFETCH(std::vector<double>, roots);
+        const std::vector<double> found = pelnor::degreeFunctionRoots(a, n, b);
+        QCOMPARE(found.size(), roots.size());
+        for (std::size_t i = 0; i < found.size(); ++i) {
+            QVERIFY2(std::abs(found[i] - roots[i]) <= 1e-12 * std::max(1.0, std::abs(roots[i])),
+                     qPrintable(QString::number(found[i], 'g', 17)));
+            QVERIFY(!std::signbit(found[i]) || roots[i] < 0);
+            // It really is a root.
+            QVERIFY(std::abs(a * std::pow(found[i], n) + b) <= 1e-9 * std::max(1.0, std::abs(b)));
+        }
+    }
+
+    void degreeFunctionYIntercept_data() {
+        QTest::addColumn<double>("a");
+        QTest::addColumn<double>("n");
+        QTest::addColumn<double>("b");
+        QTest::addColumn<bool>("exists");
+        QTest::addColumn<double>("value");
+        QTest::newRow("x + 1") << 1.0 << 1.0 << 1.0 << true << 1.0;
+        QTest::newRow("3x^0.5 - 2") << 3.0 << 0.5 << -2.0 << true << -2.0;
+        // u^0 is 1 everywhere: the curve is the line y = a + b.
+        QTest::newRow("2x^0 + 1") << 2.0 << 0.0 << 1.0 << true << 3.0;
+        // 1/x has no value at 0.
+        QTest::newRow("x^-1 + 2") << 1.0 << -1.0 << 2.0 << false << 0.0;
+        QTest::newRow("1e308 x^0 + 1e308") << 1e308 << 0.0 << 1e308 << false << 0.0;
+    }
+
+    void degreeFunctionYIntercept() {
+        QFETCH(double, a);
+        QFETCH(double, n);
+        QFETCH(double, b);
         QFETCH(bool, exists);
-        QFETCH(double, root);
-        const std::optional<double> found = pelnor::degreeFunctionRoot(a, n, int16_t(b));
+        QFETCH(double, value);
+        const std::optional<double> found = pelnor::degreeFunctionYIntercept(a, n, b);
         QCOMPARE(found.has_value(), exists);
-        if (!found)
-            return;
-        QVERIFY2(std::abs(*found - root) <= 1e-12 * std::max(1.0, std::abs(root)),
-                 qPrintable(QString::number(*found, 'g', 17)));
-        QVERIFY(!std::signbit(*found) || root < 0);
-        // It really is a root.
-        QVERIFY(std::abs(a * std::pow(*found, n) + b) <= 1e-9 * std::max(1, std::abs(b)));
+        if (found)
+            QCOMPARE(*found, value);
     }
 };
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // The degree-n button, y = a·x^n + b: the dots it plots, the y-intercept in
-// ValueLbl, the true x-intercept in ValueLbl2, and the 16-bit constant term.
+// ValueLbl, the true x-intercept in ValueLbl2, and the real constant term.
 #include "pelnor_fixture.h"
+
+#include "dialog/value_labels.h"
 
 #include "ui/twips.h"
 
@@ -32,29 +34,31 @@ private slots:
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
-        QTest::addColumn<int>("b");
+        QTest::addColumn<double>("b");
         QTest::addColumn<int>("firstOffset");
         QTest::newRow("x + 1") << "1"
-                               << "1" << 1 << -4448;
+                               << "1" << 1.0 << -4448;
+        QTest::newRow("x + 2.5, a real constant") << "1"
+                                                  << "1" << 2.5 << -4448;
         QTest::newRow("x^2") << "1"
-                             << "2" << 0 << -4448;
+                             << "2" << 0.0 << -4448;
         QTest::newRow("x^2 - 4") << "1"
-                                 << "2" << -4 << -4448;
-        QTest::newRow("0.5x^3 - 1") << "0.5"
-                                    << "3" << -1 << -4448;
+                                 << "2" << -4.0 << -4448;
+        QTest::newRow("0.5x^3 - 1.25") << "0.5"
+                                       << "3" << -1.25 << -4448;
         QTest::newRow("-x^2 + 2") << "-1"
-                                  << "2" << 2 << -4448;
+                                  << "2" << 2.0 << -4448;
         QTest::newRow("constant 0x + 3") << "0"
-                                         << "1" << 3 << -4448;
+                                         << "1" << 3.0 << -4448;
         // A negative base has no power 0.5: the left half is not drawn.
         QTest::newRow("x^0.5") << "1"
-                               << "0.5" << 0 << 0;
+                               << "0.5" << 0.0 << 0;
     }
 
     void dotsFollowTheFunction() {
         QFETCH(QString, a);
         QFETCH(QString, n);
-        QFETCH(int, b);
+        QFETCH(double, b);
         QFETCH(int, firstOffset);
         session->type(QStringLiteral("Zisuu1Txt"), a);
         session->type(QStringLiteral("Zisuu2Txt"), n);
@@ -82,63 +86,46 @@ private slots:
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
         QTest::addColumn<QString>("b");
+        // The y-intercept in ValueLbl, the x-intercept in ValueLbl2: caption
+        // (empty: hidden), left and top in twips.
         QTest::addColumn<QString>("yCaption");
+        QTest::addColumn<float>("yLeft");
         QTest::addColumn<float>("yTop");
-        QTest::addColumn<QString>("xCaption");  // empty: ValueLbl2 hidden
+        QTest::addColumn<QString>("xCaption");
         QTest::addColumn<float>("xLeft");
-
-        QTest::newRow("line x + 1")
-            << "1"
-            << "1"
-            << "1"
-            << "1" << float(centreY - 1000) << "-1" << float(centreX - 1000);
-        QTest::newRow("parabola x^2") << "1"
-                                      << "2"
-                                      << "0"
-                                      << "0" << float(centreY) << "0" << float(centreX);
-        QTest::newRow("x^2 - 4, roots ±2")
-            << "1"
-            << "2"
-            << "-4"
-            << "-4" << float(centreY + 4000) << "2" << float(centreX + 2000);
-        QTest::newRow("x^2 + 4, no root") << "1"
-                                          << "2"
-                                          << "4"
-                                          << "4" << float(centreY - 4000) << "" << 0.0f;
-        QTest::newRow("2x + 1") << "2"
-                                << "1"
-                                << "1"
-                                << "1" << float(centreY - 1000) << "-0.5" << float(centreX - 500);
-        QTest::newRow("x^3 + 8, odd root")
-            << "1"
-            << "3"
-            << "8"
-            << "8" << float(centreY - 8000) << "-2" << float(centreX - 2000);
-        QTest::newRow("-x^2, no minus zero") << "-1"
-                                             << "2"
-                                             << "0"
-                                             << "0" << float(centreY) << "0" << float(centreX);
-        QTest::newRow("x^0.5 - 1") << "1"
-                                   << "0.5"
-                                   << "-1"
-                                   << "-1" << float(centreY + 1000) << "1" << float(centreX + 1000);
-        QTest::newRow("1/x + 2") << "1"
-                                 << "-1"
-                                 << "2"
-                                 << "2" << float(centreY - 2000) << "-0.5" << float(centreX - 500);
-        QTest::newRow("a = 0") << "0"
-                               << "1"
-                               << "1"
-                               << "1" << float(centreY - 1000) << "" << 0.0f;
-        QTest::newRow("n = 0") << "1"
-                               << "0"
-                               << "1"
-                               << "1" << float(centreY - 1000) << "" << 0.0f;
-        QTest::newRow("b 2.5 to even")
-            << "1"
-            << "1"
-            << "2.5"
-            << "2" << float(centreY - 2000) << "-2" << float(centreX - 2000);
+        QTest::addColumn<float>("xTop");
+        const auto row = [](const char *name, const char *a, const char *n, const char *b,
+                            const char *yCaption, double yLeft, double yTop, const char *xCaption,
+                            double xLeft, double xTop) {
+            QTest::newRow(name) << a << n << b << yCaption << float(yLeft) << float(yTop)
+                                << xCaption << float(xLeft) << float(xTop);
+        };
+        constexpr double X = centreX, Y = centreY;
+        // Where the place rule puts them: top-left corner at the point.
+        row("line x + 1", "1", "1", "1", "1", X, Y - 1000, "-1", X - 1000, Y);
+        row("2.5x - 1", "2.5", "1", "-1", "-1", X, Y + 1000, "0.4", X + 400, Y);
+        row("0.125x^3 + 1, odd root", "0.125", "3", "1", "1", X, Y - 1000, "-2", X - 2000, Y);
+        row("x^0.5 - 1", "1", "0.5", "-1", "-1", X, Y + 1000, "1", X + 1000, Y);
+        row("b 2.5 is not rounded", "1", "1", "2.5", "2.5", X, Y - 2500, "-2.5", X - 2500, Y);
+        row("x^2 + 1, no root", "1", "2", "1", "1", X, Y - 1000, "", 0, 0);
+        row("a = 0", "0", "1", "1", "1", X, Y - 1000, "", 0, 0);
+        // x^0 is 1: the line y = a + b, on no x-intercept.
+        row("n = 0", "1", "0", "1", "2", X, Y - 2000, "", 0, 0);
+        // 1/x has no value at 0: no y-intercept. "-0.5" is wider than the
+        // 500 twips to the origin's "0": it stands above the axis instead,
+        // its bottom on the axis (251 px from the top).
+        row("1/x + 2", "1", "-1", "2", "", 0, 0, "-0.5", X - 500, 251 * 15);
+        row("2x + 1", "2", "1", "1", "1", X, Y - 1000, "-0.5", X - 500, 251 * 15);
+        // The origin has its "0": a label there would print it twice.
+        row("parabola x^2", "1", "2", "0", "", 0, 0, "", 0, 0);
+        row("-x^2", "-1", "2", "0", "", 0, 0, "", 0, 0);
+        // Moved inward at the bottom edge (8265 twips): 526 px - 25 px.
+        row("x^2 - 4", "1", "2", "-4", "-4", X, 526 * 15, "2", X + 2000, Y);
+        // Under the arrowhead of the y axis and "y": moved to the nearest
+        // free place (NaN: wherever that is, checked to be clear).
+        row("x^2 + 4", "1", "2", "4", "4", qQNaN(), qQNaN(), "", 0, 0);
+        // Over the origin's "0" on both sides above: left of the y axis.
+        row("x^2 - 0.25", "1", "2", "-0.25", "-0.25", 244 * 15, Y + 250, "0.5", X + 500, Y);
     }
 
     void interceptLabels() {
@@ -146,27 +133,100 @@ private slots:
         QFETCH(QString, n);
         QFETCH(QString, b);
         QFETCH(QString, yCaption);
+        QFETCH(float, yLeft);
         QFETCH(float, yTop);
         QFETCH(QString, xCaption);
         QFETCH(float, xLeft);
+        QFETCH(float, xTop);
         session->type(QStringLiteral("Zisuu1Txt"), a);
         session->type(QStringLiteral("Zisuu2Txt"), n);
         session->type(QStringLiteral("Zisuu3Txt"), b);
         session->press(QStringLiteral("ZisuuBtn"));
 
-        pelnor::CanvasLabel *yIntercept = session->label(QStringLiteral("ValueLbl"));
-        QVERIFY(yIntercept->isVisible());
-        QCOMPARE(yIntercept->text(), yCaption);
-        QCOMPARE(yIntercept->top(), yTop);
-        QCOMPARE(yIntercept->left(), float(centreX));
+        const std::pair<const char *, std::tuple<QString, float, float>> expected[] = {
+            {"ValueLbl", {yCaption, yLeft, yTop}},
+            {"ValueLbl2", {xCaption, xLeft, xTop}},
+        };
+        for (const auto &[name, place] : expected) {
+            const auto &[caption, left, top] = place;
+            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            QCOMPARE(label->isVisible(), !caption.isEmpty());
+            if (caption.isEmpty())
+                continue;
+            QCOMPARE(label->text(), caption);
+            if (std::isnan(left)) {
+                const QRect rect = pelnor::textRect(*label);
+                for (const QRect &taken : pelnor::takenRects(session->form1(), *label))
+                    QVERIFY(!taken.intersects(rect));
+                continue;
+            }
+            QVERIFY2(std::abs(label->left() - left) < 0.01,
+                     qPrintable(QString::number(label->left())));
+            QVERIFY2(std::abs(label->top() - top) < 0.01,
+                     qPrintable(QString::number(label->top())));
+        }
+    }
 
-        pelnor::CanvasLabel *xIntercept = session->label(QStringLiteral("ValueLbl2"));
-        QCOMPARE(xIntercept->isVisible(), !xCaption.isEmpty());
-        if (xCaption.isEmpty())
-            return;
-        QCOMPARE(xIntercept->text(), xCaption);
-        QVERIFY(std::abs(xIntercept->left() - xLeft) < 0.01);
-        QCOMPARE(xIntercept->top(), float(centreY));
+    void evenPowersLabelBothRoots_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("n");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<double>("root");  // ValueLbl2 at +root, ValueLbl3 at -root
+        QTest::addColumn<bool>("both");
+        QTest::newRow("x^2 - 1") << "1"
+                                 << "2"
+                                 << "-1" << 1.0 << true;
+        QTest::newRow("0.5x^2 - 2") << "0.5"
+                                    << "2"
+                                    << "-2" << 2.0 << true;
+        QTest::newRow("-x^4 + 1") << "-1"
+                                  << "4"
+                                  << "1" << 1.0 << true;
+        QTest::newRow("x^-2 - 4") << "1"
+                                  << "-2"
+                                  << "-4" << 0.5 << true;
+        QTest::newRow("x^3 - 1, one real root") << "1"
+                                                << "3"
+                                                << "-1" << 1.0 << false;
+        QTest::newRow("x^0.5 - 1, right half only") << "1"
+                                                    << "0.5"
+                                                    << "-1" << 1.0 << false;
+        QTest::newRow("x^2, a double root") << "1"
+                                            << "2"
+                                            << "0" << 0.0 << false;
+    }
+
+    void evenPowersLabelBothRoots() {
+        QFETCH(QString, a);
+        QFETCH(QString, n);
+        QFETCH(QString, b);
+        QFETCH(double, root);
+        QFETCH(bool, both);
+        session->type(QStringLiteral("Zisuu1Txt"), a);
+        session->type(QStringLiteral("Zisuu2Txt"), n);
+        session->type(QStringLiteral("Zisuu3Txt"), b);
+        session->press(QStringLiteral("ZisuuBtn"));
+        // The drawn curve changes sign (or touches the axis) at each root.
+        const std::vector<QPointF> dots = session->dots();
+        const auto crossesAt = [&](double x) {
+            for (std::size_t i = 1; i < dots.size(); ++i)
+                if ((dots[i - 1].y() - centreY) * (dots[i].y() - centreY) <= 0 &&
+                    std::abs(dots[i].x() - x) <= ui::pixelsToTwips(1))
+                    return true;
+            return false;
+        };
+        pelnor::CanvasLabel *positive = session->label(QStringLiteral("ValueLbl2"));
+        pelnor::CanvasLabel *negative = session->label(QStringLiteral("ValueLbl3"));
+        if (root != 0.0) {
+            QVERIFY(positive->isVisible());
+            QCOMPARE(positive->text(), QString::number(root));
+            QVERIFY(crossesAt(centreX + root * 1000));
+        }
+        QCOMPARE(negative->isVisible(), both);
+        if (both) {
+            QCOMPARE(negative->text(), QString::number(-root));
+            QVERIFY(crossesAt(centreX - root * 1000));
+        }
     }
 
     void theParabolaMeetsTheAxisAtItsRoots() {
@@ -184,36 +244,37 @@ private slots:
         QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->left(), float(centreX + 2000));
     }
 
-    void theConstantTermIsSixteenBit_data() {
+    void theConstantTermIsReal_data() {
         QTest::addColumn<QString>("bairitsuY");
-        QTest::addColumn<bool>("drawn");
-        QTest::addColumn<float>("top");
-        // 40 × 1000 overflows: every point fails, and the label's top cannot
-        // be set, so the label is hidden rather than shown at the top of the
-        // press before.
-        QTest::newRow("40 × 1000 overflows") << "100" << false << float(centreY - 1000);
-        QTest::newRow("40 × 100 fits") << "10" << true << float(centreY - 4000);
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("onCanvas");
+        QTest::addColumn<double>("top");
+        // 40 × 1000 twips lies far above the canvas: no dot is seen. It is
+        // no 16-bit overflow any more, so the dots are still computed.
+        QTest::newRow("40 at 1000 twips a unit") << "100"
+                                                 << "40" << false << centreY - 40000;
+        QTest::newRow("40 at 100 twips a unit") << "10"
+                                                << "40" << true << centreY - 4000;
+        QTest::newRow("0.75 at 1000 twips a unit") << "100"
+                                                   << "0.75" << true << centreY - 750;
+        // 0.001 % rounds to 0 twips a unit: the curve lies flat on the axis.
+        QTest::newRow("-1e5 flattened at 0.001 %") << "0.001"
+                                                   << "-1e5" << true << centreY;
     }
 
-    void theConstantTermIsSixteenBit() {
+    void theConstantTermIsReal() {
         QFETCH(QString, bairitsuY);
-        QFETCH(bool, drawn);
-        QFETCH(float, top);
-        session->press(QStringLiteral("ZisuuBtn"));
-        QCOMPARE(session->label(QStringLiteral("ValueLbl"))->top(), float(centreY - 1000));
-
+        QFETCH(QString, b);
+        QFETCH(bool, onCanvas);
+        QFETCH(double, top);
         session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
-        session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("40"));
+        session->type(QStringLiteral("Zisuu3Txt"), b);
         session->press(QStringLiteral("ZisuuBtn"));
-        QCOMPARE(session->inkedPixels().empty(), !drawn);
-        QCOMPARE(session->dots().empty(), !drawn);
-        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
-        QCOMPARE(label->isVisible(), drawn);
-        QCOMPARE(label->top(), top);
-        if (drawn) {
-            QCOMPARE(label->text(), QStringLiteral("40"));
-            QCOMPARE(label->left(), float(centreX));
-        }
+        const std::vector<QPointF> dots = session->dots();
+        QCOMPARE(dots.size(), std::size_t(2 * 4448 + 1));
+        // The dot at the origin's offset stands b units above the x axis.
+        QCOMPARE(dots[4448].y(), top);
+        QCOMPARE(!session->inkedPixels().empty(), onCanvas);
     }
 
     void aConstantThatIsNotANumberDrawsNothing() {
@@ -221,9 +282,9 @@ private slots:
         session->press(QStringLiteral("ZisuuBtn"));
         session->type(QStringLiteral("Zisuu3Txt"), QStringLiteral("abc"));
         session->press(QStringLiteral("ZisuuBtn"));
-        // The variable keeps the constant of the press before; nothing is
-        // plotted with it.
-        QCOMPARE(session->dialog().state().Teisuu, int16_t(3));
+        // The variable holds the text, as a does; nothing is plotted with it.
+        QVERIFY(session->dialog().state().Teisuu);
+        QVERIFY(!session->dialog().state().Teisuu->isNumber());
         QVERIFY(session->dots().empty());
         QVERIFY(session->inkedPixels().empty());
         QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());

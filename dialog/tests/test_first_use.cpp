@@ -12,6 +12,7 @@
 
 #include "ui/twips.h"
 
+#include <QApplication>
 #include <QFontMetricsF>
 #include <QInputMethodEvent>
 #include <QLabel>
@@ -121,6 +122,42 @@ Scenario keyClicks(const char *button, Qt::Key key) {
         QTest::keyClick(target, key);
         QCOMPARE(session.dots(), clicked);
         QVERIFY(!session.inkedPixels().empty());
+    };
+}
+
+// Return or Enter in a coefficient box draws what its row's button draws,
+// with the focus kept in the box.
+Scenario keyInBox(const char *box, const char *button, Qt::Key key) {
+    const QString boxName = QString::fromLatin1(box), buttonName = QString::fromLatin1(button);
+    return [=](Session &session) {
+        session.type(boxName, QStringLiteral("2"));
+        session.press(buttonName);
+        const std::vector<QPointF> clicked = session.dots();
+        QVERIFY(!clicked.empty());
+
+        session.form1().refresh();
+        session.form1().clearOps();
+        session.dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
+        QLineEdit *edit = session.box(boxName);
+        edit->setFocus();
+        QTest::keyClick(edit, key);
+        QCOMPARE(session.dots(), clicked);
+        QVERIFY(!session.inkedPixels().empty());
+        QCOMPARE(QApplication::focusWidget(), edit);
+    };
+}
+
+// Return in a magnification box draws nothing: it belongs to no row.
+Scenario keyInMagnification(const char *box) {
+    const QString boxName = QString::fromLatin1(box);
+    return [=](Session &session) {
+        session.dialog().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
+        session.box(boxName)->setFocus();
+        QTest::keyClick(session.box(boxName), Qt::Key_Return);
+        QVERIFY(session.dots().empty());
+        QVERIFY(session.inkedPixels().empty());
     };
 }
 
@@ -284,26 +321,33 @@ private slots:
             labelAfter({{{}, "ZisuuBtn"}, {{{"Zisuu3Txt", "40"}}, "ZisuuBtn"}}, "ValueLbl",
                        nullptr));
 
-        // A value label is as wide as its caption.
+        // A value label is as wide as its caption, which has at most six
+        // significant digits.
         row("cube root of 2",
             labelAfter({{{{"Zisuu2Txt", "3"}, {"Zisuu3Txt", "-2"}}, "ZisuuBtn"}}, "ValueLbl2",
-                       "1.25992104989487", centreX + 1000 * std::cbrt(2.0), centreY));
-        row("minus ten million at 0.01 %",
-            labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.01"}}, "ZisuuBtn"}},
-                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.1, centreY));
-        row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333333333333",
+                       "1.25992", centreX + 1000 * std::cbrt(2.0), centreY));
+        row("square root of 3",
+            labelAfter({{{{"Zisuu2Txt", "2"}, {"Zisuu3Txt", "-3"}}, "ZisuuBtn"}}, "ValueLbl2",
+                       "1.73205", centreX + 1000 * std::sqrt(3.0), centreY));
+        row("minus ten million at 0.00001 %",
+            labelAfter({{{{"Zisuu1Txt", "0.0000001"}, {"BairitsuXTxt", "0.00001"}}, "ZisuuBtn"}},
+                       "ValueLbl2", "-10000000", centreX - 1e7 * 0.0001, 251 * 15));
+        row("a third", labelAfter({{{{"LogTxt", "3"}}, "LogBtn"}}, "ValueLbl", "0.333333",
                                   centreX + 1000.0 / 3, centreY));
-        row("constant -32768 at 0.1 %",
+        row("constant -1234.56 at 0.1 %",
+            labelAfter({{{{"Zisuu3Txt", "-1234.56"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},
+                       "ValueLbl", "-1234.56", centreX, centreY + 1234.56));
+        row("constant -32768 at 0.1 %, below the canvas",
             labelAfter({{{{"Zisuu3Txt", "-32768"}, {"BairitsuYTxt", "0.1"}}, "ZisuuBtn"}},
-                       "ValueLbl", "-32768", centreX, centreY + 32768));
+                       "ValueLbl", nullptr));
 
         // A press that draws nothing for want of a number shows no value.
         row("log abc after 2", drawsNothingAfter({{"LogTxt", "2"}}, {{"LogTxt", "abc"}}, "LogBtn"));
         row("e abc after 1", drawsNothingAfter({}, {{"ETxt", "abc"}}, "EBtn"));
         row("constant abc after 3",
             drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "abc"}}, "ZisuuBtn"));
-        row("constant past 16 bits after 3",
-            drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "40000"}}, "ZisuuBtn"));
+        row("constant beyond a double after 3",
+            drawsNothingAfter({{"Zisuu3Txt", "3"}}, {{"Zisuu3Txt", "1e400"}}, "ZisuuBtn"));
         row("coefficient abc after 1", drawsNothingAfter({}, {{"Zisuu1Txt", "abc"}}, "ZisuuBtn"));
         row("exponent empty after 1", drawsNothingAfter({}, {{"Zisuu2Txt", ""}}, "ZisuuBtn"));
 
@@ -315,6 +359,22 @@ private slots:
             QTest::newRow(qPrintable(QStringLiteral("Enter on %1").arg(button)))
                 << keyClicks(button, Qt::Key_Enter);
         }
+
+        // Return and Enter in a coefficient box press its row's button.
+        const std::pair<const char *, const char *> rows[] = {
+            {"Zisuu1Txt", "ZisuuBtn"}, {"Zisuu2Txt", "ZisuuBtn"}, {"Zisuu3Txt", "ZisuuBtn"},
+            {"SinTxt", "SinBtn"},      {"CosTxt", "CosBtn"},      {"TanTxt", "TanBtn"},
+            {"LogTxt", "LogBtn"},      {"ETxt", "EBtn"},          {"AtanTxt", "AtanBtn"},
+            {"SqrTxt", "SqrBtn"},
+        };
+        for (const auto &[box, button] : rows) {
+            QTest::newRow(qPrintable(QStringLiteral("Return in %1").arg(box)))
+                << keyInBox(box, button, Qt::Key_Return);
+            QTest::newRow(qPrintable(QStringLiteral("Enter in %1").arg(box)))
+                << keyInBox(box, button, Qt::Key_Enter);
+        }
+        row("Return in BairitsuXTxt", keyInMagnification("BairitsuXTxt"));
+        row("Return in BairitsuYTxt", keyInMagnification("BairitsuYTxt"));
 
         // Captions before the control beside them.
         row("y = before a", captionFits("Label14", "Zisuu1Txt"));
@@ -349,7 +409,7 @@ private slots:
         row("SqrTxt ４Ｅ－１", fullWidth("SqrTxt", "４Ｅ－１", "0.4", "SqrBtn"));
         row("Zisuu1Txt －０．５", fullWidth("Zisuu1Txt", "－０．５", "-0.5", "ZisuuBtn"));
         row("Zisuu2Txt ２", fullWidth("Zisuu2Txt", "２", "2", "ZisuuBtn"));
-        row("Zisuu3Txt －１．５", fullWidth("Zisuu3Txt", "－１．５", "-2", "ZisuuBtn"));
+        row("Zisuu3Txt －１．５", fullWidth("Zisuu3Txt", "－１．５", "-1.5", "ZisuuBtn"));
         row("BairitsuXTxt ５０", fullWidth("BairitsuXTxt", "５０", "50", "SinBtn"));
         row("BairitsuYTxt ＋２００", fullWidth("BairitsuYTxt", "＋２００", "200", "CosBtn"));
     }

@@ -61,56 +61,76 @@ private slots:
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("function");
         QTest::addColumn<int>("firstOffset");
+        QTest::addColumn<int>("lastOffset");
 
         QTest::newRow("sin") << "SinBtn"
                              << "SinTxt"
                              << "1"
-                             << "sin" << -4448;
+                             << "sin" << -4448 << 4448;
         QTest::newRow("sin 2x") << "SinBtn"
                                 << "SinTxt"
                                 << "2"
-                                << "sin" << -4448;
+                                << "sin" << -4448 << 4448;
         QTest::newRow("cos") << "CosBtn"
                              << "CosTxt"
                              << "1"
-                             << "cos" << -4448;
+                             << "cos" << -4448 << 4448;
         QTest::newRow("cos -x") << "CosBtn"
                                 << "CosTxt"
                                 << "-1"
-                                << "cos" << -4448;
+                                << "cos" << -4448 << 4448;
         QTest::newRow("tan") << "TanBtn"
                              << "TanTxt"
                              << "1"
-                             << "tan" << -4448;
+                             << "tan" << -4448 << 4448;
         QTest::newRow("atan 3x") << "AtanBtn"
                                  << "AtanTxt"
                                  << "3"
-                                 << "atan" << -4448;
+                                 << "atan" << -4448 << 4448;
         QTest::newRow("exp") << "EBtn"
                              << "ETxt"
                              << "1"
-                             << "exp" << -4448;
+                             << "exp" << -4448 << 4448;
         QTest::newRow("exp 0.5x") << "EBtn"
                                   << "ETxt"
                                   << "0.5"
-                                  << "exp" << -4448;
+                                  << "exp" << -4448 << 4448;
         // Offset 0 fails (log 0) and draws nothing.
         QTest::newRow("log") << "LogBtn"
                              << "LogTxt"
                              << "1"
-                             << "log" << 1;
+                             << "log" << 1 << 4448;
         QTest::newRow("log 2x") << "LogBtn"
                                 << "LogTxt"
                                 << "2"
-                                << "log" << 1;
+                                << "log" << 1 << 4448;
         QTest::newRow("sqrt") << "SqrBtn"
                               << "SqrTxt"
                               << "1"
-                              << "sqrt" << 0;
+                              << "sqrt" << 0 << 4448;
+        // A negative coefficient: the argument is positive left of the y
+        // axis, where the loop runs now, up to offset 0 (log 0 fails there).
+        QTest::newRow("log -x") << "LogBtn"
+                                << "LogTxt"
+                                << "-1"
+                                << "log" << -4448 << -1;
+        QTest::newRow("log -0.5x") << "LogBtn"
+                                   << "LogTxt"
+                                   << "-0.5"
+                                   << "log" << -4448 << -1;
+        QTest::newRow("sqrt -x") << "SqrBtn"
+                                 << "SqrTxt"
+                                 << "-1"
+                                 << "sqrt" << -4448 << 0;
+        // √(0·x) is 0 everywhere: the whole x axis.
+        QTest::newRow("sqrt 0x") << "SqrBtn"
+                                 << "SqrTxt"
+                                 << "0"
+                                 << "sqrt" << -4448 << 4448;
         QTest::newRow("sqrt 0.25x") << "SqrBtn"
                                     << "SqrTxt"
                                     << "0.25"
-                                    << "sqrt" << 0;
+                                    << "sqrt" << 0 << 4448;
     }
 
     void dotsFollowTheFunction() {
@@ -119,11 +139,12 @@ private slots:
         QFETCH(QString, coefficient);
         QFETCH(QString, function);
         QFETCH(int, firstOffset);
+        QFETCH(int, lastOffset);
 
         session->type(box, coefficient);
         session->press(button);
         const std::vector<QPointF> dots = session->dots();
-        QCOMPARE(dots.size(), std::size_t(4448 - firstOffset + 1));
+        QCOMPARE(dots.size(), std::size_t(lastOffset - firstOffset + 1));
         const double k = coefficient.toDouble();
         const auto &f = functions().at(function);
         for (std::size_t i = 0; i < dots.size(); ++i) {
@@ -206,24 +227,28 @@ private slots:
         QTest::addColumn<QString>("coefficient");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<float>("left");
+        QTest::addColumn<float>("top");
         QTest::addColumn<bool>("drawn");
         QTest::newRow("1") << "1"
-                           << "1" << float(centreX + 1000) << true;
+                           << "1" << float(centreX + 1000) << float(centreY) << true;
         QTest::newRow("2") << "2"
-                           << "0.5" << float(centreX + 500) << true;
+                           << "0.5" << float(centreX + 500) << float(centreY) << true;
         QTest::newRow("3") << "3"
-                           << "0.333333333333333" << float(centreX + 1000.0 / 3) << true;
-        // Every point fails and draws nothing; the label is mirrored left of the y axis.
+                           << "0.333333" << float(centreX + 1000.0 / 3) << float(centreY) << true;
+        // Drawn left of the y axis, through the label mirrored there.
         QTest::newRow("-1") << "-1"
-                            << "-1" << float(centreX - 1000) << false;
+                            << "-1" << float(centreX - 1000) << float(centreY) << true;
+        // "-0.5" is wider than its 500 twips to the origin's "0": above the
+        // axis, its bottom on it.
         QTest::newRow("-2") << "-2"
-                            << "-0.5" << float(centreX - 500) << false;
+                            << "-0.5" << float(centreX - 500) << float(251 * 15) << true;
     }
 
     void logarithmInterceptLabel() {
         QFETCH(QString, coefficient);
         QFETCH(QString, caption);
         QFETCH(float, left);
+        QFETCH(float, top);
         QFETCH(bool, drawn);
 
         session->press(QStringLiteral("SinBtn"));  // a curve to be wiped, and a GraphY left over
@@ -233,24 +258,32 @@ private slots:
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->left(), left);
-        QCOMPARE(label->top(), float(centreY));
+        QCOMPARE(label->top(), top);
         QCOMPARE(session->inkedPixels().empty(), !drawn);
         if (drawn) {
             // The curve meets the x axis where the label stands.
             const std::vector<QPointF> dots = session->dots();
-            const auto crossing = std::find_if(dots.begin(), dots.end(),
-                                               [](const QPointF &p) { return p.y() <= centreY; });
+            const bool rising = dots.front().y() > dots.back().y();
+            const auto crossing =
+                std::find_if(dots.begin(), dots.end(), [rising](const QPointF &p) {
+                    return rising ? p.y() <= centreY : p.y() >= centreY;
+                });
             QVERIFY(crossing != dots.end());
             QVERIFY(std::abs(crossing->x() - left) <= 1);
         }
     }
 
-    void squareRootOfANegativeCoefficientDrawsTheOriginOnly() {
+    void squareRootOfANegativeCoefficientIsDrawnLeftOfTheAxis() {
         session->type(QStringLiteral("SqrTxt"), QStringLiteral("-1"));
         session->press(QStringLiteral("SqrBtn"));
-        QCOMPARE(session->dots(), (std::vector<QPointF>{{centreX, centreY}}));
-        QCOMPARE(session->inkedPixels(),
-                 (std::vector<QPoint>{{pixelOf(centreX), pixelOf(centreY)}}));
+        int leftmost = 1 << 20, rightmost = -1;
+        for (const QPoint &pixel : session->inkedPixels()) {
+            leftmost = std::min(leftmost, pixel.x());
+            rightmost = std::max(rightmost, pixel.x());
+        }
+        const double dpr = session->form1().picture().devicePixelRatio();
+        QCOMPARE(leftmost, 0);
+        QCOMPARE(rightmost, int((pixelOf(centreX) + 1) * dpr) - 1);
     }
 
     void exponentialInterceptLabel_data() {

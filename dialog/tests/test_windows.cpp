@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using pelnor::testing::Session;
 
@@ -73,6 +74,9 @@ private slots:
         QCOMPARE(dialog.windowType(), Qt::Tool);
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(dialog.windowFlags() & Qt::WindowMaximizeButtonHint));
+        // The canvas's own tool window, as the window system sees it.
+        QVERIFY(dialog.windowHandle());
+        QCOMPARE(dialog.windowHandle()->transientParent(), session->form1().windowHandle());
         // At its place in twips as far as the screen allows: moved in from
         // the right edge of a screen too narrow for it, never resized.
         const QRect design = twipsRect(9600, 555, 5025, 7560);
@@ -244,15 +248,17 @@ private slots:
                 face.family().contains(QStringLiteral("ゴシック")));
     }
 
-    void focusStartsInSinTxtAndFollowsTheTabColumn() {
+    // Rows top to bottom, each row's boxes left to right and then its button,
+    // the magnification boxes last, X before Y as they are laid out.
+    void focusStartsInSinTxtAndFollowsTheReadingOrder() {
         pelnor::Dialog &dialog = session->dialog();
         QCOMPARE(dialog.focusWidget(), session->box(QStringLiteral("SinTxt")));
 
-        const QStringList expected = {"SinTxt",   "SinBtn",    "CosTxt",       "CosBtn",
-                                      "TanBtn",   "TanTxt",    "BairitsuYTxt", "BairitsuXTxt",
-                                      "ZisuuBtn", "Zisuu1Txt", "Zisuu2Txt",    "LogBtn",
-                                      "LogTxt",   "ETxt",      "EBtn",         "AtanTxt",
-                                      "AtanBtn",  "SqrBtn",    "SqrTxt",       "Zisuu3Txt"};
+        const QStringList expected = {"SinTxt",    "SinBtn",    "CosTxt",       "CosBtn",
+                                      "TanTxt",    "TanBtn",    "LogTxt",       "LogBtn",
+                                      "ETxt",      "EBtn",      "AtanTxt",      "AtanBtn",
+                                      "SqrTxt",    "SqrBtn",    "BairitsuXTxt", "BairitsuYTxt",
+                                      "Zisuu1Txt", "Zisuu2Txt", "Zisuu3Txt",    "ZisuuBtn"};
         QStringList order;
         QWidget *widget = session->box(QStringLiteral("SinTxt"));
         do {
@@ -266,8 +272,15 @@ private slots:
         // And the keyboard really moves along it.
         dialog.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&dialog));
-        session->box(QStringLiteral("TanTxt"))->setFocus();
+        session->box(QStringLiteral("SinTxt"))->setFocus();
+        for (const char *next : {"SinBtn", "CosTxt", "CosBtn", "TanTxt", "TanBtn"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(next));
+        }
+        session->box(QStringLiteral("BairitsuYTxt"))->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), session->box(QStringLiteral("Zisuu1Txt")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         QCOMPARE(QApplication::focusWidget(), session->box(QStringLiteral("BairitsuYTxt")));
     }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFrame>
 #include <QIcon>
+#include <QStatusBar>
 
 using gallery::testing::ShownForm;
 
@@ -29,6 +30,7 @@ private slots:
     void buttonsStandInOneColumnInScreenOrder();
     void pictureBoxHasASunkenBorderAroundItsDrawingArea();
     void focusStartsOnCommand1AndTabFollowsTheTabPositions();
+    void statusLineInvitesTheFirstPress();
     void pictureIsEmptyAtStart();
 };
 
@@ -36,8 +38,17 @@ void TestForm1::window() {
     ShownForm shown;
     QCOMPARE(shown.form().objectName(), QStringLiteral("Form1"));
     QCOMPARE(shown.form().windowTitle(), QStringLiteral("いろいろなグラフ"));
-    QCOMPARE(shown.form().size(),
-             QSize(ui::twipsToPixelsRounded(10740), ui::twipsToPixelsRounded(7290)));
+    // The design client size, with the status line below it, and fixed: a
+    // maximised window would show the picture at its size in empty space.
+    auto *status = shown.form().findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+    QVERIFY(status);
+    QCOMPARE(shown.form().size(), QSize(ui::twipsToPixelsRounded(10740),
+                                        ui::twipsToPixelsRounded(7290) + status->height()));
+    QCOMPARE(shown.form().minimumSize(), shown.form().size());
+    QCOMPARE(shown.form().maximumSize(), shown.form().size());
+    QCOMPARE(status->geometry(),
+             QRect(0, ui::twipsToPixelsRounded(7290), shown.form().width(), status->height()));
+    QVERIFY(status->height() > 0);
     const QIcon icon = shown.form().windowIcon();
     QVERIFY(!icon.isNull());
     QVERIFY(icon.availableSizes().contains(QSize(32, 32)));
@@ -134,6 +145,19 @@ void TestForm1::focusStartsOnCommand1AndTabFollowsTheTabPositions() {
         QVERIFY(QApplication::focusWidget());
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(name));
     }
+}
+
+// Until the first press the status line tells a newcomer what to do.
+void TestForm1::statusLineInvitesTheFirstPress() {
+    ShownForm shown;
+    auto *status = shown.form().findChild<QStatusBar *>(QStringLiteral("StatusBar"));
+    QVERIFY(status);
+    QCOMPARE(status->currentMessage(), QStringLiteral("ボタンを押すとグラフが表示されます"));
+    QVERIFY(gallery::testing::inkIn(status->grab().toImage(), status->grab().rect()));
+    shown.press("Command2");
+    QCOMPARE(status->currentMessage(), QString());
+    shown.press("Command5");
+    QCOMPARE(status->currentMessage(), QString());
 }
 
 void TestForm1::pictureIsEmptyAtStart() {

@@ -4,6 +4,7 @@
 // and the curve as one point followed by segments.
 #include "gallery_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -39,6 +40,14 @@ std::vector<QPointF> curvePoints(const std::vector<Op> &ops) {
             points.push_back(op.kind == Op::PSet ? op.from : op.to);
     }
     return points;
+}
+
+// The ink of a label printed at a point, less the half pixel of smoothing at
+// its edges, in pixels of the picture.
+QRectF inkAt(const ui::Surface &picture, const QString &text, QPointF at) {
+    return picture.textInk(text)
+        .translated(picture.toPixels(at.x(), at.y()))
+        .adjusted(0.5, 0.5, -0.5, -0.5);
 }
 
 bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) <= tolerance; }
@@ -129,14 +138,31 @@ void TestPresetDrawing::labels() {
     const std::vector<Op> prints =
         ofKind(pressRecorded(shown, button.toLatin1().constData()), Op::Print);
     QCOMPARE(prints.size(), size_t(texts.size()));
+    std::vector<QRectF> printed;
     for (qsizetype i = 0; i < texts.size(); ++i) {
         const Op &op = prints[i];
         QCOMPARE(op.text, texts[i]);
-        QVERIFY2(
-            near(op.from.x(), positions[i].x()) && near(op.from.y(), positions[i].y()),
-            qPrintable(
-                QString("%1 printed at (%2, %3)").arg(op.text).arg(op.from.x()).arg(op.from.y())));
         QVERIFY(isSingle(op.from.x()) && isSingle(op.from.y()));
+        const QRectF ink = inkAt(shown.picture(), op.text, op.from);
+        for (const QRectF &before : printed)
+            QVERIFY2(!before.intersects(ink), qPrintable(op.text + " over an earlier label"));
+        printed.push_back(ink);
+        // At its place, unless it would be printed there over a label before it:
+        // then it stands aside, within its own size of that place.
+        const QRectF asked = inkAt(shown.picture(), op.text, positions[i]);
+        const bool inTheWay = std::any_of(printed.begin(), printed.end() - 1,
+                                          [&](const QRectF &r) { return r.intersects(asked); });
+        const QString where =
+            QString("%1 printed at (%2, %3)").arg(op.text).arg(op.from.x()).arg(op.from.y());
+        if (!inTheWay) {
+            QVERIFY2(near(op.from.x(), positions[i].x()) && near(op.from.y(), positions[i].y()),
+                     qPrintable(where));
+        } else {
+            const QPointF shift = ink.center() - asked.center();
+            QVERIFY2(std::abs(shift.x()) <= 2 * asked.width() + 1 &&
+                         std::abs(shift.y()) <= 2 * asked.height() + 1,
+                     qPrintable(where));
+        }
     }
 }
 
