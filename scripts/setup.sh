@@ -13,6 +13,7 @@ groups=(
   "tests:libgtest-dev libgmock-dev locales xvfb xauth fonts-ipafont-gothic"
   "benchmarks:libbenchmark-dev libmuparser-dev"
   "window programs:qt6-base-dev qt6-svg-dev libgl-dev"
+  "window programs' English texts and Qt's own in their language:qt6-l10n-tools qt6-translations-l10n"
   "command line:libedit-dev libbsd-dev"
   "fuzzer:clang libclang-rt-14-dev"
   "manual pages:scdoc man-db groff-base"
