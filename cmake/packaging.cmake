@@ -98,6 +98,8 @@ may assign memory registers and use the last answer; values can be printed
 in bases 2, 8 and 16.")
 
 set(CPACK_DEBIAN_PROGRAMS_PACKAGE_DEPENDS "libquorvex35-1 (>= ${qv_deb_version})")
+# Qt's own texts (the buttons of its dialogs) in the language of the windows.
+set(CPACK_DEBIAN_PROGRAMS_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_COMPONENT_PROGRAMS_DESCRIPTION "function plotters for the desktop
 Three small Qt programs for drawing functions:
   - ostrevin plots up to four expressions of x, evaluated by libQuorvex35;

@@ -4,6 +4,7 @@
 #include "plotter/plotter_window.h"
 
 #include "plotter/axis_labels.h"
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/surface.h"
@@ -179,6 +180,8 @@ void Sample4::createControls() {
          std::initializer_list<QWidget *>{Label14, SyouSutenTxt, UpDown4, Frame2, Label5, Label3,
                                           Label4, editmx, editmy, showscale})
         hidden->hide();
+    // In a language whose captions are longer than the Japanese ones.
+    ui::fitCaptions(this);
 }
 
 void Sample4::arrangeTabOrder() {

@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>数値</source>
-        <translation>Numbers</translation>
+        <translation>Values</translation>
     </message>
     <message>
         <source>π,2π,･･･</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>※適度に拡大率をいじったり、最大化したりしてください</source>
-        <translation>* Change the magnification or maximize the window as needed</translation>
+        <translation>* Adjust the magnification or maximize the window</translation>
     </message>
     <message>
         <source>目盛り判定に使う小数点以下の桁数(仮)：</source>
