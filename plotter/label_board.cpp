@@ -14,9 +14,7 @@ constexpr int mostCells = 1 << 16;                 // a huge surface gets coarse
 }  // namespace
 
 LabelBoard::LabelBoard(const QRectF &bounds, const QFontMetricsF &metrics)
-    : bounds_(bounds), metrics_(metrics), height_(metrics.height()),
-      narrowest_(
-          std::min(metrics.horizontalAdvance(u' '), metrics.horizontalAdvance(QChar(0x03C0)))) {
+    : bounds_(bounds), metrics_(metrics), height_(metrics.height()) {
     const double across = std::ceil(std::max(bounds.width(), 1.0) / cellWidth);
     const double down = std::ceil(std::max(bounds.height(), 1.0) / cellHeight);
     columns_ = static_cast<int>(std::clamp(across, 1.0, 1024.0));
@@ -45,10 +43,6 @@ template <typename Visit> bool LabelBoard::anyCell(const QRectF &rect, Visit &&v
                       static_cast<std::size_t>(column)))
                 return true;
     return false;
-}
-
-bool LabelBoard::mayHold(QPointF corner) const {
-    return isFree(QRectF(corner, QSizeF(narrowest_, height_)));
 }
 
 bool LabelBoard::isFree(const QRectF &rect) const {

@@ -31,8 +31,12 @@ constexpr double tickLabelGap = markBelow + 1;
 // How far a root's label stands below the horizontal axis, and an
 // intercept's right of the vertical one.
 constexpr double labelGap = 1;
-// The glyphs' outline in the background colour, under every label.
+// The glyphs' outline in the background colour under every label, a pixel
+// on every side. Labels keep that much apart and a pixel more (a glyph's
+// smoothed edge may reach past its advance), so that one's halo never cuts
+// into another's glyphs.
 constexpr double labelHalo = 2;
+constexpr double haloReach = labelHalo / 2 + 1;
 
 // Positions are whole pixels rounded as everywhere else: halves to even. They
 // stay doubles, so an origin or a row far outside the surface neither fails
@@ -166,6 +170,7 @@ public:
     Pacer *pacer = nullptr;
 
     void printAll(std::vector<Curve> &curves, EngineBinding &engine) {
+        markTicks();
         surface_.setTextHalo(labelHalo);
         const auto origin = frame_.grid.originSample();
         if (settings_.labelVerticalCrossings && origin)
@@ -216,7 +221,7 @@ private:
         if (rect.width() > inside.width())
             return;
         rect.moveLeft(std::clamp(rect.left(), 0.0, inside.width() - rect.width()));
-        if (board_.claim(rect))
+        if (board_.claim(rect.adjusted(-haloReach, -haloReach, haloReach, haloReach)))
             printAt(rect.topLeft(), label, labelColor(color, surface_.backColor()));
     }
 
@@ -254,21 +259,26 @@ private:
         return numberLabel(roundToPattern(x, settings_.decimalPattern));
     }
 
-    // Every tick of the step gets its mark; its number only where it fits.
-    void printTicks() {
+    // Every tick of the step gets its mark, drawn with the axes before any
+    // label; its number is printed only where it fits.
+    void markTicks() {
         if (settings_.tickLabels == TickLabels::None)
             return;
-        const std::vector<Tick> ticks = ticksFor(frame_.grid, settings_.tickLabels, metrics_);
+        ticks_ = ticksFor(frame_.grid, settings_.tickLabels, metrics_, 2 * haloReach);
         surface_.setPenStyle(ui::PenStyle::Solid);
         surface_.setDrawWidth(1);
-        for (const Tick &tick : ticks)
+        for (const Tick &tick : ticks_)
             drawSegment(surface_, frame_, tick.column, frame_.oy - markAbove, tick.column,
                         frame_.oy + markBelow, Qt::black);
-        for (const Tick &tick : ticks) {
+    }
+
+    void printTicks() {
+        for (const Tick &tick : ticks_) {
             const QRectF rect =
                 board_.rectOf(QPointF(0, frame_.oy + tickLabelGap), tick.text)
                     .translated(tick.column + 0.5 - metrics_.horizontalAdvance(tick.text) / 2, 0);
-            if (frame_.surfaceRect.contains(rect) && board_.claim(rect))
+            if (frame_.surfaceRect.contains(rect) &&
+                board_.claim(rect.adjusted(-haloReach, -haloReach, haloReach, haloReach)))
                 printAt(rect.topLeft(), tick.text, Qt::black);
         }
     }
@@ -279,6 +289,7 @@ private:
     QFontMetricsF metrics_;
     LabelBoard board_;
     double narrowest_;  // no label is narrower: each has a blank or a pi
+    std::vector<Tick> ticks_;
 };
 
 }  // namespace

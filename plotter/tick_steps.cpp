@@ -79,7 +79,7 @@ QString tickText(TickLabels mode, double value, const Step &step) {
 // The ticks of one step, or nothing when two of their labels overlap.
 std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, TickLabels mode,
                                              const QFontMetricsF &metrics, const Scale &scale,
-                                             const Step &step) {
+                                             const Step &step, double gap) {
     const double firstK = std::ceil(scale.lo / step.size);
     const double lastK = std::floor(scale.hi / step.size);
     if (!(lastK - firstK <= mostTicks))
@@ -100,7 +100,7 @@ std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, TickLabels 
         const double left = column + 0.5 - width / 2;
         if (left < previousEnd)
             return std::nullopt;  // touching is fine, overlapping is not
-        previousEnd = left + width;
+        previousEnd = left + width + gap;
         ticks.push_back(Tick{column, std::move(text)});
     }
     return ticks;
@@ -131,7 +131,8 @@ int tickDecimals(double step) {
     return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
 }
 
-std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics) {
+std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics,
+                           double gap) {
     if (mode == TickLabels::None || grid.count <= 0)
         return {};
     Scale scale;
@@ -153,7 +154,7 @@ std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontM
          step = nextStep(mode, step)) {
         if (step.size * scale.pixels < narrowest)
             continue;
-        if (auto ticks = ticksOfStep(grid, mode, metrics, scale, step))
+        if (auto ticks = ticksOfStep(grid, mode, metrics, scale, step, gap))
             return std::move(*ticks);
     }
     return {};

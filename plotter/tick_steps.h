@@ -22,8 +22,10 @@ struct Tick {
     QString text;
 };
 
-// The ticks in the sampled range, left to right; never one at x = 0.
-std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics);
+// The ticks in the sampled range, left to right; never one at x = 0. Their
+// labels keep `gap` pixels apart.
+std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics,
+                           double gap = 0);
 
 // The number steps tried, smallest first: ..., 0.1, 0.2, 0.5, 1, 2, 5, 10, ...
 double nextTickStep(double step);

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QScreen>
 #include <algorithm>
 #include <array>
@@ -552,10 +551,17 @@ void Surface::print(const QString &text) {
             !d->mappedSize.isEmpty()) {
             const QPointF baseline(at.x(), at.y() + metrics.ascent());
             if (d->halo > 0) {
-                QPainterPath outline;
-                outline.addText(baseline, font, row);
-                p->strokePath(outline, QPen(d->backColor, d->halo, Qt::SolidLine, Qt::RoundCap,
-                                            Qt::RoundJoin));
+                // The text in the back colour at every offset of up to half
+                // the halo's width: the glyphs widened by it, as their outline
+                // stroked that wide would be, from the painter's glyph cache
+                // (an outline path costs a redraw milliseconds per label).
+                const int reach = std::max(1, static_cast<int>(std::lround(d->halo / 2)));
+                p->setPen(QPen(d->backColor, 1));
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx)
+                        if (dx || dy)
+                            p->drawText(baseline + QPointF(dx, dy), row);
+                d->painterColor = QColor();
             }
             if (d->painterColor != d->foreColor || d->painterWidth != 1) {
                 p->setPen(QPen(d->foreColor, 1));

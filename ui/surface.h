@@ -95,9 +95,10 @@ public:
     QColor foreColor() const;
     void setFontSize(double points);
     void setTextFont(const QFont &font);
-    // Printed text gets a halo: its glyphs' outline stroked this wide in the
-    // back colour before the text is filled, so that nothing drawn under it
-    // runs through a glyph. 0 (the default) prints the text alone.
+    // Printed text gets a halo: its glyphs widened by half this width on
+    // every side in the back colour (as their outline stroked this wide)
+    // before the text is filled, so that nothing drawn under it runs through
+    // a glyph. 0 (the default) prints the text alone.
     void setTextHalo(double width);
     void setBackColor(const QColor &color);  // also fills the picture with it
     QColor backColor() const;

@@ -13,6 +13,7 @@
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPushButton>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -93,6 +94,43 @@ class WindowLabels : public QObject {
                                         .arg(printed[b].y)));
     }
 
+    // Every label lies wholly inside the surface, and every root's label
+    // (in a curve's colour, not beside the vertical axis) stands one pixel
+    // below the horizontal axis.
+    void verifyInsideAndOnTheAxis(const QString &context) {
+        const QRectF inside(0, 0, width, height);
+        for (const DrawOp &op : surface->ops()) {
+            if (op.kind != DrawOp::Print)
+                continue;
+            const QRectF rect = rectOf(Printed{op.text, op.from.x(), op.from.y()});
+            QVERIFY2(inside.contains(rect), qPrintable(QStringLiteral("%1: \"%2\" at (%3, %4)")
+                                                           .arg(context, op.text)
+                                                           .arg(rect.x())
+                                                           .arg(rect.y())));
+            const bool root =
+                op.color != QColor(Qt::black) && std::abs(op.from.x() - (width / 2 + 1)) >= 1;
+            if (root)
+                QVERIFY2(op.from.y() == height / 2 + 1,
+                         qPrintable(QStringLiteral("%1: root \"%2\" in row %3")
+                                        .arg(context, op.text)
+                                        .arg(op.from.y())));
+        }
+    }
+
+    // The label's text alone on a blank surface of the same size, as printed.
+    QImage printedAlone(const DrawOp &op) {
+        ui::Surface alone;
+        alone.resize(surface->size());
+        alone.setFont(surface->font());
+        alone.cls();
+        alone.setForeColor(op.color);
+        alone.setTextHalo(op.halo);
+        alone.setCurrentX(op.from.x());
+        alone.setCurrentY(op.from.y());
+        alone.print(op.text);
+        return alone.picture().convertToFormat(QImage::Format_RGB32);
+    }
+
     double valueAt(const QString &expression, double x) {
         double value = 0;
         if (engine.evaluate(plotter::engineText(expression), x, &value) != 0)
@@ -110,6 +148,197 @@ private slots:
         delete window;
         window = nullptr;
         messages.reset();
+    }
+
+    // Roots only where the curve meets the axis, their labels on the axis at
+    // their own x, every label inside the surface.
+    void roots_only_where_the_curve_meets_the_axis_data() {
+        QTest::addColumn<QString>("expression");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("mag");
+        QTest::addColumn<QStringList>("expected");  // the labels, left to right
+        const QSize start(500, 400), wide(1024, 600), maximised(1920, 900);
+        const QStringList none;
+        // Near the axis, or lying on it: no root.
+        QTest::newRow("exp falls toward the left edge") << "exp(x)" << start << "20" << none;
+        QTest::newRow("exp maximised") << "exp(x)" << maximised << "50" << none;
+        QTest::newRow("exp(-(x^2)) at 1024 px") << "exp(-(x^2))" << wide << "50" << none;
+        QTest::newRow("int(x), 0 on (-1, 1)") << "int(x)" << start << "50" << none;
+        QTest::newRow("0*x") << "0*x" << start << "50" << none;
+        QTest::newRow("a minimum 0.001 above") << "(x-2)^2+0.001" << start << "50" << none;
+        // Touching zeros, found between the samples, and crossings.
+        QTest::newRow("sin(x)^2") << "sin(x)^2" << start << "50" << QStringList{"-3.14 ", " 3.14 "};
+        QTest::newRow("(x-1.01)^2") << "(x-1.01)^2" << start << "50" << QStringList{" 1.01 "};
+        QTest::newRow("x^3 off the origin") << "(x-1.5)^3" << start << "50" << QStringList{" 1.5 "};
+        QTest::newRow("x^3") << "x^3" << start << "50" << none;  // the origin's label only
+        // The label on the axis at the root, not at the nearer sample's row.
+        QTest::newRow("100*x-50.7") << "100*x-50.7" << start << "50" << QStringList{" 0.51 "};
+        // Maximised, the roots at both edges move in whole.
+        QTest::newRow("sin(x) maximised")
+            << "sin(x)" << maximised << "50"
+            << QStringList{"-18.85 ", "-15.71 ", "-12.57 ", "-9.42 ",  "-6.28 ",  "-3.14 ",
+                           " 3.14 ",  " 6.28 ",  " 9.42 ",  " 12.57 ", " 15.71 ", " 18.85 "};
+    }
+
+    void roots_only_where_the_curve_meets_the_axis() {
+        QFETCH(QString, expression);
+        QFETCH(QSize, size);
+        QFETCH(QString, mag);
+        QFETCH(QStringList, expected);
+        open(size.width(), size.height());
+        Settings settings;
+        settings.expressions = {expression};
+        settings.mag = mag;
+        settings.ticks = QStringLiteral("数値");
+        plot(settings);
+        verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
+        verifyInsideAndOnTheAxis(QString::fromUtf8(QTest::currentDataTag()));
+        const QColor ink = plotter::labelColor(blue, Qt::white);
+        std::vector<DrawOp> roots;
+        for (const DrawOp &op : surface->ops())
+            if (op.kind == DrawOp::Print && op.color == ink)
+                roots.push_back(op);
+        std::sort(roots.begin(), roots.end(),
+                  [](const DrawOp &a, const DrawOp &b) { return a.from.x() < b.from.x(); });
+        QStringList texts;
+        for (const DrawOp &op : roots)
+            texts << op.text;
+        QCOMPARE(texts, expected);
+        const double scale = mag.toDouble();
+        const QImage image = rendered(surface);
+        for (const DrawOp &op : roots) {
+            const Printed label{op.text, op.from.x(), op.from.y()};
+            // At the root's own column, unless moved in from an edge.
+            const double column = width / 2 + op.text.toDouble() * scale;
+            const QRectF rect = rectOf(label);
+            const bool movedIn = rect.right() == width || rect.left() == 0;
+            QVERIFY2(std::abs(label.x - column) <= 0.5 * scale / 100 + 0.5 || movedIn,
+                     qPrintable(op.text + QString::number(label.x)));
+            // Its ink is on the surface as the text alone would be, the
+            // curve kept off it by the halo (but for a few smoothed edge
+            // pixels, where the halo's own smoothing lets some curve through).
+            const QImage alone = printedAlone(op);
+            int glyph = 0, same = 0;
+            for (int y = 0; y < alone.height(); ++y)
+                for (int x = 0; x < alone.width(); ++x)
+                    if (alone.pixel(x, y) != qRgb(255, 255, 255)) {
+                        ++glyph;
+                        same += alone.pixel(x, y) == image.pixel(x, y);
+                    }
+            QVERIFY2(glyph > 10 && same >= glyph * 0.95,
+                     qPrintable(op.text + QStringLiteral(": %1 of %2").arg(same).arg(glyph)));
+        }
+        // The ticks the roots used to hide (int(x)'s -1) are there.
+        if (expression == "int(x)") {
+            const auto printed = prints(*surface);
+            QVERIFY(std::any_of(printed.begin(), printed.end(),
+                                [](const Printed &label) { return label.text == "-1 "; }));
+        }
+    }
+
+    // A crossing's label reads over its curve: a halo in the background
+    // colour keeps the curve a pixel away from every glyph, and the label's
+    // colour is its curve's, darkened to a contrast of 4.5:1 on white.
+    void labels_read_over_their_curves() {
+        Settings settings;
+        settings.expressions = {"", "", "x^2-2"};  // orange, through its label "-1.41"
+        plot(settings);
+        const QColor curve = orange;
+        const QColor ink = plotter::labelColor(curve, Qt::white);
+        QVERIFY(plotter::contrastRatio(ink, Qt::white) >= 4.5);
+        QVERIFY(ink.red() > ink.green() && ink.green() > ink.blue());  // still an orange
+        const auto labels = prints(*surface);
+        const auto minus = std::find_if(labels.begin(), labels.end(), [](const Printed &label) {
+            return label.text == "-1.41 ";
+        });
+        QVERIFY(minus != labels.end());
+        const QImage image = rendered(surface);
+        // The glyphs: the same text printed alone on a blank surface. No
+        // curve pixel on any of them, nor beside a solid one.
+        const auto op = std::find_if(surface->ops().begin(), surface->ops().end(),
+                                     [](const DrawOp &o) { return o.text == "-1.41 "; });
+        QCOMPARE(op->color, ink);
+        QVERIFY(op->halo >= 2);
+        const QImage glyphs = printedAlone(*op);
+        const QRect area = rectOf(*minus).toAlignedRect().adjusted(-2, -2, 2, 2) & image.rect();
+        int curvePixelsNear = 0, glyphPixels = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) {
+                const QRgb glyph = glyphs.pixel(x, y);
+                if (glyph == qRgb(255, 255, 255))
+                    continue;
+                ++glyphPixels;
+                // On the glyph, or beside a solid part of it.
+                const bool solid = qGray(glyph) < 160;
+                for (const QPoint step :
+                     {QPoint(0, 0), QPoint(1, 0), QPoint(-1, 0), QPoint(0, 1), QPoint(0, -1)}) {
+                    const QPoint at = QPoint(x, y) + step;
+                    if ((solid || step.isNull()) && image.rect().contains(at) &&
+                        QColor(image.pixel(at)) == curve)
+                        ++curvePixelsNear;
+                }
+            }
+        QVERIFY(glyphPixels > 10);
+        QCOMPARE(curvePixelsNear, 0);
+        // The curve itself does pass through the label's box.
+        int curveInBox = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                curveInBox += QColor(image.pixel(x, y)) == curve;
+        QVERIFY(curveInBox > 0);
+    }
+
+    // A number on the axis at every magnification, with every box empty:
+    // ticks centred under their marks, each reading the x of its mark.
+    void a_scale_at_every_magnification_data() {
+        QTest::addColumn<QString>("mag");
+        QTest::addColumn<QString>("ticks");
+        for (const char *mag :
+             {"1", "2", "5", "10", "50", "100", "500", "999", "1000", "5000", "10000", "100000"}) {
+            QTest::addRow("numbers at %s", mag) << mag << QStringLiteral("数値");
+            QTest::addRow("pi at %s", mag) << mag << QStringLiteral("π,2π,･･･");
+        }
+    }
+
+    void a_scale_at_every_magnification() {
+        QFETCH(QString, mag);
+        QFETCH(QString, ticks);
+        open(1920, 900);
+        Settings settings;  // every expression box empty
+        settings.mag = mag;
+        settings.ticks = ticks;
+        settings.yChk = false;
+        plot(settings);
+        verifyNoOverlap(QString::fromUtf8(QTest::currentDataTag()));
+        verifyInsideAndOnTheAxis(QString::fromUtf8(QTest::currentDataTag()));
+        const auto printed = prints(*surface);
+        QVERIFY2(printed.size() >= 2, qPrintable(QString::number(printed.size())));
+        const double scale = mag.toDouble();
+        const bool multiples = ticks != QStringLiteral("数値");
+        for (const Printed &label : printed) {
+            QCOMPARE(label.y, height / 2 + 2.0);
+            const int column = centreColumn(*surface, label);
+            // Its mark: four pixels across the axis in its column.
+            const bool marked =
+                std::any_of(surface->ops().begin(), surface->ops().end(), [&](const DrawOp &op) {
+                    return op.kind == DrawOp::Line && op.from.x() == column &&
+                           op.to.x() == column && op.from.y() == height / 2 - 2 &&
+                           op.to.y() == height / 2 + 1;
+                });
+            QVERIFY2(marked, qPrintable(label.text));
+            double value = 0;
+            if (multiples) {
+                const qsizetype p = label.text.indexOf(QChar(0x03C0));
+                const QString k = label.text.left(p);
+                const double d = p + 1 < label.text.size() ? label.text.mid(p + 2).toDouble() : 1;
+                value = (k == "-" ? -1.0 : k.isEmpty() ? 1.0 : k.toDouble()) / d * pi;
+            } else {
+                value = label.text.toDouble();
+            }
+            // The mark stands at the value's column, to the pixel.
+            QVERIFY2(std::abs(width / 2 + value * scale - column) <= 0.5,
+                     qPrintable(label.text + QStringLiteral(" at %1").arg(column)));
+        }
     }
 
     // Labels of the horizontal axis only (YChk): the x values of the roots,
@@ -324,7 +553,10 @@ private slots:
                     settings.ticks = ticks;
                     settings.xChk = true;
                     plot(settings);
-                    verifyNoOverlap(QStringLiteral("mag %1, stretch %2, %3").arg(mag, xMag, ticks));
+                    const QString context =
+                        QStringLiteral("mag %1, stretch %2, %3").arg(mag, xMag, ticks);
+                    verifyNoOverlap(context);
+                    verifyInsideAndOnTheAxis(context);
                     printedAtAll += int(prints(*surface).size());
                 }
         QVERIFY(printedAtAll > 90 * 3);
@@ -340,9 +572,9 @@ private slots:
         QTest::newRow("50 per unit: every integer") << "50"
                                                     << "100"
                                                     << "数値" << 1.0;
-        QTest::newRow("pi at 50 per unit: every quarter") << "50"
-                                                          << "100"
-                                                          << "π,2π,･･･" << 0.25;
+        QTest::newRow("pi at 50 per unit: fractions") << "50"
+                                                      << "100"
+                                                      << "π,2π,･･･" << 0.0;
         QTest::newRow("pi at 500 per unit: fractions") << "500"
                                                        << "100"
                                                        << "π,2π,･･･" << 0.0;
@@ -427,11 +659,12 @@ private slots:
                                                     : plotter::TickLabels::Numbers,
                                           at, smaller);
             };
-            // Centred under their marks: half of each label's width on either side.
+            // Centred under their marks: half of each label's width on either
+            // side, and the 4 pixels their halos keep between them.
             const double reach = (metrics.horizontalAdvance(text(v)) +
                                   metrics.horizontalAdvance(text(v + smaller))) /
                                  2;
-            if (column(v) + reach > column(v + smaller))
+            if (column(v) + reach + 4 > column(v + smaller))
                 overlaps = true;
         }
         QVERIFY2(overlaps, qPrintable(QStringLiteral("step %1 would fit").arg(smaller)));

@@ -147,6 +147,18 @@ private slots:
     // Ten notches from 50 and one down from the top: six significant digits,
     // not the product's fifteen; the spinner then steps from them.
     void wheel_texts_are_short_and_the_spinner_steps_from_them() {
+        // Three notches: 66.55, and its spinner's arrows step to the whole
+        // numbers either side of it, not from the spinner's own 50.
+        auto *spinner = control<QWidget>(window, "UpDown1");
+        for (int i = 0; i < 3; ++i)
+            wheel(surface, {250, 200}, 120);
+        QCOMPARE(editmag->text(), QStringLiteral("66.55"));
+        QTest::mouseClick(spinner->findChild<QWidget *>("up"), Qt::LeftButton);
+        QCOMPARE(editmag->text(), QStringLiteral("67"));
+        editmag->setText(QStringLiteral("66.55"));
+        QTest::mouseClick(spinner->findChild<QWidget *>("down"), Qt::LeftButton);
+        QCOMPARE(editmag->text(), QStringLiteral("66"));
+        editmag->setText(QStringLiteral("50"));
         for (int i = 0; i < 10; ++i)
             wheel(surface, {250, 200}, 120);
         QCOMPARE(editmag->text(), QStringLiteral("129.687"));
