@@ -3,6 +3,7 @@
 
 #include "ui/full_width.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,17 @@ ParameterWindow::ParameterWindow(QWidget *owner) : QWidget(owner, Qt::Tool) {
     layout_->setColumnStretch(2, 1);
     layout_->setSizeConstraint(QLayout::SetMinimumSize);
     setMinimumWidth(360);
+    owner->installEventFilter(this);
+}
+
+bool ParameterWindow::eventFilter(QObject *watched, QEvent *event) {
+    if (watched == parentWidget()) {
+        if (event->type() == QEvent::Show && used_.any())
+            show();
+        else if (event->type() == QEvent::Hide)
+            hide();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 ParameterWindow::Row ParameterWindow::makeRow(int index) {

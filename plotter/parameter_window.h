@@ -48,6 +48,10 @@ public:
     ParameterRange range(int index) const { return ranges_[index]; }
     void setRange(int index, ParameterRange range);
 
+protected:
+    // Shown and hidden with the window it belongs to, while it has rows.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 signals:
     void valuesChanged();  // a slider moved or a value was typed
     void rangesChanged();  // an end was typed or a typed value widened the range

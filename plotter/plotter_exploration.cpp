@@ -245,7 +245,6 @@ void Sample4::ResetView_Click() {
     editmag->setText(initialMagnification);
     Xeditmag->setText(initialStretch);
     --heldRedraws_;
-    redrawHeld_ = false;
     Command1_Click();
 }
 
@@ -311,7 +310,6 @@ void Sample4::zoomToBox(const QRectF &box) {
     Xeditmag->setText(roundedText(stretch));
     Xeditmag->setCursorPosition(0);
     --heldRedraws_;
-    redrawHeld_ = false;
     Command1_Click();
 }
 

@@ -211,18 +211,14 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
 
 void Sample4::Command1_Click() {
     loudAsked_ = true;
-    if (heldRedraws_ > 0) {
-        redrawHeld_ = true;
-        return;
-    }
+    if (heldRedraws_ > 0)
+        return;  // the holder redraws once when it is done
     runs_.request();
 }
 
 void Sample4::quietRedraw() {
-    if (heldRedraws_ > 0) {
-        redrawHeld_ = true;
-        return;
-    }
+    if (heldRedraws_ > 0)
+        return;  // the holder redraws once when it is done
     runs_.request();
 }
 

@@ -207,8 +207,9 @@ private:
     std::optional<PlotSettings> shownSettings_;
     std::optional<QPointF> zoomBoxStart_;
     QElapsedTimer runClock_;
-    int heldRedraws_ = 0;  // while above 0, redraw requests wait for its end
-    bool redrawHeld_ = false;
+    // While above 0, boxes are being set together: their change handlers ask
+    // for no redraw, and the one setting them redraws once at the end.
+    int heldRedraws_ = 0;
     qint64 lastSlice_ = 0;
     bool cancelRun_ = false;
 };

@@ -113,6 +113,17 @@ private slots:
         QVERIFY(!parameters()->isVisible());
     }
 
+    void the_window_comes_and_goes_with_the_main_window() {
+        window->hide();
+        box(window, "editcalc0")->setText(QStringLiteral("[D]*x"));
+        QVERIFY(!parameters()->isVisible());  // not before the main window shows
+        window->show();
+        QVERIFY(parameters()->isVisible());
+        QCOMPARE(rowLetters(), QStringList{"D"});
+        window->hide();
+        QVERIFY(!parameters()->isVisible());
+    }
+
     void a_slider_moves_the_curve_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("value");

@@ -189,8 +189,27 @@ private slots:
     }
 
     void the_vertical_scale_prints_numbers_and_marks() {
+        // No curve near the axis's number for y = 1 (the line 2*x+1 would cross it).
+        box(window, "editcalc0")->clear();
+        pressDraw(window);
+        const auto darkNearOne = [&] {
+            const QImage label = rendered(surface).copy(256, 135, 16, 22);
+            int dark = 0;
+            for (int y = 0; y < label.height(); ++y)
+                for (int x = 0; x < label.width(); ++x)
+                    dark += qGray(label.pixel(x, y)) < 128;
+            return dark;
+        };
+        // The mark at y = 1 (row 150) reaches 3 pixels either side of the axis at column 250.
+        QCOMPARE(rendered(surface).pixelColor(247, 150), QColor(Qt::white));
+        QCOMPARE(darkNearOne(), 0);
         menuItem(window, "VerticalScale")->trigger();
         QVERIFY(window->PlotDone);
+        QCOMPARE(rendered(surface).pixelColor(247, 150), QColor(Qt::black));
+        QCOMPARE(rendered(surface).pixelColor(253, 150), QColor(Qt::black));
+        QVERIFY(darkNearOne() > 0);  // the number 1, antialiased
+        surface->clearOps();
+        pressDraw(window);
         const QFontMetricsF metrics(surface->font(), &surface->picture());
         const double step = plotter::verticalTickStep(50, 2 * metrics.height());
         QStringList expected;

@@ -5,6 +5,7 @@
 #include "ui/message_box.h"
 
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,9 @@ private slots:
     void defaultBoxIsCentredOnItsWindow_data();
     void defaultBoxIsCentredOnItsWindow();
     void selectableTextCanBeSelected();
+    void aSecondButtonAnswersWhetherItWasPressed_data();
+    void aSecondButtonAnswersWhetherItWasPressed();
+    void capturedChoicesAnswerAsTold();
     void failureFromAnEventHandlerEndsOnlyThatEvent();
     void failureFromASlotEndsOnlyThatEvent();
     void resumeNextAbandonsOneStatement();
@@ -136,6 +140,63 @@ void TestMessagesAndFailures::selectableTextCanBeSelected() {
     // Whatever the style does for other boxes.
     QVERIFY(selectable & Qt::TextSelectableByMouse);
     QVERIFY(selectable & Qt::TextSelectableByKeyboard);
+}
+
+void TestMessagesAndFailures::aSecondButtonAnswersWhetherItWasPressed_data() {
+    QTest::addColumn<int>("press");  // 0 OK, 1 the second button, 3 Return
+    QTest::addColumn<bool>("chosen");
+    QTest::newRow("OK") << 0 << false;
+    QTest::newRow("the second button") << 1 << true;
+    QTest::newRow("Return takes OK") << 3 << false;
+}
+
+void TestMessagesAndFailures::aSecondButtonAnswersWhetherItWasPressed() {
+    QFETCH(int, press);
+    QFETCH(bool, chosen);
+    QStringList captions;
+    QString text;
+    QKeySequence accelerator;
+    QTimer::singleShot(0, [&] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        text = box->text();
+        for (QAbstractButton *button : box->buttons())
+            captions << button->text();
+        auto *second = box->findChild<QPushButton *>("choiceButton");
+        // "&S" in the caption is the accelerator Alt+S of the box's window.
+        if (second)
+            accelerator = second->shortcut();
+        if (press == 0)
+            box->button(QMessageBox::Ok)->click();
+        else if (press == 1 && second)
+            second->click();
+        else
+            QTest::keyClick(box, Qt::Key_Return);
+        // Whatever went wrong, the box does not stay open.
+        if (box->isVisible()) {
+            captions << "still open";
+            box->reject();
+        }
+    });
+    const bool answer = ui::messageBoxWithChoice(nullptr, "関数1 -> 不正な関数呼び出し", "ｸﾞﾗﾌ",
+                                                 "定義されない点を飛ばして描く(&S)");
+    QCOMPARE(text, QString("関数1 -> 不正な関数呼び出し"));
+    QCOMPARE(captions.size(), 2);
+    QVERIFY(captions.contains(QString("定義されない点を飛ばして描く(&S)")));
+    QCOMPARE(accelerator, QKeySequence(Qt::ALT | Qt::Key_S));
+    QCOMPARE(answer, chosen);
+}
+
+void TestMessagesAndFailures::capturedChoicesAnswerAsTold() {
+    ui::CapturedMessages captured;
+    ui::messageBox(nullptr, "plain", "title");
+    QVERIFY(!ui::messageBoxWithChoice(nullptr, "asked", "title", "&Again"));
+    captured.takeChoice = true;
+    QVERIFY(ui::messageBoxWithChoice(nullptr, "asked again", "title", "&Again"));
+    QCOMPARE(captured.messages.size(), std::size_t(3));
+    QCOMPARE(captured.choices, (std::vector<QString>{QString(), "&Again", "&Again"}));
+    QCOMPARE(captured.messages[2].text, QString("asked again"));
 }
 
 void TestMessagesAndFailures::failureFromAnEventHandlerEndsOnlyThatEvent() {

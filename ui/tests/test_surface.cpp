@@ -86,6 +86,8 @@ private slots:
     void dottedPenLeavesGaps();
     void psetDrawsADotOfThePenWidth_data();
     void psetDrawsADotOfThePenWidth();
+    void fillBoxFillsBetweenItsCorners_data();
+    void fillBoxFillsBetweenItsCorners();
 
     void printPlacesTextTopLeftAndAdvancesALine();
     void printInAFrameWithYGrowingUp();
@@ -386,6 +388,41 @@ void TestSurface::psetDrawsADotOfThePenWidth() {
     // centred on the point
     QVERIFY(std::abs(ink.center().x() - 100) <= 1);
     QVERIFY(std::abs(ink.center().y() - 50) <= 1);
+}
+
+void TestSurface::fillBoxFillsBetweenItsCorners_data() {
+    QTest::addColumn<QRectF>("corners");  // x1, y1 as the top-left, x2, y2 as width and height
+    QTest::addColumn<bool>("userFrame");
+    QTest::addColumn<QRect>("ink");
+    QTest::newRow("pixels") << QRectF(10, 20, 30, 40) << false << QRect(10, 20, 20, 20);
+    QTest::newRow("corners the other way round")
+        << QRectF(30, 40, 10, 20) << false << QRect(10, 20, 20, 20);
+    // -7..7 across 200 pixels, 1..-1 down 100: (0, 0) is the centre.
+    QTest::newRow("a frame with y up") << QRectF(0, 0, 3.5, -0.5) << true << QRect(100, 50, 50, 25);
+    QTest::newRow("far beyond the surface")
+        << QRectF(-1e300, -inf, 1e300, inf) << false << QRect(0, 0, 200, 100);
+    QTest::newRow("not a number") << QRectF(notANumber, 0, 50, 50) << false << QRect();
+    QTest::newRow("empty") << QRectF(20, 20, 20, 60) << false << QRect();
+}
+
+void TestSurface::fillBoxFillsBetweenItsCorners() {
+    QFETCH(QRectF, corners);
+    QFETCH(bool, userFrame);
+    QFETCH(QRect, ink);
+    if (userFrame)
+        surface->scale(-7, 1, 7, -1);
+    surface->setRecording(true);
+    surface->fillBox(corners.x(), corners.y(), corners.width(), corners.height(), red);
+    QCOMPARE(inkBounds(surface->picture()), ink);
+    if (!ink.isEmpty()) {
+        QVERIFY(isColour(surface->picture(), ink.left(), ink.top(), red));
+        QVERIFY(isColour(surface->picture(), ink.right(), ink.bottom(), red));
+    }
+    // Recorded with both corners, and kept for a replay of the picture.
+    QCOMPARE(surface->ops().size(), std::size_t(1));
+    QCOMPARE(surface->ops()[0].kind, DrawOp::Fill);
+    QCOMPARE(surface->ops()[0].color, red);
+    QCOMPARE(surface->pictureOps().back().kind, DrawOp::Fill);
 }
 
 void TestSurface::printPlacesTextTopLeftAndAdvancesALine() {
