@@ -21,15 +21,17 @@ void Dialog::plotLoop(ui::ResumeNext &next, Side side, const Statement &pointVal
     // They are 32-bit, so a canvas wider than 65,535 twips is drawn across.
     // The left side ends at the origin as the right one starts there.
     int32_t firstOffset = 0, lastOffset = 0;
+    double width = 0, height = 0;
     const bool bounded = next([&] {
         firstOffset = side == Side::Right ? 0 : ui::roundToInt32(-SW() / 2);
         lastOffset = side == Side::Left ? 0 : ui::roundToInt32(SW() / 2);
         state_.PosX = firstOffset;
+        width = SW();
+        height = SH();
     });
     drewOnCanvas_ = false;
     if (!bounded)
         return;
-    const double width = SW(), height = SH();
     while (state_.PosX <= lastOffset) {
         // A point whose value fails is skipped: plotting it anyway would put a
         // dot at the stale screen y of the point before.
@@ -81,11 +83,14 @@ void Dialog::showValueLabel(ui::ResumeNext &next, CanvasLabel &label,
                         next([&] { label.setCaption(caption()); });
     if (!placed || !drewOnCanvas_ || number(state_.BairitsuX) == 0 || state_.BairitsuY == 0)
         return;
-    const bool onCanvas =
-        label.left() >= 0 && label.left() <= SW() && label.top() >= 0 && label.top() <= SH();
     const bool atOrigin = label.pos() == form1_.ZeroValue->pos() && label.text() == u"0";
-    if (onCanvas && !atOrigin && moveClear(form1_, label))
-        label.setVisible(true);
+    bool shown = false;
+    next([&] {
+        const bool onCanvas =
+            label.left() >= 0 && label.left() <= SW() && label.top() >= 0 && label.top() <= SH();
+        shown = onCanvas && !atOrigin && moveClear(form1_, label);
+    });
+    label.setVisible(shown);
 }
 
 void Dialog::SinBtn_Click() {

@@ -118,22 +118,25 @@ private slots:
 
     void noLabelWithoutACurve_data() {
         QTest::addColumn<Press>("press");
-        QTest::newRow("log at X 0 %") << Press{"LogBtn", {{"BairitsuXTxt", "0"}}};
-        QTest::newRow("log at Y 0 %") << Press{"LogBtn", {{"BairitsuYTxt", "0"}}};
-        QTest::newRow("e at X 0 %") << Press{"EBtn", {{"BairitsuXTxt", "0"}}};
-        QTest::newRow("e at Y 0 %") << Press{"EBtn", {{"BairitsuYTxt", "0"}}};
-        QTest::newRow("x + 1 at X 0 %") << Press{"ZisuuBtn", {{"BairitsuXTxt", "0"}}};
-        QTest::newRow("x + 1 at Y 0 %") << Press{"ZisuuBtn", {{"BairitsuYTxt", "0"}}};
+        QTest::addColumn<QString>("ink");  // "none", "axis" (the row of the x axis only) or "some"
+        QTest::newRow("log at X 0 %") << Press{"LogBtn", {{"BairitsuXTxt", "0"}}} << "none";
+        QTest::newRow("log at Y 0 %") << Press{"LogBtn", {{"BairitsuYTxt", "0"}}} << "axis";
+        QTest::newRow("e at X 0 %") << Press{"EBtn", {{"BairitsuXTxt", "0"}}} << "none";
+        QTest::newRow("e at Y 0 %") << Press{"EBtn", {{"BairitsuYTxt", "0"}}} << "axis";
+        QTest::newRow("x + 1 at X 0 %") << Press{"ZisuuBtn", {{"BairitsuXTxt", "0"}}} << "none";
+        QTest::newRow("x + 1 at Y 0 %") << Press{"ZisuuBtn", {{"BairitsuYTxt", "0"}}} << "axis";
         QTest::newRow("x + 1 at Y 0.04 %, rounded to 0")
-            << Press{"ZisuuBtn", {{"BairitsuYTxt", "0.04"}}};
-        QTest::newRow("log 0x") << Press{"LogBtn", {{"LogTxt", "0"}}};
-        QTest::newRow("x + 40, above the canvas") << Press{"ZisuuBtn", {{"Zisuu3Txt", "40"}}};
-        QTest::newRow("e^1000x, off the canvas but at the origin's column")
-            << Press{"EBtn", {{"ETxt", "1000"}, {"BairitsuYTxt", "1000"}}};
+            << Press{"ZisuuBtn", {{"BairitsuYTxt", "0.04"}}} << "axis";
+        QTest::newRow("log 0x") << Press{"LogBtn", {{"LogTxt", "0"}}} << "none";
+        QTest::newRow("x + 40, above the canvas")
+            << Press{"ZisuuBtn", {{"Zisuu3Txt", "40"}}} << "none";
+        QTest::newRow("e^1000x, its intercept above the canvas")
+            << Press{"EBtn", {{"ETxt", "1000"}, {"BairitsuYTxt", "1000"}}} << "some";
     }
 
     void noLabelWithoutACurve() {
         QFETCH(Press, press);
+        QFETCH(QString, ink);
         Session session;
         session.press(QString::fromLatin1(press.button));  // labels shown before
         for (const auto &[box, text] : press.texts)
@@ -141,6 +144,14 @@ private slots:
         session.press(QString::fromLatin1(press.button));
         for (const char *name : {"ValueLbl", "ValueLbl2", "ValueLbl3"})
             QVERIFY2(!session.label(QString::fromLatin1(name))->isVisible(), name);
+        const std::vector<QPoint> pixels = session.inkedPixels();
+        QCOMPARE(pixels.empty(), ink == u"none");
+        if (ink == u"axis") {
+            const double dpr = session.form1().picture().devicePixelRatio();
+            const int row = pelnor::testing::pixelOf(session.form1().scaleHeight() / 2);
+            for (const QPoint &pixel : pixels)
+                QCOMPARE(int(pixel.y() / dpr), row);
+        }
     }
 
     void labelsAreLegibleAndTrue_data() {
