@@ -27,10 +27,17 @@ std::string escaped(const std::string &text) {
     return out;
 }
 
+// Appended piece by piece: "*" + string draws a false -Wrestrict from g++ 12.
 std::string heading(const KeywordNote &note) {
-    if (note.argc == 0)
-        return "*" + escaped(note.name) + "*";
-    return "*" + escaped(note.name) + "*(_" + escaped(note.arguments) + "_)";
+    std::string text(1, '*');
+    text += escaped(note.name);
+    text += '*';
+    if (note.argc != 0) {
+        text += "(_";
+        text += escaped(note.arguments);
+        text += "_)";
+    }
+    return text;
 }
 
 void write_names(std::ostream &out) {
