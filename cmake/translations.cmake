@@ -6,8 +6,9 @@
 # tree as in an installation, so a program and its tests find them alike.
 #
 # qv_add_translations(<catalog> <language>... SOURCES <file>...)
-#   builds and installs the catalogs, and adds the test that every text of
-#   the sources has a finished translation in each of them.
+#   builds and installs the catalogs, and adds the tests that every text of
+#   the sources has a finished translation in each of them, and that no
+#   Japanese text of the sources escapes the translation calls.
 # The target update_translations brings every .ts file up to date with the
 # sources (new texts come in unfinished, texts gone are dropped).
 find_package(Qt6 REQUIRED COMPONENTS Core)
@@ -68,5 +69,11 @@ function(qv_add_translations catalog)
       set_tests_properties(translations_${catalog}_${language}_complete PROPERTIES TIMEOUT 120)
     endif()
   endforeach()
+  if(BUILD_TESTING)
+    add_test(NAME translations_${catalog}_every_text_wrapped
+      COMMAND ${CMAKE_COMMAND} "-DSOURCES=${arg_SOURCES}"
+              -P ${PROJECT_SOURCE_DIR}/cmake/check_wrapped_texts.cmake)
+    set_tests_properties(translations_${catalog}_every_text_wrapped PROPERTIES TIMEOUT 60)
+  endif()
   add_custom_target(${catalog}_translations ALL DEPENDS ${outputs})
 endfunction()

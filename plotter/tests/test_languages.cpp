@@ -6,6 +6,7 @@
 #include "plotter/picture_export.h"
 #include "ui/caption_fit.h"
 #include "ui/command_line.h"
+#include "ui/tests/language_start.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,28 +17,11 @@
 #include <QTimer>
 
 using namespace fixture;
+using language_start::Environment;
 
 namespace {
 
 const ui::ProgramInfo info{"Ostrevin", "1", "ostrevin"};
-
-struct Environment {
-    const char *lcAll, *lcMessages, *lang;
-};
-
-// Sets the locale variables for one start; empty ones are unset.
-void setLocale(const Environment &environment) {
-    const std::pair<const char *, const char *> variables[] = {
-        {"LC_ALL", environment.lcAll},
-        {"LC_MESSAGES", environment.lcMessages},
-        {"LANG", environment.lang}};
-    for (const auto &[name, value] : variables) {
-        if (*value)
-            qputenv(name, value);
-        else
-            qunsetenv(name);
-    }
-}
 
 struct Expected {
     QString draw, magnification, checkForUpdates, crossings, xAxis, firstFunction;
@@ -93,8 +77,6 @@ QString saveDialogCancel(QWidget *window) {
 
 }  // namespace
 
-Q_DECLARE_METATYPE(Environment)
-
 class TestLanguages : public QObject {
     Q_OBJECT
 private slots:
@@ -103,35 +85,14 @@ private slots:
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
     }
 
-    void theWindowSpeaksTheLanguageOfTheStart_data() {
-        QTest::addColumn<Environment>("environment");
-        QTest::addColumn<QStringList>("options");
-        QTest::addColumn<bool>("inJapanese");
-        const QStringList none;
-        const QStringList toEnglish{"--lang", "en"}, toJapanese{"--lang=ja"};
-        QTest::newRow("LANG=ja_JP.UTF-8") << Environment{"", "", "ja_JP.UTF-8"} << none << true;
-        QTest::newRow("LANG=en_US.UTF-8") << Environment{"", "", "en_US.UTF-8"} << none << false;
-        QTest::newRow("LANG=C") << Environment{"", "", "C"} << none << true;
-        QTest::newRow("no locale at all") << Environment{"", "", ""} << none << true;
-        QTest::newRow("LANG=de_DE.UTF-8: no German yet")
-            << Environment{"", "", "de_DE.UTF-8"} << none << false;
-        QTest::newRow("LC_ALL=C over LANG=en_US")
-            << Environment{"C", "", "en_US.UTF-8"} << none << true;
-        QTest::newRow("LC_MESSAGES=en_GB over LANG=ja_JP")
-            << Environment{"", "en_GB.UTF-8", "ja_JP.UTF-8"} << none << false;
-        QTest::newRow("--lang en over LANG=ja_JP")
-            << Environment{"", "", "ja_JP.UTF-8"} << toEnglish << false;
-        QTest::newRow("--lang=ja over LC_ALL=en_US")
-            << Environment{"en_US.UTF-8", "", ""} << toJapanese << true;
-    }
+    void theWindowSpeaksTheLanguageOfTheStart_data() { language_start::addStartRows(); }
 
     void theWindowSpeaksTheLanguageOfTheStart() {
         QFETCH(Environment, environment);
         QFETCH(QStringList, options);
         QFETCH(bool, inJapanese);
         const Expected &expected = inJapanese ? japanese : english;
-        setLocale(environment);
-        const auto translations = ui::startProgram(info, QStringList{"ostrevin"} + options);
+        const auto translations = language_start::start(info, environment, options);
         QCOMPARE(translations->language(),
                  inJapanese ? ui::Language::Japanese : ui::Language::English);
         QVERIFY(translations->hasQtTexts() || !inJapanese);
@@ -177,7 +138,7 @@ private slots:
     // is written, choose their labels also in English, besides the English ones.
     void aComboTextChoosesInEitherLanguage() {
         QFETCH(QString, language);
-        setLocale({"", "", "C"});
+        language_start::setLocale({"", "", "C"});
         const auto translations = ui::startProgram(info, {"ostrevin", "--lang", language});
         for (const QString &text : {plotter::tickLabelItems().at(1), QStringLiteral("数値")})
             QCOMPARE(plotter::tickLabelsFromText(text), plotter::TickLabels::Numbers);
