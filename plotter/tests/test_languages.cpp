@@ -164,6 +164,12 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         const QStringList overflowing = ui::overflowingCaptions(&window);
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));
+        // The Japanese captions fit as designed: fitting them changed no font.
+        if (language == u"ja")
+            for (const QWidget *caption : window.findChildren<QWidget *>())
+                if (qobject_cast<const QLabel *>(caption) ||
+                    qobject_cast<const QPushButton *>(caption))
+                    QVERIFY2(caption->font() == window.font(), qPrintable(caption->objectName()));
     }
 };
 
