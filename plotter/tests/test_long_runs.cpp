@@ -181,10 +181,6 @@ private slots:
         }
         for (int i = 0; i < 4; ++i)
             box(window, qPrintable(QStringLiteral("editcalc%1").arg(i)))->setText(expressions[i]);
-        // The first picture with a new label can differ from the next ones in
-        // a pixel of a halo's edge (the text's outline is first made then);
-        // the run compared with is a second one.
-        pressDraw(window);
         pressDraw(window);
         QVERIFY(window->PlotDone);
         const QImage whole = rendered(surface);
