@@ -46,6 +46,15 @@ function(qv_add_command_line_tests prefix program)
   set_tests_properties(${prefix}_command_line_unknown_option PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
     PASS_REGULAR_EXPRESSION "Unknown option 'no-such-option'")
+  # --lang is listed, and takes only the languages the windows have.
+  add_test(NAME ${prefix}_command_line_help_names_lang COMMAND ${program} --help)
+  set_tests_properties(${prefix}_command_line_help_names_lang PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "--lang <ja\\|en> +The language of the windows")
+  add_test(NAME ${prefix}_command_line_unknown_language COMMAND ${program} --lang fr)
+  set_tests_properties(${prefix}_command_line_unknown_language PROPERTIES
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
+    PASS_REGULAR_EXPRESSION "--lang takes ja or en, not 'fr'")
   # Both are answered before any window system is touched: they work on a
   # machine with none, and exit with 0.
   foreach(option help version)

@@ -22,7 +22,7 @@ Dialog::Dialog(Form1 &form1, QWidget *parent)
               Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       form1_(form1) {
     setObjectName(QStringLiteral("Dialog"));
-    setWindowTitle(QStringLiteral("グラフの描画"));
+    setWindowTitle(tr("グラフの描画"));
     buildDialogControls(this);
     ui::fitCaptions(this);
     ui::clickButtonsOnReturn(this);

@@ -7,10 +7,11 @@
 int main(int argc, char **argv) {
     const ui::ProgramInfo info{
         "Pelnor draws the graph of one elementary function from the coefficients you type.",
-        QUORVEX_VERSION};
+        QUORVEX_VERSION, "pelnor"};
     ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application application(argc, argv);
-    ui::readCommandLine(info);  // an unknown option ends here
+    // An unknown option ends here; the windows speak the language chosen.
+    const auto translations = ui::startProgram(info);
 
     pelnor::Program program;
     program.start();

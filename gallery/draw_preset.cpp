@@ -4,6 +4,7 @@
 #include "ui/conversions.h"
 #include "ui/surface.h"
 
+#include <QCoreApplication>
 #include <QRectF>
 #include <QString>
 #include <algorithm>
@@ -19,9 +20,15 @@ namespace {
 std::vector<Label> trigLabels(const Halves &halves) {
     const double top = halves.HalfY;
     return {
-        {"y", 0, top},     {"x", 6.5, 0.01},  {">", 6.75, -0.05},
-        {"＾", -0.1, top}, {"0", 0.2, -0.01}, {"π", 3, -0.01},
-        {"２π", 6, 0.01},  {"-π", -3, -0.01}, {"-２π", -6, 0.01},
+        {"y", 0, top},
+        {"x", 6.5, 0.01},
+        {">", 6.75, -0.05},
+        {"＾", -0.1, top},
+        {"0", 0.2, -0.01},
+        {"π", 3, -0.01},
+        {QT_TRANSLATE_NOOP("gallery::Labels", "２π"), 6, 0.01},
+        {"-π", -3, -0.01},
+        {QT_TRANSLATE_NOOP("gallery::Labels", "-２π"), -6, 0.01},
     };
 }
 
@@ -110,7 +117,8 @@ void printLabels(ui::Surface &picture, const std::vector<Label> &labels) {
     for (const Label &label : labels) {
         // Drawing positions are single precision on the platform: every
         // coordinate goes through a float on its way to the picture.
-        const QString text = QString::fromUtf8(label.text);
+        // The full-width digits of "２π" are a Japanese setting of the label.
+        const QString text = QCoreApplication::translate("gallery::Labels", label.text);
         const double x = ui::toSingle(label.x), y = ui::toSingle(label.y);
         const QPointF at = picture.toPixels(x, y);
         // The ink less the half pixel of smoothing at its edges: glyphs that

@@ -34,7 +34,7 @@ constexpr int pictureTab = 1;
 
 Form1::Form1(QWidget *parent) : QWidget(parent) {
     setObjectName("Form1");
-    setWindowTitle(QStringLiteral("いろいろなグラフ"));
+    setWindowTitle(tr("いろいろなグラフ"));
     setWindowIcon(QIcon(QStringLiteral(":/gallery/graph.png")));
     setFont(ui::japaneseGothicFont(9));
     ui::sizeClientTwips(this, 10740, 7290);
@@ -49,7 +49,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
         {"Command6", "tan", 3120, 6, &Form1::Command6_Click},
         {"Command7", "log", 3720, 7, &Form1::Command7_Click},
         {"Command8", "Rnd", 4320, 8, &Form1::Command8_Click},
-        {"Command9", "アークtan", 4920, 9, &Form1::Command9_Click},
+        {"Command9", QT_TRANSLATE_NOOP("gallery::Form1", "アークtan"), 4920, 9,
+         &Form1::Command9_Click},
         {"Command10", "e^x", 5520, 10, &Form1::Command10_Click},
         {"Command11", "sgn", 6120, 11, &Form1::Command11_Click},
         {"Command12", "√", 6720, 12, &Form1::Command12_Click},
@@ -57,7 +58,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
 
     std::array<QWidget *, buttons.size() + 1> tabOrder{};
     for (const ButtonRow &row : buttons) {
-        auto *button = new QPushButton(QString::fromUtf8(row.caption), this);
+        auto *button = new QPushButton(tr(row.caption), this);
         button->setObjectName(row.name);
         ui::placeTwips(button, buttonLeft, row.top, buttonWidth, buttonHeight);
         connect(button, &QPushButton::clicked, this, row.click);
@@ -82,7 +83,7 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     auto *status = new QStatusBar(this);
     status->setObjectName("StatusBar");
     status->setSizeGripEnabled(false);
-    status->showMessage(QStringLiteral("ボタンを押すとグラフが表示されます"));
+    status->showMessage(tr("ボタンを押すとグラフが表示されます"));
     const int statusTop = ui::twipsToPixelsRounded(7290);
     status->setGeometry(0, statusTop, width(), status->sizeHint().height());
     StatusBar = status;

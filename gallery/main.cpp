@@ -6,10 +6,11 @@
 
 int main(int argc, char **argv) {
     const ui::ProgramInfo info{"A gallery of twelve preset function graphs, one per button.",
-                               QUORVEX_VERSION};
+                               QUORVEX_VERSION, "quorvex-graph"};
     ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application app(argc, argv);
-    ui::readCommandLine(info);  // an unknown option ends here
+    // An unknown option ends here; the windows speak the language chosen.
+    const auto translations = ui::startProgram(info);
 
     gallery::Form1 form;
     form.show();

@@ -3,24 +3,46 @@
 
 #include "ui/conversions.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace plotter {
 
+namespace {
+
+constexpr const char *context = "plotter::AxisLabels";
+constexpr const char *none = QT_TRANSLATE_NOOP("plotter::AxisLabels", "なし");
+constexpr const char *numbers = QT_TRANSLATE_NOOP("plotter::AxisLabels", "数値");
+constexpr const char *multiplesOfPi = QT_TRANSLATE_NOOP("plotter::AxisLabels", "π,2π,･･･");
+
+QString shown(const char *item) { return QCoreApplication::translate(context, item); }
+
+// A typed text chooses an item when it is the item as shown, or as the
+// program was written (the Japanese text), in any language.
+bool names(const QString &comboText, const char *item) {
+    return comboText == shown(item) || comboText == QString::fromUtf8(item);
+}
+
+}  // namespace
+
+QStringList tickLabelItems() { return {shown(none), shown(numbers), shown(multiplesOfPi)}; }
+
+QStringList crossingLabelItems() { return {shown(numbers), shown(multiplesOfPi)}; }
+
 CrossingLabels crossingLabelsFromText(const QString &comboText) {
-    if (comboText == QStringLiteral("数値"))
+    if (names(comboText, numbers))
         return CrossingLabels::Numbers;
-    if (comboText == QStringLiteral("π,2π,･･･"))
+    if (names(comboText, multiplesOfPi))
         return CrossingLabels::MultiplesOfPi;
     return CrossingLabels::None;
 }
 
 TickLabels tickLabelsFromText(const QString &comboText) {
-    if (comboText == QStringLiteral("数値"))
+    if (names(comboText, numbers))
         return TickLabels::Numbers;
-    if (comboText == QStringLiteral("π,2π,･･･"))
+    if (names(comboText, multiplesOfPi))
         return TickLabels::MultiplesOfPi;
     return TickLabels::None;
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 namespace plotter {
@@ -15,6 +16,12 @@ enum class CrossingLabels { None, Numbers, MultiplesOfPi };
 // MemoriCmb: which ticks the x axis gets.
 enum class TickLabels { None, Numbers, MultiplesOfPi };
 
+// The items of MemoriCmb ("なし", "数値", "π,2π,･･･") and of KoutenCmb (the
+// last two) in the language of the windows.
+QStringList tickLabelItems();
+QStringList crossingLabelItems();
+// What a combo's text chooses: an item's text as shown or as written in
+// Japanese; any other text chooses none.
 CrossingLabels crossingLabelsFromText(const QString &comboText);
 TickLabels tickLabelsFromText(const QString &comboText);
 

@@ -3,6 +3,8 @@
 
 #include "ui/full_width.h"
 
+#include <QCoreApplication>
+
 namespace plotter {
 
 namespace {
@@ -22,7 +24,8 @@ bool EngineBinding::bind() {
 QString EngineBinding::libraryName() const { return library_.name(); }
 
 QString EngineBinding::failureText() const {
-    return library_.name() + QStringLiteral(" を読み込めません: ") + library_.errorText();
+    return QCoreApplication::translate("plotter::EngineBinding", "%1 を読み込めません: %2")
+        .arg(library_.name(), library_.errorText());
 }
 
 int32_t EngineBinding::evaluate(const QByteArray &text, double x, double *result,

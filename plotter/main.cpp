@@ -9,10 +9,11 @@
 int main(int argc, char **argv) {
     const ui::ProgramInfo info{
         "Ostrevin plots up to four expressions of x, evaluated by the Quorvex35 engine.",
-        QUORVEX_VERSION};
+        QUORVEX_VERSION, "ostrevin"};
     ui::answerHelpAndVersion(argc, argv, info);  // before the window system is touched
     ui::Application application(argc, argv);
-    ui::readCommandLine(info);  // an unknown option ends here
+    // An unknown option ends here; the windows speak the language chosen.
+    const auto translations = ui::startProgram(info);
 
     ui::enterProgramFolder();
     plotter::rememberPreferences(true);

@@ -55,7 +55,7 @@ RegisterSet registersIn(const QByteArray &text) {
 
 ParameterWindow::ParameterWindow(QWidget *owner) : QWidget(owner, Qt::Tool) {
     setObjectName(QStringLiteral("Parameters"));
-    setWindowTitle(QStringLiteral("パラメータ"));
+    setWindowTitle(tr("パラメータ"));
     values_.fill(defaultParameter);
     layout_ = new QGridLayout(this);
     layout_->setColumnStretch(2, 1);
@@ -80,13 +80,13 @@ ParameterWindow::Row ParameterWindow::makeRow(int index) {
     row.letter = new QLabel(QStringLiteral("[") + letter + QStringLiteral("]"), this);
     row.low = new QLineEdit(this);
     row.low->setObjectName(QStringLiteral("low") + letter);
-    row.low->setToolTip(QStringLiteral("スライダーの左端"));
+    row.low->setToolTip(tr("スライダーの左端"));
     row.slider = new QSlider(Qt::Horizontal, this);
     row.slider->setObjectName(QStringLiteral("slider") + letter);
     row.slider->setRange(0, sliderSteps);
     row.high = new QLineEdit(this);
     row.high->setObjectName(QStringLiteral("high") + letter);
-    row.high->setToolTip(QStringLiteral("スライダーの右端"));
+    row.high->setToolTip(tr("スライダーの右端"));
     row.value = new QLineEdit(this);
     row.value->setObjectName(QStringLiteral("value") + letter);
     for (QLineEdit *box : {row.low, row.high})

@@ -7,6 +7,7 @@
 
 #include <QBuffer>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -176,6 +177,10 @@ void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
     }
 }
 
+QString notWritten() {
+    return QCoreApplication::translate("plotter::PictureExport", "書き込めませんでした");
+}
+
 bool endsWithSvg(const QString &fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
@@ -323,10 +328,10 @@ QString savePicture(const ui::Surface &surface, const QString &fileName) {
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
         if (!surface.picture().save(&buffer, "PNG"))
-            return QStringLiteral("書き込めませんでした");
+            return notWritten();
     }
     if (bytes.isEmpty())
-        return QStringLiteral("書き込めませんでした");
+        return notWritten();
     return replaceWhole(fileName, bytes);
 }
 
@@ -347,7 +352,7 @@ QString askSaveFileName(QWidget *parent) {
     }
     const QString png = QStringLiteral("PNG (*.png)");
     const QString svg = QStringLiteral("SVG (*.svg)");
-    QFileDialog dialog(parent, QStringLiteral("画像を保存"));
+    QFileDialog dialog(parent, QCoreApplication::translate("plotter::Sample4", "画像を保存"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setNameFilters({png, svg});
     // The folder and format of the last save, when they are remembered.

@@ -3,6 +3,8 @@
 // initial texts and places in twips.
 #include "plotter/plotter_window.h"
 
+#include "plotter/axis_labels.h"
+#include "ui/caption_fit.h"
 #include "ui/fonts.h"
 #include "ui/frame.h"
 #include "ui/surface.h"
@@ -34,15 +36,15 @@ template <typename Control> Control *placed(Control *control, const char *name, 
     return control;
 }
 
-QLabel *label(QWidget *parent, const char *name, const char *caption, const Place &at) {
-    return placed(new QLabel(QString::fromUtf8(caption), parent), name, at);
+QLabel *label(QWidget *parent, const char *name, const QString &caption, const Place &at) {
+    return placed(new QLabel(caption, parent), name, at);
 }
 
 QLineEdit *textBox(QWidget *parent, const char *name, const Place &at,
-                   const char *tooltip = nullptr) {
+                   const QString &tooltip = {}) {
     auto *box = placed(ui::textBox(parent), name, at);
-    if (tooltip)
-        box->setToolTip(QString::fromUtf8(tooltip));
+    if (!tooltip.isEmpty())
+        box->setToolTip(tooltip);
     return box;
 }
 
@@ -84,9 +86,6 @@ void setTextColor(QWidget *control, const QColor &color) {
     control->setPalette(palette);
 }
 
-const QString numbers = QStringLiteral("数値");
-const QString multiplesOfPi = QStringLiteral("π,2π,･･･");
-
 }  // namespace
 
 void Sample4::createControls() {
@@ -98,15 +97,15 @@ void Sample4::createControls() {
     Picture1 = placed(new ui::Surface(this), "Picture1", {360, 240, 2850, 2250});
     Picture1->scalePixels();
     Picture1->setBackColor(Qt::white);
-    Picture1->setToolTip(QStringLiteral("ドラッグで動かせます"));
+    Picture1->setToolTip(tr("ドラッグで動かせます"));
 
     Frame1 = placed(new QGroupBox(this), "Frame1", {120, 3480, 7215, 2535});
 
     const std::array<QLabel *, expressionCount> captions{
-        Label1 = label(Frame1, "Label1", "関数1", {0, 165, 585, 240}),
-        Label6 = label(Frame1, "Label6", "関数2", {0, 525, 585, 240}),
-        Label7 = label(Frame1, "Label7", "関数3", {0, 885, 585, 240}),
-        Label8 = label(Frame1, "Label8", "関数4", {0, 1245, 585, 240}),
+        Label1 = label(Frame1, "Label1", tr("関数1"), {0, 165, 585, 240}),
+        Label6 = label(Frame1, "Label6", tr("関数2"), {0, 525, 585, 240}),
+        Label7 = label(Frame1, "Label7", tr("関数3"), {0, 885, 585, 240}),
+        Label8 = label(Frame1, "Label8", tr("関数4"), {0, 1245, 585, 240}),
     };
     const std::array<const char *, expressionCount> initialExpressions{"2*x+1", "sin(x)",
                                                                        "2*cos(x)", ""};
@@ -114,60 +113,58 @@ void Sample4::createControls() {
         setTextColor(captions[i], curveColors()[i]);
         const QByteArray name = "editcalc" + QByteArray::number(static_cast<int>(i));
         editcalc[i] = textBox(Frame1, name.constData(), {720, 120 + 360.0 * i, 2370, 315},
-                              "xを使った計算式を入力します");
+                              tr("xを使った計算式を入力します"));
         editcalc[i]->setText(QString::fromLatin1(initialExpressions[i]));
     }
 
-    Label9 = label(Frame1, "Label9", "線の太さ：", {3480, 120, 885, 225});
+    Label9 = label(Frame1, "Label9", tr("線の太さ："), {3480, 120, 885, 225});
     DrawWidthTxt = textBox(Frame1, "DrawWidthTxt", {4440, 120, 735, 270});
     // The spinner goes as far as the box: the widest pen painted.
     UpDown2 =
         upDown(Frame1, "UpDown2", DrawWidthTxt, 1, 1, 1, ui::widestPen, {5160, 120, 255, 270});
 
-    Label2 = label(Frame1, "Label2", "全体拡大率：", {3120, 495, 1245, 225});
-    editmag = textBox(Frame1, "editmag", {4440, 480, 735, 270}, "倍率を入力します");
+    Label2 = label(Frame1, "Label2", tr("全体拡大率："), {3120, 495, 1245, 225});
+    editmag = textBox(Frame1, "editmag", {4440, 480, 735, 270}, tr("倍率を入力します"));
     UpDown1 = upDown(Frame1, "UpDown1", editmag, 50, 10, 1, 100000, {5160, 480, 255, 255});
 
-    Label10 = label(Frame1, "Label10", "x方向拡大率：", {3120, 855, 1245, 225});
-    Xeditmag = textBox(Frame1, "Xeditmag", {4440, 840, 720, 270}, "倍率を入力します");
+    Label10 = label(Frame1, "Label10", tr("x方向拡大率："), {3120, 855, 1245, 225});
+    Xeditmag = textBox(Frame1, "Xeditmag", {4440, 840, 720, 270}, tr("倍率を入力します"));
     UpDown3 = upDown(Frame1, "UpDown3", Xeditmag, 100, 10, 2, 100000, {5160, 840, 255, 270});
 
-    Label11 = label(Frame1, "Label11", "x軸の目盛り：", {3120, 1200, 1215, 255});
-    MemoriCmb = comboBox(Frame1, "MemoriCmb", {QStringLiteral("なし"), numbers, multiplesOfPi},
-                         {4440, 1200, 975, 300});
+    Label11 = label(Frame1, "Label11", tr("x軸の目盛り："), {3120, 1200, 1215, 255});
+    MemoriCmb = comboBox(Frame1, "MemoriCmb", tickLabelItems(), {4440, 1200, 975, 300});
 
-    Command1 =
-        placed(new QPushButton(QStringLiteral("描画"), Frame1), "Command1", {5760, 120, 1380, 465});
+    Command1 = placed(new QPushButton(tr("描画"), Frame1), "Command1", {5760, 120, 1380, 465});
 
-    Frame3 = placed(ui::captionedFrame(QStringLiteral("交点座標表示"), Frame1), "Frame3",
-                    {5520, 720, 1695, 1455});
-    XChk =
-        placed(new QCheckBox(QStringLiteral("x軸との交点"), Frame3), "XChk", {120, 240, 1455, 255});
-    YChk =
-        placed(new QCheckBox(QStringLiteral("y軸との交点"), Frame3), "YChk", {120, 480, 1455, 255});
-    Label13 = label(Frame3, "Label13", "交点の目盛り：", {120, 840, 1215, 255});
-    KoutenCmb = comboBox(Frame3, "KoutenCmb", {numbers, multiplesOfPi}, {480, 1080, 1095, 300});
+    Frame3 =
+        placed(ui::captionedFrame(tr("交点座標表示"), Frame1), "Frame3", {5520, 720, 1695, 1455});
+    XChk = placed(new QCheckBox(tr("x軸との交点"), Frame3), "XChk", {120, 240, 1455, 255});
+    YChk = placed(new QCheckBox(tr("y軸との交点"), Frame3), "YChk", {120, 480, 1455, 255});
+    Label13 = label(Frame3, "Label13", tr("交点の目盛り："), {120, 840, 1215, 255});
+    KoutenCmb = comboBox(Frame3, "KoutenCmb", crossingLabelItems(), {480, 1080, 1095, 300});
 
-    Label15 = label(Frame1, "Label15", "※適度に拡大率をいじったり、最大化したりしてください",
+    Label15 = label(Frame1, "Label15", tr("※適度に拡大率をいじったり、最大化したりしてください"),
                     {1200, 1800, 4215, 375});
     Label15->setWordWrap(true);
     setTextColor(Label15, Qt::red);
 
-    Label14 =
-        label(Frame1, "Label14", "目盛り判定に使う小数点以下の桁数(仮)：", {120, 1800, 3405, 225});
+    Label14 = label(Frame1, "Label14", tr("目盛り判定に使う小数点以下の桁数(仮)："),
+                    {120, 1800, 3405, 225});
     SyouSutenTxt = textBox(Frame1, "SyouSutenTxt", {3600, 1800, 570, 270});
     UpDown4 = upDown(Frame1, "UpDown4", SyouSutenTxt, 1, 1, 0, 5, {4200, 1800, 255, 270});
 
-    Command2 = placed(new QPushButton(QStringLiteral("最新版を確認"), Frame1), "Command2",
-                      {120, 2040, 1695, 375});
+    Command2 =
+        placed(new QPushButton(tr("最新版を確認"), Frame1), "Command2", {120, 2040, 1695, 375});
 
     Frame2 = placed(ui::captionedFrame(QStringLiteral("Frame2"), this), "Frame2",
                     {360, 6120, 6735, 1095});
-    Label5 = label(Frame2, "Label5", "原点の位置", {120, 600, 1575, 255});
+    Label5 = label(Frame2, "Label5", tr("原点の位置"), {120, 600, 1575, 255});
     Label3 = label(Frame2, "Label3", "x", {1560, 525, 615, 255});
     Label4 = label(Frame2, "Label4", "y", {3000, 540, 615, 255});
-    editmx = textBox(Frame2, "editmx", {2220, 480, 870, 315}, "正の場合右、負の場合左に移動します");
-    editmy = textBox(Frame2, "editmy", {3690, 480, 870, 315}, "正の場合下、負の場合上に移動します");
+    editmx =
+        textBox(Frame2, "editmx", {2220, 480, 870, 315}, tr("正の場合右、負の場合左に移動します"));
+    editmy =
+        textBox(Frame2, "editmy", {3690, 480, 870, 315}, tr("正の場合下、負の場合上に移動します"));
     showscale = label(Frame2, "showscale", "", {120, 240, 2325, 270});
 
     // The spinners do not write their buddies until clicked, so the boxes
@@ -183,6 +180,8 @@ void Sample4::createControls() {
          std::initializer_list<QWidget *>{Label14, SyouSutenTxt, UpDown4, Frame2, Label5, Label3,
                                           Label4, editmx, editmy, showscale})
         hidden->hide();
+    // In a language whose captions are longer than the Japanese ones.
+    ui::fitCaptions(this);
 }
 
 void Sample4::arrangeTabOrder() {

@@ -25,8 +25,10 @@ namespace plotter {
 
 namespace {
 
-const QString graphTitle = QStringLiteral("ｸﾞﾗﾌ");
-const QString remedyCaption = QStringLiteral("定義されない点を飛ばして描く(&S)");
+QString graphTitle() { return QCoreApplication::translate("plotter::Sample4", "ｸﾞﾗﾌ"); }
+QString remedyCaption() {
+    return QCoreApplication::translate("plotter::Sample4", "定義されない点を飛ばして描く(&S)");
+}
 
 // The view the window starts with: the texts of its boxes.
 const QString initialOffset = QStringLiteral("0");
@@ -57,11 +59,11 @@ QString rangeKey(int index, const char *end) {
 
 void Sample4::createExploration() {
     // In the menu after "定義されない点を飛ばす", which createInteractions added last.
-    ShowGrid = checkItem(Picture1Menu, "ShowGrid", QStringLiteral("格子を表示"));
-    VerticalScale = checkItem(Picture1Menu, "VerticalScale", QStringLiteral("y軸の目盛り"));
-    ShowLegend = checkItem(Picture1Menu, "ShowLegend", QStringLiteral("凡例を表示"));
+    ShowGrid = checkItem(Picture1Menu, "ShowGrid", tr("格子を表示"));
+    VerticalScale = checkItem(Picture1Menu, "VerticalScale", tr("y軸の目盛り"));
+    ShowLegend = checkItem(Picture1Menu, "ShowLegend", tr("凡例を表示"));
     Picture1Menu->addSeparator();
-    ResetView = Picture1Menu->addAction(QStringLiteral("表示を元に戻す"));
+    ResetView = Picture1Menu->addAction(tr("表示を元に戻す"));
     ResetView->setObjectName(QStringLiteral("ResetView"));
     ResetView->setShortcut(Qt::Key_Home);  // shown in the menu; the surface reads the key
     ResetView->setShortcutContext(Qt::WidgetShortcut);
@@ -194,7 +196,7 @@ void Sample4::savePreferences() const {
 bool Sample4::offerRemedy(int funcNo, int32_t code) {
     if (!undefinedAtPoint(code) || SkipUndefined->isChecked())
         return false;
-    if (ui::messageBoxWithChoice(this, ErrorMessage(funcNo, code), graphTitle, remedyCaption)) {
+    if (ui::messageBoxWithChoice(this, ErrorMessage(funcNo, code), graphTitle(), remedyCaption())) {
         SkipUndefined->setChecked(true);
         savePreferences();
         Command1_Click();  // runs once this run has ended

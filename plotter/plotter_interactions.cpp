@@ -35,16 +35,16 @@ void Sample4::createInteractions() {
 
     Picture1Menu = new QMenu(this);
     Picture1Menu->setObjectName(QStringLiteral("Picture1Menu"));
-    CopyPicture = Picture1Menu->addAction(QStringLiteral("画像をコピー"));
+    CopyPicture = Picture1Menu->addAction(tr("画像をコピー"));
     CopyPicture->setObjectName(QStringLiteral("CopyPicture"));
     // Shown in the menu; the key itself is read by the surface, so it copies
     // only while the surface has the focus.
     CopyPicture->setShortcut(QKeySequence::Copy);
     CopyPicture->setShortcutContext(Qt::WidgetShortcut);
-    SavePicture = Picture1Menu->addAction(QStringLiteral("画像を保存..."));
+    SavePicture = Picture1Menu->addAction(tr("画像を保存..."));
     SavePicture->setObjectName(QStringLiteral("SavePicture"));
     Picture1Menu->addSeparator();
-    SkipUndefined = Picture1Menu->addAction(QStringLiteral("定義されない点を飛ばす"));
+    SkipUndefined = Picture1Menu->addAction(tr("定義されない点を飛ばす"));
     SkipUndefined->setObjectName(QStringLiteral("SkipUndefined"));
     SkipUndefined->setCheckable(true);
     SkipUndefined->setChecked(false);
@@ -203,10 +203,8 @@ void Sample4::SavePicture_Click() {
         return;
     const QString failure = savePicture(*Picture1, fileName);
     if (!failure.isEmpty())
-        ui::messageBox(this,
-                       QStringLiteral("画像を保存できませんでした: ") + fileName +
-                           QStringLiteral("\n") + failure,
-                       QStringLiteral("画像を保存"));
+        ui::messageBox(this, tr("画像を保存できませんでした: %1\n%2").arg(fileName, failure),
+                       tr("画像を保存"));
 }
 
 void Sample4::SkipUndefined_Click() { Command1_Click(); }

@@ -17,6 +17,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,11 +31,15 @@ namespace {
 
 constexpr double panelHeight = 2535;  // twips: Frame1 keeps it whatever the window's size
 constexpr int smallestSurface = 100;  // pixels of the drawing surface a window always keeps
-const QString graphTitle = QStringLiteral("ｸﾞﾗﾌ");
-const QString magnificationName = QStringLiteral("倍率");
-const QString positiveMagnification = QStringLiteral("倍率は正の数値を入力してください");
+QString graphTitle() { return QCoreApplication::translate("plotter::Sample4", "ｸﾞﾗﾌ"); }
+QString magnificationName() { return QCoreApplication::translate("plotter::Sample4", "倍率"); }
+QString positiveMagnification() {
+    return QCoreApplication::translate("plotter::Sample4", "倍率は正の数値を入力してください");
+}
 // The tooltip of a box whose own reading (not the engine's) refuses its text.
-const QString positiveNumber = QStringLiteral("正の数値を入力してください");
+QString positiveNumber() {
+    return QCoreApplication::translate("plotter::Sample4", "正の数値を入力してください");
+}
 
 // A box whose value cannot be used gets a red frame and the reason as its
 // tooltip; the tooltip it had comes back when the value is good again.
@@ -151,13 +156,13 @@ bool Sample4::CheckNumber(const QString &name, const QString &text, double &valu
     if (problem.isEmpty())
         return true;
     // A missing engine is the program's fault, not the field's.
-    ui::messageBox(this, problem, problem == engine_.failureText() ? graphTitle : name);
+    ui::messageBox(this, problem, problem == engine_.failureText() ? graphTitle() : name);
     return false;
 }
 
 QString Sample4::numberProblem(const QString &name, const QString &text, double &value) {
     if (text.isEmpty())
-        return name + QStringLiteral("を入力してください");
+        return tr("%1を入力してください").arg(name);
     if (!engine_.bind())
         return engine_.failureText();
     const int32_t code = engine_.evaluate(engineText(text), 0.0, &value);
@@ -167,9 +172,9 @@ QString Sample4::numberProblem(const QString &name, const QString &text, double 
 
 QString Sample4::magnificationProblem() {
     double mag = 0;
-    QString problem = numberProblem(magnificationName, editmag->text(), mag);
+    QString problem = numberProblem(magnificationName(), editmag->text(), mag);
     if (problem.isEmpty() && !(mag > 0))
-        problem = positiveMagnification;
+        problem = positiveMagnification();
     return problem;
 }
 
@@ -229,22 +234,22 @@ void Sample4::plotRoutine() {
     Picture1->setDrawWidth(1);
 
     double mag = 0;
-    if (!CheckNumber(magnificationName, editmag->text(), mag)) {
+    if (!CheckNumber(magnificationName(), editmag->text(), mag)) {
         markBox(editmag, magnificationProblem());
         editmag->setFocus();
         return;
     }
     if (!(mag > 0)) {
-        markBox(editmag, positiveMagnification);
-        ui::messageBox(this, positiveMagnification, magnificationName);
+        markBox(editmag, positiveMagnification());
+        ui::messageBox(this, positiveMagnification(), magnificationName());
         editmag->setFocus();
         return;
     }
     markBox(editmag, {});
     double offX = 0, offY = 0;
-    if (!CheckNumber(QStringLiteral("x移動"), editmx->text(), offX))
+    if (!CheckNumber(tr("x移動"), editmx->text(), offX))
         return;
-    if (!CheckNumber(QStringLiteral("y移動"), editmy->text(), offY))
+    if (!CheckNumber(tr("y移動"), editmy->text(), offY))
         return;
 
     const PlotSettings settings = readPlotSettings(mag, offX, offY);
@@ -276,7 +281,7 @@ void Sample4::plotRoutine() {
             markBox(editcalc[static_cast<std::size_t>(outcome.funcNo)],
                     ErrorMessage(outcome.funcNo, outcome.code));
         else if (!offerRemedy(outcome.funcNo, outcome.code))
-            ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle);
+            ui::messageBox(this, ErrorMessage(outcome.funcNo, outcome.code), graphTitle());
         break;
     case PlotOutcome::Status::Cancelled:
         // What is done so far stays; a newer request runs next.
@@ -284,7 +289,7 @@ void Sample4::plotRoutine() {
         return;
     case PlotOutcome::Status::EngineMissing:
         if (!quiet)
-            ui::messageBox(this, engine_.failureText(), graphTitle);
+            ui::messageBox(this, engine_.failureText(), graphTitle());
         break;
     }
     Picture1->cls();
@@ -304,14 +309,14 @@ void Sample4::numericBoxChanged(QLineEdit *box) {
         } else {
             const auto number = ui::parseDouble(box->text());
             if (!number || !(*number > 0))
-                problem = positiveNumber;
+                problem = positiveNumber();
         }
         markBox(box, problem);
         if (!problem.isEmpty() || (box != editmag && !magnificationProblem().isEmpty()))
             return;
         double offset = 0;
-        if (!numberProblem(QStringLiteral("x移動"), editmx->text(), offset).isEmpty() ||
-            !numberProblem(QStringLiteral("y移動"), editmy->text(), offset).isEmpty())
+        if (!numberProblem(tr("x移動"), editmx->text(), offset).isEmpty() ||
+            !numberProblem(tr("y移動"), editmy->text(), offset).isEmpty())
             return;
         quietRedraw();
     });
@@ -368,9 +373,8 @@ void Sample4::Command2_Click() {
     if (!ui::openWebPage(address))
         ui::selectableMessageBox(
             this,
-            QStringLiteral("ブラウザを起動できませんでした。次のアドレスを開いてください：\n") +
-                address,
-            QStringLiteral("最新版を確認"), ui::MessageIcon::Information);
+            tr("ブラウザを起動できませんでした。次のアドレスを開いてください：\n%1").arg(address),
+            tr("最新版を確認"), ui::MessageIcon::Information);
 }
 
 }  // namespace plotter

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/surface_overlay.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPainter>
@@ -30,8 +31,9 @@ QString readoutText(const ViewMapping &view, QPointF pixel) {
 }
 
 QString traceText(int funcNo, std::optional<double> value, int decimals) {
-    return QStringLiteral("関数") + QString::number(funcNo + 1) + QStringLiteral(": ") +
-           (value ? fixedText(*value, decimals) : QStringLiteral("—"));
+    return QCoreApplication::translate("plotter::SurfaceOverlay", "関数%1: %2")
+        .arg(QString::number(funcNo + 1),
+             value ? fixedText(*value, decimals) : QStringLiteral("—"));
 }
 
 SurfaceOverlay::SurfaceOverlay(QWidget *surface) : QWidget(surface) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "ui/caption_fit.h"
 
+#include <QCheckBox>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPushButton>
@@ -64,7 +65,25 @@ double captionRoom(const QWidget *control) {
     return -1;
 }
 
+namespace {
+
+// A word-wrapped label fits when its lines fill no more than its height.
+void fitWrappedLabel(QLabel *label) {
+    QFont font = label->font();
+    if (label->text().isEmpty() || font.pointSizeF() <= 0)
+        return;
+    while (label->heightForWidth(label->width()) > label->height() &&
+           font.pointSizeF() - step >= smallestPoints) {
+        font.setPointSizeF(font.pointSizeF() - step);
+        label->setFont(font);
+    }
+}
+
+}  // namespace
+
 void fitCaption(QWidget *control) {
+    if (auto *label = qobject_cast<QLabel *>(control); label && label->wordWrap())
+        return fitWrappedLabel(label);
     const QString caption = captionOf(control);
     const double room = captionRoom(control);
     QFont font = control->font();
@@ -75,6 +94,52 @@ void fitCaption(QWidget *control) {
         font.setPointSizeF(font.pointSizeF() - step);
     if (font != control->font())
         control->setFont(font);
+}
+
+namespace {
+
+double captionWidth(const QWidget *control, const QString &caption) {
+    return QFontMetricsF(control->font(), control).horizontalAdvance(caption);
+}
+
+bool overflows(const QWidget *control) {
+    if (auto *label = qobject_cast<const QLabel *>(control)) {
+        if (label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            return false;
+        if (label->wordWrap())
+            return label->heightForWidth(label->width()) > label->height();
+        return captionWidth(label, label->text()) > captionRoom(label);
+    }
+    if (auto *button = qobject_cast<const QPushButton *>(control))
+        return captionWidth(button, button->text()) > captionRoom(button);
+    if (auto *box = qobject_cast<const QCheckBox *>(control)) {
+        QStyleOptionButton option;
+        option.initFrom(box);
+        option.text = box->text();
+        const QRect room = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box);
+        return captionWidth(box, box->text()) > room.width();
+    }
+    return false;
+}
+
+QString captionsOf(const QWidget *control) {
+    if (auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return {};
+}
+
+}  // namespace
+
+QStringList overflowingCaptions(const QWidget *window) {
+    QStringList found;
+    for (const QWidget *control : window->findChildren<const QWidget *>()) {
+        if (!control->isVisibleTo(window) || !overflows(control))
+            continue;
+        found << control->objectName() + QStringLiteral(": ") + captionsOf(control);
+    }
+    return found;
 }
 
 void fitCaptions(QWidget *window) {

@@ -4,6 +4,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 namespace ui {
@@ -14,6 +16,11 @@ void describe(QCommandLineParser *parser, const ProgramInfo &info) {
     parser->setApplicationDescription(QString::fromUtf8(info.description));
     parser->addHelpOption();
     parser->addVersionOption();
+    parser->addOption(QCommandLineOption(
+        QStringLiteral("lang"),
+        QStringLiteral("The language of the windows: ja (Japanese) or en (English). Without it, "
+                       "the locale's: Japanese for ja and for C or POSIX, English for any other."),
+        QStringLiteral("ja|en")));
 }
 
 bool asksForHelpOrVersion(int argc, char **argv) {
@@ -47,10 +54,26 @@ void answerHelpAndVersion(int argc, char **argv, const ProgramInfo &info) {
         parser.showHelp(0);
 }
 
-void readCommandLine(const ProgramInfo &info) {
+std::unique_ptr<Translations> startProgram(const ProgramInfo &info) {
+    return startProgram(info, QCoreApplication::arguments());
+}
+
+std::unique_ptr<Translations> startProgram(const ProgramInfo &info, const QStringList &arguments) {
     QCommandLineParser parser;
     describe(&parser, info);
-    parser.process(*QCoreApplication::instance());
+    parser.process(arguments);
+    Language language = userLanguage();
+    if (parser.isSet(QStringLiteral("lang"))) {
+        const QString code = parser.value(QStringLiteral("lang"));
+        const auto named = languageNamed(code);
+        if (!named) {
+            std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'\n",
+                         qPrintable(QCoreApplication::applicationName()), qPrintable(code));
+            std::exit(EXIT_FAILURE);
+        }
+        language = *named;
+    }
+    return std::make_unique<Translations>(language, QString::fromLatin1(info.catalog));
 }
 
 }  // namespace ui

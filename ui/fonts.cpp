@@ -11,7 +11,7 @@ namespace {
 // Proportional Gothic faces first: the captions were laid out for one.
 const QStringList &gothicFamilies() {
     static const QStringList families = {
-        QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),
+        QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("MS PGothic"),  // not a caption: names
         QStringLiteral("IPAPGothic"),      QStringLiteral("IPAexGothic"),
         QStringLiteral("IPAGothic"),       QStringLiteral("Noto Sans CJK JP"),
         QStringLiteral("Noto Sans JP"),    QStringLiteral("TakaoPGothic"),

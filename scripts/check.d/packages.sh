@@ -175,6 +175,13 @@ for size in 48x48 64x64 128x128 scalable; do
 done
 echo "packages: menu entries, metainfo and icons are in place and validate"
 
+# The English texts, where the programs look for them from /usr/bin.
+for catalog in ostrevin pelnor quorvex-graph; do
+  [ -s "$debs/usr/share/quorvex/translations/${catalog}_en.qm" ] ||
+    fail "no English translations for $catalog"
+done
+echo "packages: the programs' English translations are in place"
+
 libdir="$debs/usr/lib/$arch"
 answer=$(LD_LIBRARY_PATH="$libdir" "$debs/usr/bin/quorvex" '1.5e+3 / 4') || fail "quorvex failed"
 [ "$answer" = "375" ] || fail "quorvex printed '$answer' for 1.5e+3 / 4"

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: MIT
+// The language of the windows: from the locale's name, from the variables
+// that name it, from --lang; and Qt's own texts installed for it.
+#include "ui/command_line.h"
+#include "ui/language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+Q_DECLARE_METATYPE(ui::Language)
+
+namespace {
+
+constexpr auto ja = ui::Language::Japanese;
+constexpr auto en = ui::Language::English;
+
+void setVariable(const char *name, const QByteArray &value) {
+    if (value.isEmpty())
+        qunsetenv(name);
+    else
+        qputenv(name, value);
+}
+
+}  // namespace
+
+class TestLanguage : public QObject {
+    Q_OBJECT
+private slots:
+    void aLocaleNamesItsLanguage_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<ui::Language>("language");
+        QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << ja;
+        QTest::newRow("ja") << "ja" << ja;
+        QTest::newRow("ja_JP.eucJP") << "ja_JP.eucJP" << ja;
+        QTest::newRow("ja_JP@modifier") << "ja_JP@modifier" << ja;
+        QTest::newRow("C") << "C" << ja;
+        QTest::newRow("C.UTF-8") << "C.UTF-8" << ja;
+        QTest::newRow("POSIX") << "POSIX" << ja;
+        QTest::newRow("empty") << "" << ja;
+        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8" << en;
+        QTest::newRow("en_GB") << "en_GB" << en;
+        QTest::newRow("de_DE@euro") << "de_DE@euro" << en;
+        QTest::newRow("fr_FR.UTF-8: no French yet") << "fr_FR.UTF-8" << en;
+        QTest::newRow("jv_ID: Javanese is not Japanese") << "jv_ID" << en;
+        QTest::newRow("zh_CN.UTF-8") << "zh_CN.UTF-8" << en;
+        QTest::newRow("Ca_ES: only C itself") << "ca_ES.UTF-8" << en;
+    }
+
+    void aLocaleNamesItsLanguage() {
+        QFETCH(QString, locale);
+        QFETCH(ui::Language, language);
+        QCOMPARE(ui::languageOfLocale(locale), language);
+    }
+
+    void theMessagesVariableThatIsSetDecides_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<ui::Language>("language");
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << ja;
+        QTest::newRow("LANG alone")
+            << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << en;
+        QTest::newRow("LC_MESSAGES over LANG")
+            << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("en_US.UTF-8") << ja;
+        QTest::newRow("LC_ALL over both")
+            << QByteArray("en_US.UTF-8") << QByteArray("ja_JP.UTF-8") << QByteArray("C") << en;
+        QTest::newRow("LC_ALL=C over LANG")
+            << QByteArray("C") << QByteArray() << QByteArray("en_US.UTF-8") << ja;
+    }
+
+    void theMessagesVariableThatIsSetDecides() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(ui::Language, language);
+        setVariable("LC_ALL", lcAll);
+        setVariable("LC_MESSAGES", lcMessages);
+        setVariable("LANG", lang);
+        QCOMPARE(ui::userLanguage(), language);
+    }
+
+    void langNamesJapaneseOrEnglish() {
+        QCOMPARE(ui::languageNamed(u"ja"), std::optional(ja));
+        QCOMPARE(ui::languageNamed(u"EN"), std::optional(en));
+        QVERIFY(!ui::languageNamed(u"fr"));
+        QVERIFY(!ui::languageNamed(u""));
+        QVERIFY(!ui::languageNamed(u"english"));
+        QCOMPARE(ui::languageCode(ja), QStringLiteral("ja"));
+        QCOMPARE(ui::languageCode(en), QStringLiteral("en"));
+    }
+
+    // Qt's buttons say what the windows' language says, for as long as the
+    // translations live; after them Qt's own English comes back.
+    void qtTextsFollowTheLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("--lang ja") << QStringList{"program", "--lang", "ja"} << "キャンセル";
+        QTest::newRow("--lang=en") << QStringList{"program", "--lang=en"} << "Cancel";
+        QTest::newRow("the locale, C") << QStringList{"program"} << "キャンセル";
+    }
+
+    void qtTextsFollowTheLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, cancel);
+        setVariable("LC_ALL", "C");
+        const ui::ProgramInfo info{"A test.", "1", "no-such-catalog"};
+        {
+            const auto translations = ui::startProgram(info, arguments);
+            QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
+            // No catalog of that name: the texts stay as they are written.
+            QVERIFY(!translations->hasProgramTexts());
+        }
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // The catalogs are found from the program's folder, in the build tree as
+    // in an installation.
+    void theCatalogsAreBesideThePrograms() {
+        const QDir folder(ui::translationsFolder());
+        for (const char *catalog : {"ostrevin_en.qm", "pelnor_en.qm", "quorvex-graph_en.qm"})
+            QVERIFY2(QFileInfo(folder.filePath(QString::fromLatin1(catalog))).size() > 0, catalog);
+        setVariable("LC_ALL", "C");
+        const auto translations =
+            ui::startProgram({"A test.", "1", "pelnor"}, {"program", "--lang", "en"});
+        QVERIFY(translations->hasProgramTexts());
+        QCOMPARE(QCoreApplication::translate("pelnor::Dialog", "描画"), QStringLiteral("Draw"));
+    }
+};
+
+QTEST_MAIN(TestLanguage)
+#include "test_language.moc"
