@@ -60,8 +60,6 @@ enum SettleBits : uint8_t {
     kFinish = 1 << 5,         // the last instruction: v[dst] is the result
 };
 
-using DoubleRoutineFunction = double (*)(double);
-
 // The slots of the product that a kProductThen instruction computes first.
 struct ProductSlots {
     uint16_t dst, a, b;
@@ -115,14 +113,6 @@ struct CompiledProgram {
     // no program and is read afresh.
     bool fits = true;
 };
-
-// Whether handler never notes a range error, whatever its arguments: a call
-// of it then settles on finiteness alone.
-bool notes_no_range_error(Handler handler);
-
-// The double routine that a one-argument handler's value is exactly, for a
-// handler that always succeeds; null for any other handler.
-DoubleRoutineFunction double_routine_of(Handler handler);
 
 // Reads text as evaluate() reads it, taking no action with an effect. It is
 // run by run_program (program_runner.h).

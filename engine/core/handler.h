@@ -17,4 +17,10 @@ inline constexpr int kMaxArgs = 5;
 using Handler = long double (*)(double *args, int32_t *status);
 using ListHandler = long double (*)(CalcRequest *request, double *args, int32_t *status);
 
+// A handler's value as a double routine's of its one argument, exactly (a
+// double widened to extended precision and rounded back is itself), for a
+// handler that always succeeds: a run calls the routine without the
+// handler's frame, status and extended result.
+using DoubleRoutineFunction = double (*)(double);
+
 }  // namespace qv

@@ -10,12 +10,34 @@
 
 namespace qv {
 
+// The flags column: what the recorder and the lookup must know of a row
+// beyond its value or handler.
+enum KeywordFlag : uint32_t {
+    kVariableX = 1u << 0,   // the run's input x, not a value fixed at recording
+    kVariableY = 1u << 1,   // the run's input y
+    kPerCallRow = 1u << 2,  // read from the calling thread's copy (which, in the bits above)
+    kQuiet = 1u << 3,       // the handler never reaches library_call: it cannot note
+                            // a range error, so its calls need no look at the pending one
+};
+
+// Which of the thread's copies (CallRows) a per-call row stands for.
+enum CallRow : uint32_t { kCallX, kCallY, kCallIntMax, kCallMaxVal, kCallMinVal };
+inline constexpr int kCallRowShift = 8;
+constexpr uint32_t per_call(CallRow copy) {
+    return kPerCallRow | static_cast<uint32_t>(copy) << kCallRowShift;
+}
+constexpr CallRow call_row_of(uint32_t flags) {
+    return static_cast<CallRow>(flags >> kCallRowShift);
+}
+
 struct Keyword {
-    const char *name;          // lower-case ASCII; null in the record that ends a bucket
-    int32_t argc;              // 0 constant, 1..5 fixed arity, -1 register-list function
-    double value;              // argc 0 only
-    Handler handler;           // argc 1..5
-    ListHandler list_handler;  // argc -1
+    const char *name;               // lower-case ASCII; null in the record that ends a bucket
+    int32_t argc;                   // 0 constant, 1..5 fixed arity, -1 register-list function
+    double value;                   // argc 0 only
+    Handler handler;                // argc 1..5
+    ListHandler list_handler;       // argc -1
+    uint32_t flags;                 // KeywordFlag bits
+    DoubleRoutineFunction routine;  // argc 1 only, or null
 };
 
 // The values of the per-call limits, by bit pattern so that no decimal

@@ -16,9 +16,7 @@
 #include <unordered_map>
 
 #include "compiled_program.h"
-#include "elementary.h"
 #include "level_reader.h"
-#include "platform_trig.h"
 #include "program_passes.h"
 #include "reduce.h"
 
@@ -35,31 +33,6 @@ constexpr std::size_t kMaxSlots = kNumberTag;
 struct Slot {
     uint16_t index;
     bool finite;  // known finite whatever the run's inputs
-};
-
-// The handlers that compute on the x87 unit or with the platform's
-// trigonometry and never reach library_call: they cannot note a range error,
-// so their calls need no look at the pending error.
-constexpr Handler kQuietHandlers[] = {
-    fn_sin, fn_cos, fn_tan,  fn_atan, fn_atan2, fn_exp,
-    fn_ln,  fn_log, fn_sqrt, fn_abs,  fn_sgn,   fn_hypot,
-};
-
-double absolute(double x) { return std::fabs(x); }
-
-// Handlers whose value is a double routine's of their one argument, exactly
-// (a double widened to extended precision and rounded back is itself), and
-// which always succeed: a run calls the routine without the handler's frame,
-// status and extended result.
-struct DoubleRoutine {
-    Handler handler;
-    DoubleRoutineFunction routine;
-};
-constexpr DoubleRoutine kDoubleRoutines[] = {
-    {fn_sin, kPlatformSin},
-    {fn_cos, kPlatformCos},
-    {fn_tan, kPlatformTan},
-    {fn_abs, absolute},
 };
 
 bool is_scratch(uint16_t index) { return index >= kFirstScratch && index < kNumberTag; }
@@ -129,11 +102,11 @@ public:
     // x and y are the run's own inputs; every other row holds the same value
     // at every call.
     [[gnu::noinline]] int32_t row(const Keyword *row, Slot *out) {
-        if (std::strcmp(row->name, "x") == 0) {
+        if (row->flags & kVariableX) {
             *out = {kSlotX, false};
             return CALC_OK;
         }
-        if (std::strcmp(row->name, "y") == 0) {
+        if (row->flags & kVariableY) {
             *out = {kSlotY, false};
             return CALC_OK;
         }
@@ -201,13 +174,12 @@ public:
             in.list_handler = row->list_handler;
         else
             in.handler = row->handler;
-        if (row->argc == 1)
-            if (DoubleRoutineFunction routine = double_routine_of(row->handler)) {
-                in.op = Op::kCallDouble;
-                in.routine = routine;
-            }
+        if (row->routine) {
+            in.op = Op::kCallDouble;
+            in.routine = row->routine;
+        }
         in.a = in.dst = args[0].index;
-        const bool quiet = row->argc > 0 && notes_no_range_error(row->handler);
+        const bool quiet = row->flags & kQuiet;
         in.settle |= quiet ? kSettleFinite : kSettleFinite | kSettlePending;
         emit(in);
         out_->notes_range_errors = out_->notes_range_errors || !quiet;
@@ -383,20 +355,6 @@ private:
 };
 
 }  // namespace
-
-DoubleRoutineFunction double_routine_of(Handler handler) {
-    for (const DoubleRoutine &known : kDoubleRoutines)
-        if (known.handler == handler)
-            return known.routine;
-    return nullptr;
-}
-
-bool notes_no_range_error(Handler handler) {
-    for (Handler quiet : kQuietHandlers)
-        if (quiet == handler)
-            return true;
-    return false;
-}
 
 CompiledProgram compile_program(const char *text) {
     CompiledProgram program;

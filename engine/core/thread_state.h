@@ -27,9 +27,11 @@ struct CallRows {
 };
 
 inline constexpr CallRows kFreshCallRows = {
-    {"x", 0, 0.0, nullptr, nullptr},          {"y", 0, 0.0, nullptr, nullptr},
-    {"intmax", 0, kIntMax, nullptr, nullptr}, {"maxval", 0, kMaxVal, nullptr, nullptr},
-    {"minval", 0, kMinVal, nullptr, nullptr},
+    {"x", 0, 0.0, nullptr, nullptr, kVariableX | per_call(kCallX), nullptr},
+    {"y", 0, 0.0, nullptr, nullptr, kVariableY | per_call(kCallY), nullptr},
+    {"intmax", 0, kIntMax, nullptr, nullptr, per_call(kCallIntMax), nullptr},
+    {"maxval", 0, kMaxVal, nullptr, nullptr, per_call(kCallMaxVal), nullptr},
+    {"minval", 0, kMinVal, nullptr, nullptr, per_call(kCallMinVal), nullptr},
 };
 
 #if defined(_WIN32)

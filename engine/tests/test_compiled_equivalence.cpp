@@ -799,8 +799,7 @@ TEST(CompiledProgram, DirectRoutinesGiveTheirHandlersValues) {
                             std::numeric_limits<double>::quiet_NaN()};
     int direct = 0;
     for_each_keyword([&](const Keyword &row) {
-        const DoubleRoutineFunction routine =
-            row.argc == 1 ? double_routine_of(row.handler) : nullptr;
+        const DoubleRoutineFunction routine = row.routine;
         if (!routine)
             return;
         ++direct;
@@ -841,7 +840,7 @@ TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
                             std::numeric_limits<double>::quiet_NaN()};
     int quiet = 0;
     for_each_keyword([&](const Keyword &row) {
-        if (row.argc <= 0 || !notes_no_range_error(row.handler))
+        if (!(row.flags & kQuiet))
             return;
         ++quiet;
         for (double a : edges) {
@@ -857,9 +856,9 @@ TEST(CompiledProgram, QuietHandlersNeverNoteARangeError) {
     });
     EXPECT_GE(quiet, 10);
     for (const char *name : {"sin", "cos", "sqrt", "exp", "atan2", "abs"})
-        EXPECT_TRUE(notes_no_range_error(find_keyword(name)->handler)) << name;
+        EXPECT_TRUE(find_keyword(name)->flags & kQuiet) << name;
     for (const char *name : {"sinh", "pow", "asin", "floor"})
-        EXPECT_FALSE(notes_no_range_error(find_keyword(name)->handler)) << name;
+        EXPECT_FALSE(find_keyword(name)->flags & kQuiet) << name;
 }
 
 TEST(CompiledProgram, TestsOnlyWhatMayNotBeFinite) {

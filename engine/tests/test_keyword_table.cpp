@@ -66,9 +66,73 @@ TEST(KeywordTable, EveryRowHasTheShapeOfItsArity) {
             if (row->argc != 0) {
                 EXPECT_TRUE(test::same_bits(row->value, 0.0));
             }
+            if (row->routine) {
+                EXPECT_EQ(row->argc, 1) << "a double routine takes one argument";
+            }
+            if (row->flags & kQuiet) {
+                EXPECT_GE(row->argc, 1) << "only a handler can be quiet";
+            }
+            if (row->flags & (kPerCallRow | kVariableX | kVariableY)) {
+                EXPECT_EQ(row->argc, 0) << "only a constant's row is read per call";
+            }
+            if (row->flags & (kVariableX | kVariableY)) {
+                EXPECT_TRUE(row->flags & kPerCallRow) << "a variable is read per call";
+            }
         }
     }
     EXPECT_EQ(seen.size(), 122u);
+}
+
+// The flags column marks exactly the rows the recorder and the lookup treat
+// apart: one x, one y, the five per-call rows, each naming its own copy, and
+// the quiet handlers and the double routines among the functions.
+TEST(KeywordTable, FlagsAndRoutinesMarkTheirRows) {
+    std::set<std::string> x, y, per_call, quiet, routine;
+    std::set<uint32_t> copies;
+    for_each_keyword([&](const Keyword &row) {
+        if (row.flags & kVariableX)
+            x.insert(row.name);
+        if (row.flags & kVariableY)
+            y.insert(row.name);
+        if (row.flags & kPerCallRow) {
+            per_call.insert(row.name);
+            copies.insert(call_row_of(row.flags));
+        }
+        if (row.flags & kQuiet)
+            quiet.insert(row.name);
+        if (row.routine)
+            routine.insert(row.name);
+    });
+    EXPECT_EQ(x, std::set<std::string>{"x"});
+    EXPECT_EQ(y, std::set<std::string>{"y"});
+    EXPECT_EQ(per_call, (std::set<std::string>{"x", "y", "intmax", "maxval", "minval"}));
+    EXPECT_EQ(copies, (std::set<uint32_t>{kCallX, kCallY, kCallIntMax, kCallMaxVal, kCallMinVal}));
+    EXPECT_EQ(routine, (std::set<std::string>{"sin", "cos", "tan", "abs"}));
+    for (const std::string &name : routine)
+        EXPECT_TRUE(quiet.count(name)) << name << ": a double routine never notes an error";
+    for (const char *name : {"sin", "sqrt", "exp", "hypot", "sgn"})
+        EXPECT_TRUE(quiet.count(name)) << name;
+    for (const char *name : {"sinh", "pow", "gamma", "mean"})
+        EXPECT_FALSE(quiet.count(name)) << name;
+}
+
+// The lookup hands out the thread's copy of a per-call row, a copy that says
+// what the table's row says, and the table's own row for every other name.
+TEST(KeywordTable, PerCallRowsAreTheThreadsFaithfulCopies) {
+    for_each_keyword([&](const Keyword &row) {
+        SCOPED_TRACE(row.name);
+        const Keyword *found = find_keyword(row.name);
+        ASSERT_NE(found, nullptr);
+        if (!(row.flags & kPerCallRow)) {
+            EXPECT_EQ(found, &row);
+            return;
+        }
+        EXPECT_NE(found, &row);
+        EXPECT_STREQ(found->name, row.name);
+        EXPECT_EQ(found->argc, row.argc);
+        EXPECT_EQ(found->flags, row.flags);
+        EXPECT_EQ(found->routine, nullptr);
+    });
 }
 
 // A handful of rows whose arity and exact value the language fixes; the
@@ -123,6 +187,8 @@ TEST(KeywordTable, BucketsEndInAnEmptyRecordAndQAndWAreAbsent) {
         EXPECT_TRUE(test::same_bits(end.value, 0.0));
         EXPECT_EQ(end.handler, nullptr);
         EXPECT_EQ(end.list_handler, nullptr);
+        EXPECT_EQ(end.flags, 0u);
+        EXPECT_EQ(end.routine, nullptr);
     }
 }
 

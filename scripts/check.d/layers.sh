@@ -6,9 +6,9 @@
 #   2 engine/core         reading, evaluating, recording and running a text,
 #                         the operators, the per-thread state, the platform files
 #   3 engine/functions    the handlers of the keyword table's functions
-#   4 the files that name the handlers: the keyword table
-#     (engine/core/keywords.cpp) and the recorder, which picks out a few of
-#     them (engine/core/program_compiler.cpp)
+#   4 the one file that names the handlers: the keyword table
+#     (engine/core/keywords.cpp); everything else learns what a name is from
+#     its row
 #   5 the text cache and the entry points (engine/core/text_cache.*,
 #     engine/core/entry_points.cpp)
 #   6 ui                  the Qt layer the programs share
@@ -30,7 +30,7 @@ layer_of() {
   case "$1" in
   */tests/* | bench/* | fuzz/*) echo 0 ;;
   engine/include/*) echo 1 ;;
-  engine/core/keywords.cpp | engine/core/program_compiler.cpp) echo 4 ;;
+  engine/core/keywords.cpp) echo 4 ;;
   engine/core/text_cache.h | engine/core/text_cache.cpp | engine/core/entry_points.cpp) echo 5 ;;
   engine/core/*) echo 2 ;;
   engine/functions/*) echo 3 ;;
