@@ -95,15 +95,9 @@ Outcome run(Path path, const std::string &text, const Inputs &in) {
     return out;
 }
 
-// The flat entry on the same inputs, after one call that leaves the text as
-// the thread's last: what a plot's every later sample meets. Only what the
-// flat entry tells is kept: the code, the value, the registers and draws.
-Outcome run_flat(const std::string &text, const Inputs &in) {
-    double warm_registers[kRegisters];
-    std::memcpy(warm_registers, in.registers, sizeof warm_registers);
-    double ignored_value = 0.0;
-    bQuorvex(text.c_str(), in.with_registers ? warm_registers : nullptr, in.x, in.y,
-             &ignored_value);
+// The flat entry on the same inputs, as it stands: whatever the thread's
+// cache holds at this point of a rotation.
+Outcome run_flat_as_is(const std::string &text, const Inputs &in) {
     double seed = in.seed;
     int32_t ignored = 0;
     fn_randomize(&seed, &ignored);
@@ -120,6 +114,18 @@ Outcome run_flat(const std::string &text, const Inputs &in) {
         draw = fn_rnd(&scale, &ignored);
     }
     return out;
+}
+
+// The flat entry on the same inputs, after one call that leaves the text as
+// the thread's last: what a plot's every later sample meets. Only what the
+// flat entry tells is kept: the code, the value, the registers and draws.
+Outcome run_flat(const std::string &text, const Inputs &in) {
+    double warm_registers[kRegisters];
+    std::memcpy(warm_registers, in.registers, sizeof warm_registers);
+    double ignored_value = 0.0;
+    bQuorvex(text.c_str(), in.with_registers ? warm_registers : nullptr, in.x, in.y,
+             &ignored_value);
+    return run_flat_as_is(text, in);
 }
 
 // What the flat entry makes of a fresh reading's outcome: text left over or
@@ -455,27 +461,6 @@ TEST(CompiledEquivalence, GeneratedExpressions) {
     // Every generated text fits the cache: both paths really were compared.
     EXPECT_EQ(after.interpreted, before.interpreted);
     EXPECT_GE(after.hits - before.hits, executions / 2);
-}
-
-// The flat entry on the same inputs, as it stands: whatever the thread's
-// cache holds at this point of a rotation.
-Outcome run_flat_as_is(const std::string &text, const Inputs &in) {
-    double seed = in.seed;
-    int32_t ignored = 0;
-    fn_randomize(&seed, &ignored);
-    double registers[kRegisters];
-    std::memcpy(registers, in.registers, sizeof registers);
-    Outcome out;
-    double value = -1.0;
-    out.code = bQuorvex(text.c_str(), in.with_registers ? registers : nullptr, in.x, in.y, &value);
-    out.value_bits = std::bit_cast<uint64_t>(value);
-    for (int i = 0; i < kRegisters; ++i)
-        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
-    for (long double &draw : out.draws) {
-        double scale = 1.0;
-        draw = fn_rnd(&scale, &ignored);
-    }
-    return out;
 }
 
 // Rotation mode: a number of distinct texts called in turn, round after

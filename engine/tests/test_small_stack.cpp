@@ -18,21 +18,10 @@
 
 #include "level_reader.h"
 #include "quorvex35.h"
+#include "sanitized_build.h"
 
 namespace qv {
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // The stack the engine promises to need at most, built with optimisation; the
 // sanitizers' own frames, and an unoptimised build's, are many times larger.
@@ -42,7 +31,7 @@ constexpr bool kOptimised = true;
 constexpr bool kOptimised = false;
 #endif
 constexpr std::size_t kStack =
-    kSanitized || !kOptimised ? std::size_t{1} << 20 : std::size_t{64} << 10;
+    kSanitizedBuild || !kOptimised ? std::size_t{1} << 20 : std::size_t{64} << 10;
 
 std::string repeated(const std::string &piece, int count) {
     std::string text;
@@ -193,7 +182,7 @@ TEST(SmallStack, TheDeepestTextsRunOnA64KiBStack) {
     Work painted{&texts, &measured, true};
     run_on_thread(painted, std::size_t{1} << 20);
     std::printf("the deepest texts reached %zu bytes of stack\n", painted.deepest);
-    if (!kSanitized && kOptimised) {
+    if (!kSanitizedBuild && kOptimised) {
         // What the thread itself takes before its first call (its start and
         // this test's frames) and the thread library's own use stay within
         // the rest of 64 KiB.

@@ -16,20 +16,9 @@
 #include <string>
 
 #include "quorvex35.h"
+#include "sanitized_build.h"
 
 namespace {
-
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-constexpr bool kSanitized = true;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-constexpr bool kSanitized = true;
-#else
-constexpr bool kSanitized = false;
-#endif
-#else
-constexpr bool kSanitized = false;
-#endif
 
 // The texts each dying thread evaluates: twice the same one (seen once, then
 // compiled into the cache), and a long sum (into the memo).
@@ -105,7 +94,7 @@ TEST_P(LateCalls, LeaveNoPerThreadAllocationBehind) {
     EXPECT_EQ(host.failures, 0);
     // Each thread's cache alone takes about 100 KB: a leak of one per thread
     // would be a gigabyte.
-    if (!kSanitized) {
+    if (!kSanitizedBuild) {
         EXPECT_LT(heap_after, heap_before + 64 * 1024) << heap_before << " -> " << heap_after;
         EXPECT_LT(rss_after, rss_before + 4096) << rss_before << " KiB -> " << rss_after << " KiB";
     }
