@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/axis_roots.h"
 
-#include "ui/conversions.h"
-
 #include <algorithm>
 #include <cmath>
 #include <numeric>
@@ -140,22 +138,6 @@ double labelX(Root &root, const Evaluate &evaluate) {
         return root.sampleX;
     while (root.bracket->halve(evaluate) == Bracket::Step::Halved) {}
     return root.bracket->bestX();
-}
-
-// ---- zero at the pattern -----------------------------------------------------
-
-ZeroAtPattern::ZeroAtPattern(const QString &pattern)
-    : pattern_(pattern), half_(0.5 * std::pow(10.0, -ui::patternDecimals(pattern))) {}
-
-bool ZeroAtPattern::operator()(double value) const {
-    // Well inside or outside half a unit the text is plain; near it, the
-    // fixed-point text itself decides (it rounds the 15-digit decimal form).
-    const double magnitude = std::abs(value);
-    if (magnitude < half_ * 0.99)
-        return true;
-    if (!(magnitude <= half_ * 1.01))
-        return false;  // also NaN
-    return ui::formatFixed(value, pattern_) == pattern_;
 }
 
 // ---- the meetings of one curve -------------------------------------------------

@@ -14,7 +14,6 @@
 
 #include "plotter/sample_grid.h"
 
-#include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -88,16 +87,5 @@ struct AxisMeetings {
 // the curve may go on falling beyond the surface.
 AxisMeetings findAxisMeetings(std::span<const double> values, const SampleGrid &grid,
                               const Evaluate &evaluate);
-
-// The value's fixed-point text at the pattern is the pattern itself ("0.00").
-class ZeroAtPattern {
-public:
-    explicit ZeroAtPattern(const QString &pattern);
-    bool operator()(double value) const;
-
-private:
-    QString pattern_;
-    double half_;  // half a unit of the last decimal
-};
 
 }  // namespace plotter

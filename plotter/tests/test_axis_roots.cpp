@@ -158,27 +158,6 @@ private slots:
         QVERIFY(jump.calls <= plotter::maxHalvings);
     }
 
-    void zero_at_pattern_data() {
-        QTest::addColumn<QString>("pattern");
-        QTest::addColumn<double>("value");
-        QTest::addColumn<bool>("zero");
-        QTest::newRow("0.004") << "0.00" << 0.004 << true;
-        QTest::newRow("-0.004") << "0.00" << -0.004 << true;
-        QTest::newRow("0.005 rounds away") << "0.00" << 0.005 << false;
-        QTest::newRow("0.00499999") << "0.00" << 0.00499999 << true;
-        QTest::newRow("no decimals") << "0." << 0.4 << true;
-        QTest::newRow("five decimals") << "0.00000" << 0.00001 << false;
-        QTest::newRow("NaN") << "0.00" << double(NAN) << false;
-        QTest::newRow("infinity") << "0.00" << double(INFINITY) << false;
-    }
-
-    void zero_at_pattern() {
-        QFETCH(QString, pattern);
-        QFETCH(double, value);
-        QFETCH(bool, zero);
-        QCOMPARE(plotter::ZeroAtPattern(pattern)(value), zero);
-    }
-
     void grid_samples_every_point_or_two_per_column_data() {
         QTest::addColumn<double>("xScale");
         QTest::addColumn<double>("originIndex");
