@@ -5,7 +5,7 @@
 #include "dialog/canvas_window.h"
 #include "ui/conversions.h"
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 constexpr float arrowStroke = 200;
@@ -51,4 +51,4 @@ void JikuDraw(Form1 &form) {
     form.ZeroValue->setText(QStringLiteral("0"));
 }
 
-}  // namespace pelnor
+}  // namespace dialog

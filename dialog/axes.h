@@ -5,10 +5,10 @@
 // A failure ends it and reaches the caller.
 #pragma once
 
-namespace pelnor {
+namespace dialog {
 
 class Form1;
 
 void JikuDraw(Form1 &form);
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <numbers>
 
-namespace pelnor {
+namespace dialog {
 
 QPixmap bannerPicture() {
     QImage image(bannerWidth, bannerHeight, QImage::Format_RGB32);
@@ -43,4 +43,4 @@ QPixmap bannerPicture() {
     return QPixmap::fromImage(image);
 }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -5,11 +5,11 @@
 
 #include <QPixmap>
 
-namespace pelnor {
+namespace dialog {
 
 constexpr int bannerWidth = 152;
 constexpr int bannerHeight = 23;
 
 QPixmap bannerPicture();
 
-}  // namespace pelnor
+}  // namespace dialog

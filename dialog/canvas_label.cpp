@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 // Positions are kept within what a 32-bit twips count holds, so that the
@@ -48,4 +48,4 @@ void CanvasLabel::setCaption(const QString &caption) {
 
 void CanvasLabel::place() { move(ui::twipsToPixelsRounded(left_), ui::twipsToPixelsRounded(top_)); }
 
-}  // namespace pelnor
+}  // namespace dialog

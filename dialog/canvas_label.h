@@ -6,7 +6,7 @@
 
 #include <QLabel>
 
-namespace pelnor {
+namespace dialog {
 
 class CanvasLabel : public QLabel {
     Q_OBJECT
@@ -28,4 +28,4 @@ private:
     float left_, top_;
 };
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -8,7 +8,7 @@
 #include <QCloseEvent>
 #include <QIcon>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 constexpr int dotsPerRepaint = 300;
@@ -62,4 +62,4 @@ void Form1::closeEvent(QCloseEvent *event) {
     emit unloaded();
 }
 
-}  // namespace pelnor
+}  // namespace dialog

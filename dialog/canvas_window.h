@@ -6,7 +6,7 @@
 
 #include "ui/surface.h"
 
-namespace pelnor {
+namespace dialog {
 
 class CanvasLabel;
 
@@ -44,4 +44,4 @@ private:
     int dotsSinceRepaint_ = 0;
 };
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-namespace pelnor::math {
+namespace dialog::math {
 
 double finite(double value) {
     if (!std::isfinite(value))
@@ -51,4 +51,4 @@ double squareRoot(double t) {
     return finite(std::sqrt(t)) + 0.0;
 }
 
-}  // namespace pelnor::math
+}  // namespace dialog::math

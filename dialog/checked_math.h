@@ -5,7 +5,7 @@
 // yielding an infinity or a NaN that would then be plotted.
 #pragma once
 
-namespace pelnor::math {
+namespace dialog::math {
 
 double finite(double value);
 double plus(double a, double b);
@@ -22,4 +22,4 @@ double logarithm(double t);
 double squareRoot(double t);
 double exponential(double t);
 
-}  // namespace pelnor::math
+}  // namespace dialog::math

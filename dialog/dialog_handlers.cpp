@@ -14,7 +14,7 @@
 
 #include <QLineEdit>
 
-namespace pelnor {
+namespace dialog {
 
 void Dialog::plotLoop(ui::ResumeNext &next, Side side, const Statement &pointValue) {
     // The bounds are computed once, before the loop, as a For statement does.
@@ -193,4 +193,4 @@ void Dialog::ZisuuBtn_Click() {
     }
 }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 using C = ControlLayout;
@@ -30,15 +30,15 @@ constexpr int closingLeft = 2400, closingWidth = 615;
 constexpr double exponentPoints = 7.5;
 constexpr double gothicPoints = 15.75;
 
-constexpr const char *draw = QT_TRANSLATE_NOOP("pelnor::Dialog", "描画");
+constexpr const char *draw = QT_TRANSLATE_NOOP("dialog::Dialog", "描画");
 
 constexpr auto controls = std::to_array<ControlLayout>({
     {nullptr, "Image1", C::Image, "", 2640, 120, 2280, 345, C::WindowFont, -1},
     {nullptr, "Label1", C::Label,
-     QT_TRANSLATE_NOOP("pelnor::Dialog", "関数の係数を入力してください　(整数または実数)"), 240,
+     QT_TRANSLATE_NOOP("dialog::Dialog", "関数の係数を入力してください　(整数または実数)"), 240,
      720, 4095, 375, C::WindowFont, -1},
 
-    {nullptr, "Frame3", C::Frame, QT_TRANSLATE_NOOP("pelnor::Dialog", "次数関数"), 120, 1200, 4815,
+    {nullptr, "Frame3", C::Frame, QT_TRANSLATE_NOOP("dialog::Dialog", "次数関数"), 120, 1200, 4815,
      855, C::WindowFont, -1},
     {"Frame3", "Label14", C::Label, "y =", 240, 240, 1215, 495, C::Gothic, -1},
     {"Frame3", "Zisuu1Txt", C::TextBox, "1", 840, 240, 615, 375, C::WindowFont, 0},
@@ -49,7 +49,7 @@ constexpr auto controls = std::to_array<ControlLayout>({
     {"Frame3", "ZisuuBtn", C::Button, draw, buttonLeft, 240, buttonWidth, buttonHeight,
      C::WindowFont, 3},
 
-    {nullptr, "Frame1", C::Frame, QT_TRANSLATE_NOOP("pelnor::Dialog", "三角関数"), 120, 2160, 4815,
+    {nullptr, "Frame1", C::Frame, QT_TRANSLATE_NOOP("dialog::Dialog", "三角関数"), 120, 2160, 4815,
      1815, C::WindowFont, -1},
     {"Frame1", "Label2", C::Label, "y = sin(", formulaLeft, 240, formulaWidth, formulaHeight,
      C::Gothic, -1},
@@ -73,7 +73,7 @@ constexpr auto controls = std::to_array<ControlLayout>({
     {"Frame1", "TanBtn", C::Button, draw, buttonLeft, 1200, buttonWidth, buttonHeight,
      C::WindowFont, 9},
 
-    {nullptr, "Frame4", C::Frame, QT_TRANSLATE_NOOP("pelnor::Dialog", "その他の関数"), 120, 4080,
+    {nullptr, "Frame4", C::Frame, QT_TRANSLATE_NOOP("dialog::Dialog", "その他の関数"), 120, 4080,
      4815, 2295, C::WindowFont, -1},
     {"Frame4", "Label13", C::Label, "y = log(", formulaLeft, 240, formulaWidth, formulaHeight,
      C::Gothic, -1},
@@ -102,13 +102,13 @@ constexpr auto controls = std::to_array<ControlLayout>({
     {"Frame4", "SqrBtn", C::Button, draw, buttonLeft, 1680, buttonWidth, buttonHeight,
      C::WindowFont, 17},
 
-    {nullptr, "Frame2", C::Frame, QT_TRANSLATE_NOOP("pelnor::Dialog", "グラフの表示倍率"), 120,
+    {nullptr, "Frame2", C::Frame, QT_TRANSLATE_NOOP("dialog::Dialog", "グラフの表示倍率"), 120,
      6480, 4815, 975, C::WindowFont, -1},
-    {"Frame2", "Label5", C::Label, QT_TRANSLATE_NOOP("pelnor::Dialog", "X："), 240, 360, 735, 375,
+    {"Frame2", "Label5", C::Label, QT_TRANSLATE_NOOP("dialog::Dialog", "X："), 240, 360, 735, 375,
      C::Gothic, -1},
     {"Frame2", "BairitsuXTxt", C::TextBox, "100", 720, 360, 855, 375, C::WindowFont, 18},
     {"Frame2", "Label11", C::Label, "%", 1680, 480, 495, 255, C::WindowFont, -1},
-    {"Frame2", "Label6", C::Label, QT_TRANSLATE_NOOP("pelnor::Dialog", "Y："), 2280, 360, 735, 375,
+    {"Frame2", "Label6", C::Label, QT_TRANSLATE_NOOP("dialog::Dialog", "Y："), 2280, 360, 735, 375,
      C::Gothic, -1},
     {"Frame2", "BairitsuYTxt", C::TextBox, "100", 2760, 360, 855, 375, C::WindowFont, 19},
     {"Frame2", "Label12", C::Label, "%", 3720, 480, 495, 255, C::WindowFont, -1},
@@ -138,7 +138,7 @@ QWidget *createControl(const ControlLayout &layout, QWidget *parent) {
     // Captions in the language of the windows; a text box's initial text is a number.
     const QString caption = layout.kind == C::TextBox
                                 ? QString::fromUtf8(layout.caption)
-                                : QCoreApplication::translate("pelnor::Dialog", layout.caption);
+                                : QCoreApplication::translate("dialog::Dialog", layout.caption);
     switch (layout.kind) {
     case C::Frame:
         return ui::captionedFrame(caption, parent);
@@ -200,4 +200,4 @@ void buildDialogControls(QWidget *window) {
     pressRowButtonOnReturn(window);
 }
 
-}  // namespace pelnor
+}  // namespace dialog

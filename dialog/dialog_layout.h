@@ -7,7 +7,7 @@
 
 class QWidget;
 
-namespace pelnor {
+namespace dialog {
 
 struct ControlLayout {
     enum Kind { Frame, Label, TextBox, Button, Image };
@@ -29,4 +29,4 @@ std::span<const ControlLayout> dialogControls();
 // each coefficient box press its row's button.
 void buildDialogControls(QWidget *window);
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -4,7 +4,7 @@
 #include "ui/conversions.h"
 #include "ui/failure.h"
 
-namespace pelnor {
+namespace dialog {
 
 NumberText::NumberText(const QString &text) : text_(text), value_(ui::parseDouble(text)) {}
 
@@ -16,4 +16,4 @@ double NumberText::value() const {
 
 double number(const std::optional<NumberText> &text) { return text ? text->value() : 0.0; }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace pelnor {
+namespace dialog {
 
 // A variable holding the text of a box, which every statement that uses it
 // reads as a number. The text is read once, when it is stored: it cannot
@@ -45,4 +45,4 @@ inline double number(const std::optional<float> &value) { return value.value_or(
 double number(const std::optional<NumberText> &text);
 inline bool isNumber(const std::optional<NumberText> &text) { return text && text->isNumber(); }
 
-}  // namespace pelnor
+}  // namespace dialog

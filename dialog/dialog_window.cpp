@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QTimer>
 
-namespace pelnor {
+namespace dialog {
 
 Dialog::Dialog(Form1 &form1, QWidget *parent)
     : QWidget(parent,
@@ -96,11 +96,11 @@ QLineEdit *Dialog::box(const char *name) const {
 }
 
 void Dialog::GetBairitsu() {
-    pelnor::GetBairitsu(state_, text("BairitsuXTxt"), text("BairitsuYTxt"));
+    dialog::GetBairitsu(state_, text("BairitsuXTxt"), text("BairitsuYTxt"));
 }
 
 double Dialog::SW() const { return ui::toSingle(form1_.scaleWidth()); }
 
 double Dialog::SH() const { return ui::toSingle(form1_.scaleHeight()); }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -14,7 +14,7 @@
 
 class QLineEdit;
 
-namespace pelnor {
+namespace dialog {
 
 class CanvasLabel;
 class Form1;
@@ -81,4 +81,4 @@ private:
     bool redrawPending_ = false;
 };
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -6,7 +6,7 @@
 #include "dialog/dialog_state.h"
 #include "ui/conversions.h"
 
-namespace pelnor {
+namespace dialog {
 
 void FunctionDraw(DialogState &state, Form1 &form) {
     const double SW = ui::toSingle(form.scaleWidth());
@@ -16,4 +16,4 @@ void FunctionDraw(DialogState &state, Form1 &form) {
     form.plotDot(ui::toSingle(number(state.GraphX)), ui::toSingle(number(state.GraphY)));
 }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -5,11 +5,11 @@
 // caller.
 #pragma once
 
-namespace pelnor {
+namespace dialog {
 
 class Form1;
 struct DialogState;
 
 void FunctionDraw(DialogState &state, Form1 &form);
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -7,7 +7,7 @@
 
 #include <cmath>
 
-namespace pelnor {
+namespace dialog {
 
 void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString &bairitsuYText) {
     state.BairitsuX = math::times(std::fabs(ui::textToDouble(bairitsuXText)), 10.0);
@@ -16,4 +16,4 @@ void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString
         ui::roundToInt16(math::times(std::fabs(ui::textToDouble(bairitsuYText)), 10.0));
 }
 
-}  // namespace pelnor
+}  // namespace dialog

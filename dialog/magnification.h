@@ -6,10 +6,10 @@
 
 #include <QString>
 
-namespace pelnor {
+namespace dialog {
 
 struct DialogState;
 
 void GetBairitsu(DialogState &state, const QString &bairitsuXText, const QString &bairitsuYText);
 
-}  // namespace pelnor
+}  // namespace dialog

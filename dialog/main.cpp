@@ -13,7 +13,7 @@ int main(int argc, char **argv) {
     // An unknown option ends here; the windows speak the language chosen.
     const auto translations = ui::startProgram(info);
 
-    pelnor::Program program;
+    dialog::Program program;
     program.start();
     return application.exec();
 }

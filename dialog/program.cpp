@@ -7,7 +7,7 @@
 #include <QTimer>
 #include <QWindow>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 // The strips of the canvas, in screen pixels, that its axes and their
@@ -105,4 +105,4 @@ void Program::keepDialogOffAxes() {
     }
 }
 
-}  // namespace pelnor
+}  // namespace dialog

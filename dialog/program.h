@@ -6,7 +6,7 @@
 #include "dialog/canvas_window.h"
 #include "dialog/dialog_window.h"
 
-namespace pelnor {
+namespace dialog {
 
 class Program {
 public:
@@ -30,4 +30,4 @@ private:
     Dialog dialog_;
 };
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 constexpr int significantDigits = 6;
@@ -121,4 +121,4 @@ bool moveClear(Form1 &form, CanvasLabel &label) {
     return true;
 }
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -12,7 +12,7 @@
 #include <span>
 #include <vector>
 
-namespace pelnor {
+namespace dialog {
 
 class CanvasLabel;
 class Form1;
@@ -43,4 +43,4 @@ std::vector<QRect> takenRects(const Form1 &form, const CanvasLabel &except);
 // there is none.
 bool moveClear(Form1 &form, CanvasLabel &label);
 
-}  // namespace pelnor
+}  // namespace dialog

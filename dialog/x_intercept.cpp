@@ -6,7 +6,7 @@
 
 #include <cmath>
 
-namespace pelnor {
+namespace dialog {
 namespace {
 
 bool isInteger(double n) { return n == std::trunc(n); }
@@ -47,4 +47,4 @@ std::optional<double> degreeFunctionYIntercept(double a, double n, double b) {
     return std::nullopt;
 }
 
-}  // namespace pelnor
+}  // namespace dialog

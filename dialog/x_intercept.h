@@ -15,10 +15,10 @@
 #include <optional>
 #include <vector>
 
-namespace pelnor {
+namespace dialog {
 
 // The roots, the one at or right of the origin first.
 std::vector<double> degreeFunctionRoots(double a, double n, double b);
 std::optional<double> degreeFunctionYIntercept(double a, double n, double b);
 
-}  // namespace pelnor
+}  // namespace dialog

@@ -79,7 +79,7 @@ int main(int argc, char **argv) {
     QTest::qWait(100);
     bool saved = save(plotter.grab().toImage(), folder, "ostrevin");
 
-    pelnor::Program pelnor;
+    dialog::Program pelnor;
     pelnor.start();
     settle(&pelnor.form1());
     settle(&pelnor.dialog());

@@ -28,7 +28,7 @@ run_sanitized_suite() {
   ctest --test-dir "$dir" --output-on-failure -j "$jobs" && return 0
   local failed="$dir/Testing/Temporary/LastTestsFailed.log"
   [ -s "$failed" ] || return 1
-  if grep -qvE '^[0-9]+:(plotter|pelnor|gallery|ui)_' "$failed"; then
+  if grep -qvE '^[0-9]+:(plotter|dialog|gallery|ui)_' "$failed"; then
     return 1
   fi
   echo "== $(basename "$dir"): the window tests that failed, once more"

@@ -2,7 +2,7 @@
 // JikuDraw through the windows: the six line objects and the labels at the
 // design size and after a resize, the line objects surviving the repaint
 // that wipes the dots, and the value labels hidden at every drawing.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/twips.h"
 
@@ -11,8 +11,8 @@
 #include <array>
 #include <cmath>
 
-using pelnor::testing::pixelOf;
-using pelnor::testing::Session;
+using dialog::testing::pixelOf;
+using dialog::testing::Session;
 
 using Ends = std::array<double, 4>;  // X1, Y1, X2, Y2
 Q_DECLARE_METATYPE(Ends)
@@ -21,7 +21,7 @@ namespace {
 
 Ends endsOf(const ui::LineObject &line) { return {line.x1, line.y1, line.x2, line.y2}; }
 
-ui::LineObject *lineNamed(pelnor::Form1 &form, const QString &name) {
+ui::LineObject *lineNamed(dialog::Form1 &form, const QString &name) {
     ui::LineObject *line = form.lineObject(name);
     if (!line)
         qFatal("no line object %s", qPrintable(name));
@@ -77,7 +77,7 @@ private slots:
         QFETCH(float, left);
         QFETCH(float, top);
         QFETCH(QString, caption);
-        pelnor::CanvasLabel *label = session->label(QString::fromLatin1(QTest::currentDataTag()));
+        dialog::CanvasLabel *label = session->label(QString::fromLatin1(QTest::currentDataTag()));
         QCOMPARE(label->left(), left);
         QCOMPARE(label->top(), top);
         QCOMPARE(label->text(), caption);
@@ -112,7 +112,7 @@ private slots:
         for (const QPoint &p : session->inkedPixels())
             if (p.y() == axisRow)
                 onAxis.push_back(p.x());
-        const std::vector<double> crossings = pelnor::testing::runCentres(onAxis);
+        const std::vector<double> crossings = dialog::testing::runCentres(onAxis);
         QCOMPARE(crossings.size(), std::size_t(3));
         QVERIFY(std::abs(crossings[1] - ui::twipsToPixels(4447.5)) <= 1.5);
     }
@@ -120,7 +120,7 @@ private slots:
     // The last press is drawn again at the new size, with the texts it read:
     // a coefficient typed since then waits for the next press.
     void aResizeRedrawsTheLastPress() {
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         session->type(QStringLiteral("LogTxt"), QStringLiteral("2"));
         session->press(QStringLiteral("LogBtn"));
         session->type(QStringLiteral("LogTxt"), QStringLiteral("5"));
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(dots.size(), std::size_t(3000));
         QCOMPARE(dots.front(), QPointF(3001, float(2250 - std::log(2 * 0.001) * 1000)));
         QCOMPARE(dots.back().x(), 6000.0);
-        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        dialog::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("0.5"));
         QCOMPARE(label->left(), 3500.0f);
@@ -145,7 +145,7 @@ private slots:
     }
 
     void aResizeBeforeAnyPressCentresTheAxes() {
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         ui::sizeClientTwips(&form, 6000, 4500);
         QTRY_COMPARE(endsOf(*form.Line2), (Ends{3000, 0, 3000, 4500}));
         QCOMPARE(session->label(QStringLiteral("ZeroValue"))->left(), 3000.0f);
@@ -164,7 +164,7 @@ private slots:
     void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross() {
         QFETCH(double, width);
         QFETCH(std::size_t, dots);
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         ui::sizeClientTwips(&form, width, 1500);
         QTRY_COMPARE(form.scaleWidth(), width);
         session->press(QStringLiteral("AtanBtn"));
@@ -183,7 +183,7 @@ private slots:
     void offsetBoundsRoundHalvesToEven() {
         QFETCH(double, width);
         QFETCH(int, last);
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         ui::sizeClientTwips(&form, width, 1500);
         QTRY_COMPARE(form.scaleWidth(), width);
 
@@ -211,7 +211,7 @@ private slots:
     }
 
     void theCurveSurvivesCoveringButNotTheNextPress() {
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         session->press(QStringLiteral("SinBtn"));
         const QImage drawn = form.grab().toImage();
         // The first peak right of the origin, one unit up at π/2 units.

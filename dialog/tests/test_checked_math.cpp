@@ -12,7 +12,7 @@
 
 Q_DECLARE_METATYPE(std::vector<double>)
 
-using namespace pelnor;
+using namespace dialog;
 
 class CheckedMathTest : public QObject {
     Q_OBJECT
@@ -119,7 +119,7 @@ private slots:
         QFETCH(double, n);
         QFETCH(double, b);
         QFETCH(std::vector<double>, roots);
-        const std::vector<double> found = pelnor::degreeFunctionRoots(a, n, b);
+        const std::vector<double> found = dialog::degreeFunctionRoots(a, n, b);
         QCOMPARE(found.size(), roots.size());
         for (std::size_t i = 0; i < found.size(); ++i) {
             QVERIFY2(std::abs(found[i] - roots[i]) <= 1e-12 * std::max(1.0, std::abs(roots[i])),
@@ -151,7 +151,7 @@ private slots:
         QFETCH(double, b);
         QFETCH(bool, exists);
         QFETCH(double, value);
-        const std::optional<double> found = pelnor::degreeFunctionYIntercept(a, n, b);
+        const std::optional<double> found = dialog::degreeFunctionYIntercept(a, n, b);
         QCOMPARE(found.has_value(), exists);
         if (found)
             QCOMPARE(*found, value);

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The degree-n button, y = a·x^n + b: the dots it plots, the y-intercept in
 // ValueLbl, the true x-intercept in ValueLbl2, and the real constant term.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "dialog/value_labels.h"
 
@@ -11,9 +11,9 @@
 #include <QTest>
 #include <cmath>
 
-using pelnor::testing::pixelOf;
-using pelnor::testing::runCentres;
-using pelnor::testing::Session;
+using dialog::testing::pixelOf;
+using dialog::testing::runCentres;
+using dialog::testing::Session;
 
 namespace {
 
@@ -149,14 +149,14 @@ private slots:
         };
         for (const auto &[name, place] : expected) {
             const auto &[caption, left, top] = place;
-            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            dialog::CanvasLabel *label = session->label(QString::fromLatin1(name));
             QCOMPARE(label->isVisible(), !caption.isEmpty());
             if (caption.isEmpty())
                 continue;
             QCOMPARE(label->text(), caption);
             if (std::isnan(left)) {
-                const QRect rect = pelnor::textRect(*label);
-                for (const QRect &taken : pelnor::takenRects(session->form1(), *label))
+                const QRect rect = dialog::textRect(*label);
+                for (const QRect &taken : dialog::takenRects(session->form1(), *label))
                     QVERIFY(!taken.intersects(rect));
                 continue;
             }
@@ -215,8 +215,8 @@ private slots:
                     return true;
             return false;
         };
-        pelnor::CanvasLabel *positive = session->label(QStringLiteral("ValueLbl2"));
-        pelnor::CanvasLabel *negative = session->label(QStringLiteral("ValueLbl3"));
+        dialog::CanvasLabel *positive = session->label(QStringLiteral("ValueLbl2"));
+        dialog::CanvasLabel *negative = session->label(QStringLiteral("ValueLbl3"));
         if (root != 0.0) {
             QVERIFY(positive->isVisible());
             QCOMPARE(positive->text(), QString::number(root));

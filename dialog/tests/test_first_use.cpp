@@ -8,7 +8,7 @@
 // Run twice: on the default screen, and at scale factor 2 on a 1600 × 1200
 // screen (see CMakeLists.txt), where the windows no longer fit at their twip
 // positions.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/twips.h"
 
@@ -23,7 +23,7 @@
 #include <cmath>
 #include <functional>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 using Scenario = std::function<void(Session &)>;
 Q_DECLARE_METATYPE(Scenario)
@@ -64,7 +64,7 @@ labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>, const c
                 session.type(QString::fromLatin1(typed.box), QString::fromUtf8(typed.text));
             session.press(button);
         }
-        pelnor::CanvasLabel *label = session.label(name);
+        dialog::CanvasLabel *label = session.label(name);
         QCOMPARE(label->isVisible(), shown);
         if (!shown)
             return;
@@ -211,7 +211,7 @@ Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool
     const std::vector<Typed> typed(texts);
     const QString name = QString::fromLatin1(button);
     return [=](Session &session) {
-        pelnor::Form1 &form = session.form1();
+        dialog::Form1 &form = session.form1();
         const double width = ui::pixelsToTwips(4400);
         ui::sizeClientTwips(&form, width, ui::pixelsToTwips(800));
         QTRY_COMPARE(form.width(), 4400);
@@ -272,7 +272,7 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii, const c
         const auto labels = [&] {
             QStringList shown;
             for (const char *name : {"ValueLbl", "ValueLbl2"}) {
-                pelnor::CanvasLabel *label = session.label(QString::fromLatin1(name));
+                dialog::CanvasLabel *label = session.label(QString::fromLatin1(name));
                 shown << (label->isVisible() ? label->text() : QString());
             }
             return shown;

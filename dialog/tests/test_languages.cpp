@@ -2,7 +2,7 @@
 // Pelnor started as the program starts: the language of the locale or of
 // --lang, read back from both windows' captions and from Qt's own menu of a
 // coefficient box; and every caption fitting its control in each language.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/caption_fit.h"
 #include "ui/tests/language_start.h"
@@ -15,7 +15,7 @@
 #include <QPushButton>
 
 using language_start::Environment;
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 namespace {
 

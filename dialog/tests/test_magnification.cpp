@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: MIT
 // GetBairitsu as the user reaches it: type the magnification boxes, press a
 // button, read the scale factors it left in Dialog's state and what it drew.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "dialog/dialog_window.h"
 
 #include <QTest>
 #include <optional>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 class MagnificationTest : public QObject {
     Q_OBJECT
@@ -72,7 +72,7 @@ private slots:
         session->type(QStringLiteral("BairitsuXTxt"), QStringLiteral("77.7"));
         session->type(QStringLiteral("BairitsuYTxt"), QStringLiteral("7.7"));
         session->press(QStringLiteral("SinBtn"));
-        const pelnor::DialogState &state = session->dialog().state();
+        const dialog::DialogState &state = session->dialog().state();
         QCOMPARE(state.BairitsuX, std::optional<double>(777.0));
         QCOMPARE(state.BairitsuY, int16_t(77));
 
@@ -110,7 +110,7 @@ private slots:
         QCOMPARE(dots.size(), std::size_t(8897));
         for (const QPointF &dot : dots)
             QCOMPARE(dot.y(), 4132.5);
-        const int axisRow = pelnor::testing::pixelOf(4132.5);
+        const int axisRow = dialog::testing::pixelOf(4132.5);
         for (const QPoint &pixel : session->inkedPixels())
             QCOMPARE(pixel.y(), axisRow);
     }

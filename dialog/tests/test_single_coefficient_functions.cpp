@@ -2,7 +2,7 @@
 // The seven single-coefficient "描画" buttons: the dots each one plots (their
 // recorded coordinates and the pixels of the canvas), the intercept labels of
 // the logarithm and the exponential, and the points that fail drawing nothing.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/twips.h"
 
@@ -13,9 +13,9 @@
 #include <map>
 #include <set>
 
-using pelnor::testing::pixelOf;
-using pelnor::testing::runCentres;
-using pelnor::testing::Session;
+using dialog::testing::pixelOf;
+using dialog::testing::runCentres;
+using dialog::testing::Session;
 
 namespace {
 
@@ -254,7 +254,7 @@ private slots:
         session->press(QStringLiteral("SinBtn"));  // a curve to be wiped, and a GraphY left over
         session->type(QStringLiteral("LogTxt"), coefficient);
         session->press(QStringLiteral("LogBtn"));
-        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        dialog::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), caption);
         QCOMPARE(label->left(), left);
@@ -298,7 +298,7 @@ private slots:
         QFETCH(float, top);
         session->type(QStringLiteral("BairitsuYTxt"), bairitsuY);
         session->press(QStringLiteral("EBtn"));
-        pelnor::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
+        dialog::CanvasLabel *label = session->label(QStringLiteral("ValueLbl"));
         QVERIFY(label->isVisible());
         QCOMPARE(label->text(), QStringLiteral("1"));
         QCOMPARE(label->left(), float(centreX));

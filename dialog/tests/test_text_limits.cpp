@@ -2,7 +2,7 @@
 // What the tool window takes at its limits: coefficient texts of any length
 // (a 100,000-character paste stays whole), and the face of the controls
 // inside its captioned frames.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/fonts.h"
 
@@ -16,7 +16,7 @@
 #include <QTest>
 #include <limits>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 class TextLimitsTest : public QObject {
     Q_OBJECT

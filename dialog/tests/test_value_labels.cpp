@@ -6,7 +6,7 @@
 // canvas, clear of each other, of the axis letters, the arrowheads and the
 // origin's "0", beside the point they mark, and each value an intercept of
 // the curve drawn, to within one pixel.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "dialog/value_labels.h"
 #include "ui/twips.h"
@@ -14,7 +14,7 @@
 #include <QTest>
 #include <cmath>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 namespace {
 
@@ -76,7 +76,7 @@ private slots:
     void captionsHaveAtMostSixSignificantDigits() {
         QFETCH(double, value);
         QFETCH(QString, caption);
-        QCOMPARE(pelnor::valueCaption(value), caption);
+        QCOMPARE(dialog::valueCaption(value), caption);
     }
 
     void aLabelTakesTheFirstFreePlace_data() {
@@ -110,7 +110,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QPoint, place);
         const std::vector<QRect> rects(taken.begin(), taken.end());
-        const auto result = pelnor::freePlace(point, QSize(40, 20), QRect(0, 0, 200, 100), rects);
+        const auto result = dialog::freePlace(point, QSize(40, 20), QRect(0, 0, 200, 100), rects);
         QCOMPARE(result.has_value(), found);
         if (found)
             QCOMPARE(*result, place);
@@ -148,7 +148,7 @@ private slots:
         QCOMPARE(pixels.empty(), ink == u"none");
         if (ink == u"axis") {
             const double dpr = session.form1().picture().devicePixelRatio();
-            const int row = pelnor::testing::pixelOf(session.form1().scaleHeight() / 2);
+            const int row = dialog::testing::pixelOf(session.form1().scaleHeight() / 2);
             for (const QPoint &pixel : pixels)
                 QCOMPARE(int(pixel.y() / dpr), row);
         }
@@ -209,7 +209,7 @@ private slots:
         QFETCH(QSize, canvas);
         if (!session)
             session = std::make_unique<Session>();
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         const QSize size =
             canvas.isEmpty() ? QSize(ui::twipsToPixelsRounded(8895), ui::twipsToPixelsRounded(8265))
                              : canvas;
@@ -229,12 +229,12 @@ private slots:
         const double pixel = ui::pixelsToTwips(1);
         std::vector<QRect> shown;
         for (const char *name : {"ValueLbl", "ValueLbl2", "ValueLbl3"}) {
-            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            dialog::CanvasLabel *label = session->label(QString::fromLatin1(name));
             if (!label->isVisible())
                 continue;
-            const QRect rect = pelnor::textRect(*label);
+            const QRect rect = dialog::textRect(*label);
             QVERIFY2(form.rect().contains(rect), name);
-            for (const QRect &taken : pelnor::takenRects(form, *label))
+            for (const QRect &taken : dialog::takenRects(form, *label))
                 QVERIFY2(!taken.intersects(rect), name);
             for (const QRect &other : shown)
                 QVERIFY2(!other.intersects(rect), name);

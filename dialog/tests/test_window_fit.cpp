@@ -7,14 +7,14 @@
 // Run on the default screen, and on a 1920 × 1080 screen at scale factors 1
 // and 2 (see CMakeLists.txt): at 2 the canvas is taller than the 540 logical
 // pixels left.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/twips.h"
 
 #include <QScreen>
 #include <QTest>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 namespace {
 
@@ -28,7 +28,7 @@ QString describe(const QRect &r) {
 }
 
 // The canvas's axis row and column, as wide as the arrowheads, on the screen.
-std::pair<QRect, QRect> axisStrips(const pelnor::Form1 &form) {
+std::pair<QRect, QRect> axisStrips(const dialog::Form1 &form) {
     const QRect client(form.mapToGlobal(QPoint(0, 0)), form.size());
     const int half = ui::twipsToPixelsRounded(200);
     const QPoint middle = client.center();
@@ -45,8 +45,8 @@ private slots:
     void cleanup() { session.reset(); }
 
     void bothWindowsFitTheScreen() {
-        pelnor::Form1 &form = session->form1();
-        pelnor::Dialog &dialog = session->dialog();
+        dialog::Form1 &form = session->form1();
+        dialog::Dialog &dialog = session->dialog();
         const QRect area = form.screen()->availableGeometry();
         const QRect canvasDesign = twipsRect(645, 630, 8895, 8265);
         const QRect toolDesign = twipsRect(9600, 555, 5025, 7560);
@@ -83,8 +83,8 @@ private slots:
     // Resized to the whole area, as maximising does: the tool window moves
     // off the axes where the canvas has a corner for it.
     void aMaximisedCanvasKeepsItsAxesInView() {
-        pelnor::Form1 &form = session->form1();
-        pelnor::Dialog &dialog = session->dialog();
+        dialog::Form1 &form = session->form1();
+        dialog::Dialog &dialog = session->dialog();
         const QRect area = form.screen()->availableGeometry();
         form.setGeometry(area);
         QTRY_COMPARE(form.geometry(), area);

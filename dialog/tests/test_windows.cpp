@@ -2,7 +2,7 @@
 // The two windows as the user meets them: captions, sizes and places in
 // twips, every control of the tool window, fonts, tab order, the picture and
 // icon, and the shared lifetime of the two windows.
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "dialog/canvas_label.h"
 #include "ui/fonts.h"
@@ -17,7 +17,7 @@
 #include <QTimer>
 #include <QWindow>
 
-using pelnor::testing::Session;
+using dialog::testing::Session;
 
 namespace {
 
@@ -47,7 +47,7 @@ private slots:
     void cleanup() { session.reset(); }
 
     void canvasWindow() {
-        pelnor::Form1 &form = session->form1();
+        dialog::Form1 &form = session->form1();
         QCOMPARE(form.windowTitle(), QStringLiteral("Pelnor"));
         QVERIFY(form.isWindow());
         QCOMPARE(form.windowType(), Qt::Window);
@@ -68,7 +68,7 @@ private slots:
     }
 
     void toolWindow() {
-        pelnor::Dialog &dialog = session->dialog();
+        dialog::Dialog &dialog = session->dialog();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("グラフの描画"));
         QVERIFY(dialog.isWindow());
         QCOMPARE(dialog.windowType(), Qt::Tool);
@@ -240,7 +240,7 @@ private slots:
     void canvasLabelsUseTheGothicFace() {
         const QFont face = ui::japaneseGothicFont(15.75);
         for (const char *name : {"ZeroValue", "ValueLbl2", "ValueLbl", "YLbl", "XLbl"}) {
-            pelnor::CanvasLabel *label = session->label(QString::fromLatin1(name));
+            dialog::CanvasLabel *label = session->label(QString::fromLatin1(name));
             QCOMPARE(label->font().family(), face.family());
             QCOMPARE(label->font().pointSizeF(), 15.75);
         }
@@ -251,7 +251,7 @@ private slots:
     // Rows top to bottom, each row's boxes left to right and then its button,
     // the magnification boxes last, X before Y as they are laid out.
     void focusStartsInSinTxtAndFollowsTheReadingOrder() {
-        pelnor::Dialog &dialog = session->dialog();
+        dialog::Dialog &dialog = session->dialog();
         QCOMPARE(dialog.focusWidget(), session->box(QStringLiteral("SinTxt")));
 
         const QStringList expected = {"SinTxt",    "SinBtn",    "CosTxt",       "CosBtn",

@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
-    <name>pelnor::Dialog</name>
+    <name>dialog::Dialog</name>
     <message>
         <source>描画</source>
         <translation>Draw</translation>

@@ -125,7 +125,7 @@ private slots:
         const auto translations =
             ui::startProgram({"A test.", "1", "pelnor"}, {"program", "--lang", "en"});
         QVERIFY(translations->hasProgramTexts());
-        QCOMPARE(QCoreApplication::translate("pelnor::Dialog", "描画"), QStringLiteral("Draw"));
+        QCOMPARE(QCoreApplication::translate("dialog::Dialog", "描画"), QStringLiteral("Draw"));
     }
 };
 

@@ -14,7 +14,7 @@
 
 class QLineEdit;
 
-namespace pelnor::testing {
+namespace dialog::testing {
 
 class Session {
 public:
@@ -46,4 +46,4 @@ int pixelOf(double twips);
 // The centres of the runs of consecutive x values in a sorted list.
 std::vector<double> runCentres(std::vector<int> xs);
 
-}  // namespace pelnor::testing
+}  // namespace dialog::testing

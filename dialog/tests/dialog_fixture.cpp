@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "pelnor_fixture.h"
+#include "dialog_fixture.h"
 
 #include "ui/twips.h"
 
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace pelnor::testing {
+namespace dialog::testing {
 
 Session::Session() : program_(std::make_unique<Program>()) {
     program_->start();
@@ -84,4 +84,4 @@ std::vector<double> runCentres(std::vector<int> xs) {
     return centres;
 }
 
-}  // namespace pelnor::testing
+}  // namespace dialog::testing
