@@ -14,8 +14,8 @@
 #include <QMenu>
 #include <QPushButton>
 
-using language_start::Environment;
 using dialog::testing::Session;
+using language_start::Environment;
 
 namespace {
 
