@@ -5,7 +5,7 @@
 #pragma once
 
 #include "quorvex35.h"
-#include "ui/library.h"
+#include "ui/shared_library.h"
 
 #include <QByteArray>
 #include <QString>

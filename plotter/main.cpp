@@ -4,7 +4,7 @@
 #include "quorvex_build_info.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
-#include "ui/platform.h"
+#include "ui/program_folder.h"
 
 int main(int argc, char **argv) {
     const ui::ProgramInfo info{

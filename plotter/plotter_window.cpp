@@ -9,7 +9,7 @@
 #include "ui/conversions.h"
 #include "ui/failure.h"
 #include "ui/message_box.h"
-#include "ui/platform.h"
+#include "ui/web_page.h"
 #include "ui/return_key.h"
 #include "ui/surface.h"
 #include "ui/twips.h"

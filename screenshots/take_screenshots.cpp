@@ -14,7 +14,7 @@
 #include "dialog/program.h"
 #include "gallery/gallery_window.h"
 #include "plotter/plotter_window.h"
-#include "ui/platform.h"
+#include "ui/program_folder.h"
 
 namespace {
 

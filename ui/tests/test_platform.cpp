@@ -2,7 +2,8 @@
 // Twips, the program's folder, web pages and the Japanese face.
 #include "ui/fonts.h"
 #include "ui/on_screen.h"
-#include "ui/platform.h"
+#include "ui/program_folder.h"
+#include "ui/web_page.h"
 #include "ui/twips.h"
 
 #include <QCoreApplication>

@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "ui/platform.h"
+#include "ui/web_page.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
-#include <QDir>
 #include <QUrl>
 
 namespace ui {
-
-void enterProgramFolder() { QDir::setCurrent(QCoreApplication::applicationDirPath()); }
 
 bool openWebPage(const QString &address) {
     const QUrl url(address.trimmed(), QUrl::StrictMode);

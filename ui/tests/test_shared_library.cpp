@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // Run-time binding: the program's own folder first, then the loader's search
 // path, never the current directory; decorated entry names.
-#include "ui/library.h"
+#include "ui/shared_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -122,4 +122,4 @@ void TestLibrary::nameWithAPathIsRefused() {
 }
 
 QTEST_GUILESS_MAIN(TestLibrary)
-#include "test_library.moc"
+#include "test_shared_library.moc"

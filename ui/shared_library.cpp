@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "ui/library.h"
+#include "ui/shared_library.h"
 
 #include <QCoreApplication>
 #include <QDir>
