@@ -3,8 +3,8 @@
 #include "ui/fonts.h"
 #include "ui/on_screen.h"
 #include "ui/program_folder.h"
-#include "ui/web_page.h"
 #include "ui/twips.h"
+#include "ui/web_page.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
