@@ -9,11 +9,11 @@
 #include "ui/conversions.h"
 #include "ui/failure.h"
 #include "ui/message_box.h"
-#include "ui/web_page.h"
 #include "ui/return_key.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 #include "ui/updown.h"
+#include "ui/web_page.h"
 
 #include <QCheckBox>
 #include <QComboBox>
