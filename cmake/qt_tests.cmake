@@ -2,7 +2,8 @@
 # qv_add_qt_tests(<prefix> LIBRARIES <lib>... [SOURCES <file>...] [DEPENDS <target>...]
 #                 [TIMEOUT <s>] [WORKING_DIRECTORY <dir>])
 # One Qt Test program per test_*.cpp of the calling folder, each run as a
-# test named <prefix>_<file> on the offscreen platform.
+# test named <prefix>_<file> on the offscreen platform. The shared test
+# helpers of ui/tests are on each program's include path.
 find_package(Qt6 REQUIRED COMPONENTS Test)
 
 function(qv_add_qt_tests prefix)
@@ -17,6 +18,8 @@ function(qv_add_qt_tests prefix)
     add_executable(${target} ${source} ${arg_SOURCES})
     set_target_properties(${target} PROPERTIES AUTOMOC ON)
     target_link_libraries(${target} PRIVATE ${arg_LIBRARIES} Qt6::Test)
+    # The helpers every component's tests share, such as data_rows.h.
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/ui/tests)
     if(arg_DEPENDS)
       add_dependencies(${target} ${arg_DEPENDS})
     endif()

@@ -4,6 +4,8 @@
 // that wipes the dots, and the value labels hidden at every drawing.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/twips.h"
 
 #include <QLineEdit>
@@ -47,12 +49,12 @@ private slots:
 
     void lineObjectsAtTheDesignSize_data() {
         QTest::addColumn<Ends>("ends");
-        QTest::newRow("Line1") << Ends{0, 4132.5, 8895, 4132.5};
-        QTest::newRow("Line2") << Ends{4447.5, 0, 4447.5, 8265};
-        QTest::newRow("Line3") << Ends{8895, 4132.5, 8695, 4332.5};
-        QTest::newRow("Line4") << Ends{8895, 4132.5, 8695, 3932.5};
-        QTest::newRow("Line5") << Ends{4447.5, 0, 4647.5, 200};
-        QTest::newRow("Line6") << Ends{4447.5, 0, 4247.5, 200};
+        row("Line1", Ends{0, 4132.5, 8895, 4132.5});
+        row("Line2", Ends{4447.5, 0, 4447.5, 8265});
+        row("Line3", Ends{8895, 4132.5, 8695, 4332.5});
+        row("Line4", Ends{8895, 4132.5, 8695, 3932.5});
+        row("Line5", Ends{4447.5, 0, 4647.5, 200});
+        row("Line6", Ends{4447.5, 0, 4247.5, 200});
     }
 
     void lineObjectsAtTheDesignSize() {
@@ -68,9 +70,9 @@ private slots:
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("XLbl") << 8495.0f << 4132.5f << "x";
-        QTest::newRow("YLbl") << 4547.5f << 200.0f << "y";
-        QTest::newRow("ZeroValue") << 4447.5f << 4132.5f << "0";
+        row("XLbl", 8495.0f, 4132.5f, "x");
+        row("YLbl", 4547.5f, 200.0f, "y");
+        row("ZeroValue", 4447.5f, 4132.5f, "0");
     }
 
     void labelsAtTheDesignSize() {
@@ -156,9 +158,9 @@ private slots:
         QTest::addColumn<double>("width");
         QTest::addColumn<std::size_t>("dots");
         // 65520 twips: offsets -32760 to 32760.
-        QTest::newRow("widest in 16 bits") << 65520.0 << std::size_t(65521);
+        row("widest in 16 bits", 65520.0, std::size_t(65521));
         // 65535 twips: SW/2 = 32767.5 rounds to 32768, past 16 bits.
-        QTest::newRow("past 16 bits") << 65535.0 << std::size_t(65537);
+        row("past 16 bits", 65535.0, std::size_t(65537));
     }
 
     void aWindowWiderThanSixteenBitOffsetsIsDrawnAcross() {
@@ -175,9 +177,9 @@ private slots:
     void offsetBoundsRoundHalvesToEven_data() {
         QTest::addColumn<double>("width");
         QTest::addColumn<int>("last");  // SW/2 rounded, halves to the even neighbour
-        QTest::newRow("one pixel, 7.5 up") << 15.0 << 8;
-        QTest::newRow("three pixels, 22.5 down") << 45.0 << 22;
-        QTest::newRow("design width, 4447.5 up") << 8895.0 << 4448;
+        row("one pixel, 7.5 up", 15.0, 8);
+        row("three pixels, 22.5 down", 45.0, 22);
+        row("design width, 4447.5 up", 8895.0, 4448);
     }
 
     void offsetBoundsRoundHalvesToEven() {

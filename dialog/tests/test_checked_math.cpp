@@ -5,6 +5,8 @@
 #include "dialog/x_intercept.h"
 #include "ui/failure.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -89,29 +91,29 @@ private slots:
         QTest::addColumn<double>("b");
         QTest::addColumn<std::vector<double>>("roots");
         using R = std::vector<double>;
-        QTest::newRow("x + 1") << 1.0 << 1.0 << 1.0 << R{-1};
-        QTest::newRow("x - 0") << 1.0 << 2.0 << 0.0 << R{0};
-        QTest::newRow("-x^2 + 0") << -1.0 << 2.0 << 0.0 << R{0};
-        QTest::newRow("x^2 - 4, both roots") << 1.0 << 2.0 << -4.0 << R{2, -2};
-        QTest::newRow("x^2 - 1, both roots") << 1.0 << 2.0 << -1.0 << R{1, -1};
-        QTest::newRow("0.5x^2 - 2, both roots") << 0.5 << 2.0 << -2.0 << R{2, -2};
-        QTest::newRow("x^2 + 4") << 1.0 << 2.0 << 4.0 << R{};
-        QTest::newRow("x^3 + 8") << 1.0 << 3.0 << 8.0 << R{-2};
-        QTest::newRow("x^3 - 8, one root") << 1.0 << 3.0 << -8.0 << R{2};
-        QTest::newRow("x^4 + 16") << 1.0 << 4.0 << 16.0 << R{};
-        QTest::newRow("x^4 - 16, both roots") << 1.0 << 4.0 << -16.0 << R{2, -2};
-        QTest::newRow("2x^2 - 32") << 2.0 << 2.0 << -32.0 << R{4, -4};
-        QTest::newRow("x^0.5 - 3, right only") << 1.0 << 0.5 << -3.0 << R{9};
-        QTest::newRow("x^0.5 + 3") << 1.0 << 0.5 << 3.0 << R{};
-        QTest::newRow("x^-1 + 2") << 1.0 << -1.0 << 2.0 << R{-0.5};
-        QTest::newRow("x^-2 - 4, both roots") << 1.0 << -2.0 << -4.0 << R{0.5, -0.5};
-        QTest::newRow("x^-1 + 0") << 1.0 << -1.0 << 0.0 << R{};
-        QTest::newRow("a = 0") << 0.0 << 1.0 << 1.0 << R{};
-        QTest::newRow("n = 0") << 1.0 << 0.0 << -1.0 << R{};
-        QTest::newRow("x + 2.5, a real b") << 1.0 << 1.0 << 2.5 << R{-2.5};
-        QTest::newRow("x + 32767") << 1.0 << 1.0 << 32767.0 << R{-32767};
-        QTest::newRow("1e-320 x - 1") << 1e-320 << 1.0 << -1.0 << R{};
-        QTest::newRow("x^1e-300 - 2") << 1.0 << 1e-300 << -2.0 << R{};
+        row("x + 1", 1.0, 1.0, 1.0, R{-1});
+        row("x - 0", 1.0, 2.0, 0.0, R{0});
+        row("-x^2 + 0", -1.0, 2.0, 0.0, R{0});
+        row("x^2 - 4, both roots", 1.0, 2.0, -4.0, R{2, -2});
+        row("x^2 - 1, both roots", 1.0, 2.0, -1.0, R{1, -1});
+        row("0.5x^2 - 2, both roots", 0.5, 2.0, -2.0, R{2, -2});
+        row("x^2 + 4", 1.0, 2.0, 4.0, R{});
+        row("x^3 + 8", 1.0, 3.0, 8.0, R{-2});
+        row("x^3 - 8, one root", 1.0, 3.0, -8.0, R{2});
+        row("x^4 + 16", 1.0, 4.0, 16.0, R{});
+        row("x^4 - 16, both roots", 1.0, 4.0, -16.0, R{2, -2});
+        row("2x^2 - 32", 2.0, 2.0, -32.0, R{4, -4});
+        row("x^0.5 - 3, right only", 1.0, 0.5, -3.0, R{9});
+        row("x^0.5 + 3", 1.0, 0.5, 3.0, R{});
+        row("x^-1 + 2", 1.0, -1.0, 2.0, R{-0.5});
+        row("x^-2 - 4, both roots", 1.0, -2.0, -4.0, R{0.5, -0.5});
+        row("x^-1 + 0", 1.0, -1.0, 0.0, R{});
+        row("a = 0", 0.0, 1.0, 1.0, R{});
+        row("n = 0", 1.0, 0.0, -1.0, R{});
+        row("x + 2.5, a real b", 1.0, 1.0, 2.5, R{-2.5});
+        row("x + 32767", 1.0, 1.0, 32767.0, R{-32767});
+        row("1e-320 x - 1", 1e-320, 1.0, -1.0, R{});
+        row("x^1e-300 - 2", 1.0, 1e-300, -2.0, R{});
     }
 
     void degreeFunctionRoots() {
@@ -136,13 +138,13 @@ private slots:
         QTest::addColumn<double>("b");
         QTest::addColumn<bool>("exists");
         QTest::addColumn<double>("value");
-        QTest::newRow("x + 1") << 1.0 << 1.0 << 1.0 << true << 1.0;
-        QTest::newRow("3x^0.5 - 2") << 3.0 << 0.5 << -2.0 << true << -2.0;
+        row("x + 1", 1.0, 1.0, 1.0, true, 1.0);
+        row("3x^0.5 - 2", 3.0, 0.5, -2.0, true, -2.0);
         // u^0 is 1 everywhere: the curve is the line y = a + b.
-        QTest::newRow("2x^0 + 1") << 2.0 << 0.0 << 1.0 << true << 3.0;
+        row("2x^0 + 1", 2.0, 0.0, 1.0, true, 3.0);
         // 1/x has no value at 0.
-        QTest::newRow("x^-1 + 2") << 1.0 << -1.0 << 2.0 << false << 0.0;
-        QTest::newRow("1e308 x^0 + 1e308") << 1e308 << 0.0 << 1e308 << false << 0.0;
+        row("x^-1 + 2", 1.0, -1.0, 2.0, false, 0.0);
+        row("1e308 x^0 + 1e308", 1e308, 0.0, 1e308, false, 0.0);
     }
 
     void degreeFunctionYIntercept() {

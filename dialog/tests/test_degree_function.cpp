@@ -3,6 +3,8 @@
 // ValueLbl, the true x-intercept in ValueLbl2, and the real constant term.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "dialog/value_labels.h"
 
 #include "ui/twips.h"
@@ -36,23 +38,15 @@ private slots:
         QTest::addColumn<QString>("n");
         QTest::addColumn<double>("b");
         QTest::addColumn<int>("firstOffset");
-        QTest::newRow("x + 1") << "1"
-                               << "1" << 1.0 << -4448;
-        QTest::newRow("x + 2.5, a real constant") << "1"
-                                                  << "1" << 2.5 << -4448;
-        QTest::newRow("x^2") << "1"
-                             << "2" << 0.0 << -4448;
-        QTest::newRow("x^2 - 4") << "1"
-                                 << "2" << -4.0 << -4448;
-        QTest::newRow("0.5x^3 - 1.25") << "0.5"
-                                       << "3" << -1.25 << -4448;
-        QTest::newRow("-x^2 + 2") << "-1"
-                                  << "2" << 2.0 << -4448;
-        QTest::newRow("constant 0x + 3") << "0"
-                                         << "1" << 3.0 << -4448;
+        row("x + 1", "1", "1", 1.0, -4448);
+        row("x + 2.5, a real constant", "1", "1", 2.5, -4448);
+        row("x^2", "1", "2", 0.0, -4448);
+        row("x^2 - 4", "1", "2", -4.0, -4448);
+        row("0.5x^3 - 1.25", "0.5", "3", -1.25, -4448);
+        row("-x^2 + 2", "-1", "2", 2.0, -4448);
+        row("constant 0x + 3", "0", "1", 3.0, -4448);
         // A negative base has no power 0.5: the left half is not drawn.
-        QTest::newRow("x^0.5") << "1"
-                               << "0.5" << 0.0 << 0;
+        row("x^0.5", "1", "0.5", 0.0, 0);
     }
 
     void dotsFollowTheFunction() {
@@ -173,27 +167,13 @@ private slots:
         QTest::addColumn<QString>("b");
         QTest::addColumn<double>("root");  // ValueLbl2 at +root, ValueLbl3 at -root
         QTest::addColumn<bool>("both");
-        QTest::newRow("x^2 - 1") << "1"
-                                 << "2"
-                                 << "-1" << 1.0 << true;
-        QTest::newRow("0.5x^2 - 2") << "0.5"
-                                    << "2"
-                                    << "-2" << 2.0 << true;
-        QTest::newRow("-x^4 + 1") << "-1"
-                                  << "4"
-                                  << "1" << 1.0 << true;
-        QTest::newRow("x^-2 - 4") << "1"
-                                  << "-2"
-                                  << "-4" << 0.5 << true;
-        QTest::newRow("x^3 - 1, one real root") << "1"
-                                                << "3"
-                                                << "-1" << 1.0 << false;
-        QTest::newRow("x^0.5 - 1, right half only") << "1"
-                                                    << "0.5"
-                                                    << "-1" << 1.0 << false;
-        QTest::newRow("x^2, a double root") << "1"
-                                            << "2"
-                                            << "0" << 0.0 << false;
+        row("x^2 - 1", "1", "2", "-1", 1.0, true);
+        row("0.5x^2 - 2", "0.5", "2", "-2", 2.0, true);
+        row("-x^4 + 1", "-1", "4", "1", 1.0, true);
+        row("x^-2 - 4", "1", "-2", "-4", 0.5, true);
+        row("x^3 - 1, one real root", "1", "3", "-1", 1.0, false);
+        row("x^0.5 - 1, right half only", "1", "0.5", "-1", 1.0, false);
+        row("x^2, a double root", "1", "2", "0", 0.0, false);
     }
 
     void evenPowersLabelBothRoots() {
@@ -251,15 +231,11 @@ private slots:
         QTest::addColumn<double>("top");
         // 40 × 1000 twips lies far above the canvas: no dot is seen. It is
         // no 16-bit overflow any more, so the dots are still computed.
-        QTest::newRow("40 at 1000 twips a unit") << "100"
-                                                 << "40" << false << centreY - 40000;
-        QTest::newRow("40 at 100 twips a unit") << "10"
-                                                << "40" << true << centreY - 4000;
-        QTest::newRow("0.75 at 1000 twips a unit") << "100"
-                                                   << "0.75" << true << centreY - 750;
+        row("40 at 1000 twips a unit", "100", "40", false, centreY - 40000);
+        row("40 at 100 twips a unit", "10", "40", true, centreY - 4000);
+        row("0.75 at 1000 twips a unit", "100", "0.75", true, centreY - 750);
         // 0.001 % rounds to 0 twips a unit: the curve lies flat on the axis.
-        QTest::newRow("-1e5 flattened at 0.001 %") << "0.001"
-                                                   << "-1e5" << true << centreY;
+        row("-1e5 flattened at 0.001 %", "0.001", "-1e5", true, centreY);
     }
 
     void theConstantTermIsReal() {
@@ -307,16 +283,14 @@ private slots:
         // As long as a box takes: 32767 characters. Read again for every point,
         // such a text kept a press busy for about a minute. b is 1 and every n
         // here odd, so each curve that is drawn meets the x axis.
-        QTest::newRow("a, 0.5 and zeros")
-            << "Zisuu1Txt" << QStringLiteral("0.5") + QString(32764, u'0') << "0.5" << true;
-        QTest::newRow("a, zeros before 2")
-            << "Zisuu1Txt" << QString(32766, u'0') + u'2' << "2" << true;
-        QTest::newRow("a, not a number") << "Zisuu1Txt" << QString(32767, u'a') << "a" << false;
-        QTest::newRow("n, blanks before 3")
-            << "Zisuu2Txt" << QString(32766, u' ') + u'3' << "3" << true;
-        QTest::newRow("n, 5e0 and blanks")
-            << "Zisuu2Txt" << QStringLiteral("5e0") + QString(32764, u' ') << "5" << true;
-        QTest::newRow("n, not a number") << "Zisuu2Txt" << QString(32767, u'n') << "n" << false;
+        row("a, 0.5 and zeros", "Zisuu1Txt", QStringLiteral("0.5") + QString(32764, u'0'), "0.5",
+            true);
+        row("a, zeros before 2", "Zisuu1Txt", QString(32766, u'0') + u'2', "2", true);
+        row("a, not a number", "Zisuu1Txt", QString(32767, u'a'), "a", false);
+        row("n, blanks before 3", "Zisuu2Txt", QString(32766, u' ') + u'3', "3", true);
+        row("n, 5e0 and blanks", "Zisuu2Txt", QStringLiteral("5e0") + QString(32764, u' '), "5",
+            true);
+        row("n, not a number", "Zisuu2Txt", QString(32767, u'n'), "n", false);
     }
 
     void aLongTextDrawsWhatItsShortFormDraws() {

@@ -4,6 +4,8 @@
 // coefficient box; and every caption fitting its control in each language.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/caption_fit.h"
 #include "ui/tests/language_start.h"
 
@@ -83,8 +85,8 @@ private slots:
 
     void captionsFitTheirControls_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("ja") << "ja";
-        QTest::newRow("en") << "en";
+        row("ja", "ja");
+        row("en", "en");
     }
 
     void captionsFitTheirControls() {

@@ -3,6 +3,8 @@
 // button, read the scale factors it left in Dialog's state and what it drew.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "dialog/dialog_window.h"
 
 #include <QTest>
@@ -23,44 +25,25 @@ private slots:
         QTest::addColumn<int>("bairitsuY");
 
         // Before each row the factors are 777.0 and 77 (from 77.7 and 7.7).
-        QTest::newRow("defaults") << "100"
-                                  << "100" << 1000.0 << 1000;
-        QTest::newRow("sign ignored") << "-50"
-                                      << "-50" << 500.0 << 500;
-        QTest::newRow("x keeps its fraction") << "12.34"
-                                              << "12.34" << 123.4 << 123;
-        QTest::newRow("2.5 to even") << "100"
-                                     << "0.25" << 1000.0 << 2;
-        QTest::newRow("7.5 to even") << "100"
-                                     << "0.75" << 1000.0 << 8;
-        QTest::newRow("largest y") << "100"
-                                   << "3276.7" << 1000.0 << 32767;
-        QTest::newRow("y out of range") << "100"
-                                        << "3276.8" << 1000.0 << 77;
-        QTest::newRow("y negative out of range") << "100"
-                                                 << "-3276.9" << 1000.0 << 77;
-        QTest::newRow("y not a number") << "200"
-                                        << "abc" << 2000.0 << 77;
-        QTest::newRow("y empty") << "200"
-                                 << "" << 2000.0 << 77;
-        QTest::newRow("x not a number") << "abc"
-                                        << "100" << 777.0 << 77;
-        QTest::newRow("x too large") << "1e308"
-                                     << "100" << 777.0 << 77;
-        QTest::newRow("x huge") << "1e30"
-                                << "100" << 1e31 << 1000;
-        QTest::newRow("x beyond a double") << "1e400"
-                                           << "100" << 777.0 << 77;
-        QTest::newRow("x NaN") << "NaN"
-                               << "100" << 777.0 << 77;
-        QTest::newRow("y huge") << "100"
-                                << "1e30" << 1000.0 << 77;
-        QTest::newRow("y beyond a double") << "100"
-                                           << "1e400" << 1000.0 << 77;
-        QTest::newRow("y NaN") << "200"
-                               << "NaN" << 2000.0 << 77;
-        QTest::newRow("blanks around") << " 100 "
-                                       << " 50 " << 1000.0 << 500;
+        row("defaults", "100", "100", 1000.0, 1000);
+        row("sign ignored", "-50", "-50", 500.0, 500);
+        row("x keeps its fraction", "12.34", "12.34", 123.4, 123);
+        row("2.5 to even", "100", "0.25", 1000.0, 2);
+        row("7.5 to even", "100", "0.75", 1000.0, 8);
+        row("largest y", "100", "3276.7", 1000.0, 32767);
+        row("y out of range", "100", "3276.8", 1000.0, 77);
+        row("y negative out of range", "100", "-3276.9", 1000.0, 77);
+        row("y not a number", "200", "abc", 2000.0, 77);
+        row("y empty", "200", "", 2000.0, 77);
+        row("x not a number", "abc", "100", 777.0, 77);
+        row("x too large", "1e308", "100", 777.0, 77);
+        row("x huge", "1e30", "100", 1e31, 1000);
+        row("x beyond a double", "1e400", "100", 777.0, 77);
+        row("x NaN", "NaN", "100", 777.0, 77);
+        row("y huge", "100", "1e30", 1000.0, 77);
+        row("y beyond a double", "100", "1e400", 1000.0, 77);
+        row("y NaN", "200", "NaN", 2000.0, 77);
+        row("blanks around", " 100 ", " 50 ", 1000.0, 500);
     }
 
     void scaleFactors() {

@@ -4,6 +4,8 @@
 // the logarithm and the exponential, and the points that fail drawing nothing.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/twips.h"
 
 #include <QLineEdit>
@@ -63,74 +65,26 @@ private slots:
         QTest::addColumn<int>("firstOffset");
         QTest::addColumn<int>("lastOffset");
 
-        QTest::newRow("sin") << "SinBtn"
-                             << "SinTxt"
-                             << "1"
-                             << "sin" << -4448 << 4448;
-        QTest::newRow("sin 2x") << "SinBtn"
-                                << "SinTxt"
-                                << "2"
-                                << "sin" << -4448 << 4448;
-        QTest::newRow("cos") << "CosBtn"
-                             << "CosTxt"
-                             << "1"
-                             << "cos" << -4448 << 4448;
-        QTest::newRow("cos -x") << "CosBtn"
-                                << "CosTxt"
-                                << "-1"
-                                << "cos" << -4448 << 4448;
-        QTest::newRow("tan") << "TanBtn"
-                             << "TanTxt"
-                             << "1"
-                             << "tan" << -4448 << 4448;
-        QTest::newRow("atan 3x") << "AtanBtn"
-                                 << "AtanTxt"
-                                 << "3"
-                                 << "atan" << -4448 << 4448;
-        QTest::newRow("exp") << "EBtn"
-                             << "ETxt"
-                             << "1"
-                             << "exp" << -4448 << 4448;
-        QTest::newRow("exp 0.5x") << "EBtn"
-                                  << "ETxt"
-                                  << "0.5"
-                                  << "exp" << -4448 << 4448;
+        row("sin", "SinBtn", "SinTxt", "1", "sin", -4448, 4448);
+        row("sin 2x", "SinBtn", "SinTxt", "2", "sin", -4448, 4448);
+        row("cos", "CosBtn", "CosTxt", "1", "cos", -4448, 4448);
+        row("cos -x", "CosBtn", "CosTxt", "-1", "cos", -4448, 4448);
+        row("tan", "TanBtn", "TanTxt", "1", "tan", -4448, 4448);
+        row("atan 3x", "AtanBtn", "AtanTxt", "3", "atan", -4448, 4448);
+        row("exp", "EBtn", "ETxt", "1", "exp", -4448, 4448);
+        row("exp 0.5x", "EBtn", "ETxt", "0.5", "exp", -4448, 4448);
         // Offset 0 fails (log 0) and draws nothing.
-        QTest::newRow("log") << "LogBtn"
-                             << "LogTxt"
-                             << "1"
-                             << "log" << 1 << 4448;
-        QTest::newRow("log 2x") << "LogBtn"
-                                << "LogTxt"
-                                << "2"
-                                << "log" << 1 << 4448;
-        QTest::newRow("sqrt") << "SqrBtn"
-                              << "SqrTxt"
-                              << "1"
-                              << "sqrt" << 0 << 4448;
+        row("log", "LogBtn", "LogTxt", "1", "log", 1, 4448);
+        row("log 2x", "LogBtn", "LogTxt", "2", "log", 1, 4448);
+        row("sqrt", "SqrBtn", "SqrTxt", "1", "sqrt", 0, 4448);
         // A negative coefficient: the argument is positive left of the y
         // axis, where the loop runs now, up to offset 0 (log 0 fails there).
-        QTest::newRow("log -x") << "LogBtn"
-                                << "LogTxt"
-                                << "-1"
-                                << "log" << -4448 << -1;
-        QTest::newRow("log -0.5x") << "LogBtn"
-                                   << "LogTxt"
-                                   << "-0.5"
-                                   << "log" << -4448 << -1;
-        QTest::newRow("sqrt -x") << "SqrBtn"
-                                 << "SqrTxt"
-                                 << "-1"
-                                 << "sqrt" << -4448 << 0;
+        row("log -x", "LogBtn", "LogTxt", "-1", "log", -4448, -1);
+        row("log -0.5x", "LogBtn", "LogTxt", "-0.5", "log", -4448, -1);
+        row("sqrt -x", "SqrBtn", "SqrTxt", "-1", "sqrt", -4448, 0);
         // √(0·x) is 0 everywhere: the whole x axis.
-        QTest::newRow("sqrt 0x") << "SqrBtn"
-                                 << "SqrTxt"
-                                 << "0"
-                                 << "sqrt" << -4448 << 4448;
-        QTest::newRow("sqrt 0.25x") << "SqrBtn"
-                                    << "SqrTxt"
-                                    << "0.25"
-                                    << "sqrt" << 0 << 4448;
+        row("sqrt 0x", "SqrBtn", "SqrTxt", "0", "sqrt", -4448, 4448);
+        row("sqrt 0.25x", "SqrBtn", "SqrTxt", "0.25", "sqrt", 0, 4448);
     }
 
     void dotsFollowTheFunction() {
@@ -165,11 +119,10 @@ private slots:
         QTest::addColumn<std::vector<double>>("peaks");  // offsets in twips
         QTest::addColumn<std::vector<double>>("troughs");
         const double quarter = 1000 * M_PI / 2;
-        QTest::newRow("period 2π × 1000")
-            << "1" << std::vector<double>{quarter} << std::vector<double>{-quarter};
-        QTest::newRow("doubled coefficient halves it")
-            << "2" << std::vector<double>{-3 * quarter / 2, quarter / 2, 5 * quarter / 2}
-            << std::vector<double>{-5 * quarter / 2, -quarter / 2, 3 * quarter / 2};
+        row("period 2π × 1000", "1", std::vector<double>{quarter}, std::vector<double>{-quarter});
+        row("doubled coefficient halves it", "2",
+            std::vector<double>{-3 * quarter / 2, quarter / 2, 5 * quarter / 2},
+            std::vector<double>{-5 * quarter / 2, -quarter / 2, 3 * quarter / 2});
     }
 
     void sinePeaksAndPeriod() {
@@ -229,19 +182,14 @@ private slots:
         QTest::addColumn<float>("left");
         QTest::addColumn<float>("top");
         QTest::addColumn<bool>("drawn");
-        QTest::newRow("1") << "1"
-                           << "1" << float(centreX + 1000) << float(centreY) << true;
-        QTest::newRow("2") << "2"
-                           << "0.5" << float(centreX + 500) << float(centreY) << true;
-        QTest::newRow("3") << "3"
-                           << "0.333333" << float(centreX + 1000.0 / 3) << float(centreY) << true;
+        row("1", "1", "1", float(centreX + 1000), float(centreY), true);
+        row("2", "2", "0.5", float(centreX + 500), float(centreY), true);
+        row("3", "3", "0.333333", float(centreX + 1000.0 / 3), float(centreY), true);
         // Drawn left of the y axis, through the label mirrored there.
-        QTest::newRow("-1") << "-1"
-                            << "-1" << float(centreX - 1000) << float(centreY) << true;
+        row("-1", "-1", "-1", float(centreX - 1000), float(centreY), true);
         // "-0.5" is wider than its 500 twips to the origin's "0": above the
         // axis, its bottom on it.
-        QTest::newRow("-2") << "-2"
-                            << "-0.5" << float(centreX - 500) << float(251 * 15) << true;
+        row("-2", "-2", "-0.5", float(centreX - 500), float(251 * 15), true);
     }
 
     void logarithmInterceptLabel() {
@@ -289,8 +237,8 @@ private slots:
     void exponentialInterceptLabel_data() {
         QTest::addColumn<QString>("bairitsuY");
         QTest::addColumn<float>("top");
-        QTest::newRow("100 %") << "100" << float(centreY - 1000);
-        QTest::newRow("50 %") << "50" << float(centreY - 500);
+        row("100 %", "100", float(centreY - 1000));
+        row("50 %", "50", float(centreY - 500));
     }
 
     void exponentialInterceptLabel() {
@@ -317,7 +265,7 @@ private slots:
                                           {"LogBtn", "LogTxt"},
                                           {"SqrBtn", "SqrTxt"},
                                           {"EBtn", "ETxt"}})
-            QTest::newRow(button) << button << box;
+            row(button, button, box);
     }
 
     void aCoefficientThatIsNotANumberDrawsNothing() {
@@ -341,25 +289,16 @@ private slots:
         QTest::addColumn<bool>("drawn");
         // As long as a box takes: 32767 characters. Read again for every point,
         // such a text kept a press busy for about a minute.
-        QTest::newRow("sin, blanks before 2")
-            << "SinBtn"
-            << "SinTxt" << QString(32766, u' ') + u'2' << "2" << true;
-        QTest::newRow("log, 0.5 and zeros")
-            << "LogBtn"
-            << "LogTxt" << QStringLiteral("0.5") + QString(32764, u'0') << "0.5" << true;
-        QTest::newRow("cos, zeros before 3")
-            << "CosBtn"
-            << "CosTxt" << QString(32766, u'0') + u'3' << "3" << true;
-        QTest::newRow("atan, 1e-1 and blanks")
-            << "AtanBtn"
-            << "AtanTxt" << QStringLiteral("1e-1") + QString(32763, u' ') << "0.1" << true;
-        QTest::newRow("tan, not a number") << "TanBtn"
-                                           << "TanTxt" << QString(32767, u'a') << "a" << false;
-        QTest::newRow("exp, a number and more")
-            << "EBtn"
-            << "ETxt" << QStringLiteral("2 ") + QString(32765, u'x') << "2 x" << false;
-        QTest::newRow("sqrt, not a number") << "SqrBtn"
-                                            << "SqrTxt" << QString(32767, u'.') << "." << false;
+        row("sin, blanks before 2", "SinBtn", "SinTxt", QString(32766, u' ') + u'2', "2", true);
+        row("log, 0.5 and zeros", "LogBtn", "LogTxt", QStringLiteral("0.5") + QString(32764, u'0'),
+            "0.5", true);
+        row("cos, zeros before 3", "CosBtn", "CosTxt", QString(32766, u'0') + u'3', "3", true);
+        row("atan, 1e-1 and blanks", "AtanBtn", "AtanTxt",
+            QStringLiteral("1e-1") + QString(32763, u' '), "0.1", true);
+        row("tan, not a number", "TanBtn", "TanTxt", QString(32767, u'a'), "a", false);
+        row("exp, a number and more", "EBtn", "ETxt", QStringLiteral("2 ") + QString(32765, u'x'),
+            "2 x", false);
+        row("sqrt, not a number", "SqrBtn", "SqrTxt", QString(32767, u'.'), ".", false);
     }
 
     void aLongTextDrawsWhatItsShortFormDraws() {

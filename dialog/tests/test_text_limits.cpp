@@ -4,6 +4,8 @@
 // inside its captioned frames.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/fonts.h"
 
 #include <QClipboard>
@@ -48,11 +50,11 @@ private slots:
     void controls_inside_frames_keep_their_faces_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<bool>("gothic");
-        QTest::newRow("SinBtn") << "SinBtn" << false;
-        QTest::newRow("ZisuuBtn") << "ZisuuBtn" << false;
-        QTest::newRow("BairitsuXTxt") << "BairitsuXTxt" << false;
-        QTest::newRow("Label2") << "Label2" << true;
-        QTest::newRow("Label5") << "Label5" << true;
+        row("SinBtn", "SinBtn", false);
+        row("ZisuuBtn", "ZisuuBtn", false);
+        row("BairitsuXTxt", "BairitsuXTxt", false);
+        row("Label2", "Label2", true);
+        row("Label5", "Label5", true);
     }
 
     void controls_inside_frames_keep_their_faces() {

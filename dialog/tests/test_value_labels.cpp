@@ -8,6 +8,8 @@
 // the curve drawn, to within one pixel.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "dialog/value_labels.h"
 #include "ui/twips.h"
 
@@ -59,18 +61,18 @@ private slots:
     void captionsHaveAtMostSixSignificantDigits_data() {
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("√3") << std::sqrt(3.0) << "1.73205";
-        QTest::newRow("-∛2") << -std::cbrt(2.0) << "-1.25992";
-        QTest::newRow("1/3") << 1.0 / 3 << "0.333333";
-        QTest::newRow("2/3 rounds up") << 2.0 / 3 << "0.666667";
-        QTest::newRow("2.5 as it is") << 2.5 << "2.5";
-        QTest::newRow("0") << 0.0 << "0";
-        QTest::newRow("-0") << -0.0 << "0";
-        QTest::newRow("123456.7") << 123456.7 << "123457";
-        QTest::newRow("-10000000") << -1e7 << "-10000000";
-        QTest::newRow("9.999996 carries") << 9.999996 << "10";
-        QTest::newRow("1e-7") << 1e-7 << "1E-07";
-        QTest::newRow("1.23456789e20") << 1.23456789e20 << "1.23457E+20";
+        row("√3", std::sqrt(3.0), "1.73205");
+        row("-∛2", -std::cbrt(2.0), "-1.25992");
+        row("1/3", 1.0 / 3, "0.333333");
+        row("2/3 rounds up", 2.0 / 3, "0.666667");
+        row("2.5 as it is", 2.5, "2.5");
+        row("0", 0.0, "0");
+        row("-0", -0.0, "0");
+        row("123456.7", 123456.7, "123457");
+        row("-10000000", -1e7, "-10000000");
+        row("9.999996 carries", 9.999996, "10");
+        row("1e-7", 1e-7, "1E-07");
+        row("1.23456789e20", 1.23456789e20, "1.23457E+20");
     }
 
     void captionsHaveAtMostSixSignificantDigits() {
@@ -85,23 +87,21 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QPoint>("place");
         // A 40 × 20 label on a 200 × 100 canvas.
-        QTest::newRow("free: its top-left corner at the point")
-            << QPoint(50, 50) << QList<QRect>{} << true << QPoint(50, 50);
-        QTest::newRow("under something: above the axis")
-            << QPoint(50, 50) << QList<QRect>{{60, 55, 10, 10}} << true << QPoint(50, 30);
-        QTest::newRow("below and above taken: left of the point")
-            << QPoint(50, 50) << QList<QRect>{{60, 55, 10, 10}, {60, 35, 10, 10}} << true
-            << QPoint(10, 50);
-        QTest::newRow("at the right edge: moved inward")
-            << QPoint(190, 50) << QList<QRect>{} << true << QPoint(160, 50);
-        QTest::newRow("at the bottom edge: moved inward")
-            << QPoint(50, 95) << QList<QRect>{} << true << QPoint(50, 80);
-        QTest::newRow("past the left and top edges")
-            << QPoint(-5, -5) << QList<QRect>{} << true << QPoint(0, 0);
-        QTest::newRow("all four corners taken: past the nearest in the way")
-            << QPoint(100, 50) << QList<QRect>{{55, 25, 90, 50}} << true << QPoint(100, 75);
-        QTest::newRow("nowhere near: hidden")
-            << QPoint(100, 50) << QList<QRect>{{0, 0, 200, 100}} << false << QPoint();
+        row("free: its top-left corner at the point", QPoint(50, 50), QList<QRect>{}, true,
+            QPoint(50, 50));
+        row("under something: above the axis", QPoint(50, 50), QList<QRect>{{60, 55, 10, 10}}, true,
+            QPoint(50, 30));
+        row("below and above taken: left of the point", QPoint(50, 50),
+            QList<QRect>{{60, 55, 10, 10}, {60, 35, 10, 10}}, true, QPoint(10, 50));
+        row("at the right edge: moved inward", QPoint(190, 50), QList<QRect>{}, true,
+            QPoint(160, 50));
+        row("at the bottom edge: moved inward", QPoint(50, 95), QList<QRect>{}, true,
+            QPoint(50, 80));
+        row("past the left and top edges", QPoint(-5, -5), QList<QRect>{}, true, QPoint(0, 0));
+        row("all four corners taken: past the nearest in the way", QPoint(100, 50),
+            QList<QRect>{{55, 25, 90, 50}}, true, QPoint(100, 75));
+        row("nowhere near: hidden", QPoint(100, 50), QList<QRect>{{0, 0, 200, 100}}, false,
+            QPoint());
     }
 
     void aLabelTakesTheFirstFreePlace() {
@@ -119,19 +119,18 @@ private slots:
     void noLabelWithoutACurve_data() {
         QTest::addColumn<Press>("press");
         QTest::addColumn<QString>("ink");  // "none", "axis" (the row of the x axis only) or "some"
-        QTest::newRow("log at X 0 %") << Press{"LogBtn", {{"BairitsuXTxt", "0"}}} << "none";
-        QTest::newRow("log at Y 0 %") << Press{"LogBtn", {{"BairitsuYTxt", "0"}}} << "axis";
-        QTest::newRow("e at X 0 %") << Press{"EBtn", {{"BairitsuXTxt", "0"}}} << "none";
-        QTest::newRow("e at Y 0 %") << Press{"EBtn", {{"BairitsuYTxt", "0"}}} << "axis";
-        QTest::newRow("x + 1 at X 0 %") << Press{"ZisuuBtn", {{"BairitsuXTxt", "0"}}} << "none";
-        QTest::newRow("x + 1 at Y 0 %") << Press{"ZisuuBtn", {{"BairitsuYTxt", "0"}}} << "axis";
-        QTest::newRow("x + 1 at Y 0.04 %, rounded to 0")
-            << Press{"ZisuuBtn", {{"BairitsuYTxt", "0.04"}}} << "axis";
-        QTest::newRow("log 0x") << Press{"LogBtn", {{"LogTxt", "0"}}} << "none";
-        QTest::newRow("x + 40, above the canvas")
-            << Press{"ZisuuBtn", {{"Zisuu3Txt", "40"}}} << "none";
-        QTest::newRow("e^1000x, its intercept above the canvas")
-            << Press{"EBtn", {{"ETxt", "1000"}, {"BairitsuYTxt", "1000"}}} << "some";
+        row("log at X 0 %", Press{"LogBtn", {{"BairitsuXTxt", "0"}}}, "none");
+        row("log at Y 0 %", Press{"LogBtn", {{"BairitsuYTxt", "0"}}}, "axis");
+        row("e at X 0 %", Press{"EBtn", {{"BairitsuXTxt", "0"}}}, "none");
+        row("e at Y 0 %", Press{"EBtn", {{"BairitsuYTxt", "0"}}}, "axis");
+        row("x + 1 at X 0 %", Press{"ZisuuBtn", {{"BairitsuXTxt", "0"}}}, "none");
+        row("x + 1 at Y 0 %", Press{"ZisuuBtn", {{"BairitsuYTxt", "0"}}}, "axis");
+        row("x + 1 at Y 0.04 %, rounded to 0", Press{"ZisuuBtn", {{"BairitsuYTxt", "0.04"}}},
+            "axis");
+        row("log 0x", Press{"LogBtn", {{"LogTxt", "0"}}}, "none");
+        row("x + 40, above the canvas", Press{"ZisuuBtn", {{"Zisuu3Txt", "40"}}}, "none");
+        row("e^1000x, its intercept above the canvas",
+            Press{"EBtn", {{"ETxt", "1000"}, {"BairitsuYTxt", "1000"}}}, "some");
     }
 
     void noLabelWithoutACurve() {
@@ -186,21 +185,21 @@ private slots:
             {"250", "40"},  {"1000", "1000"}, {"3", "500"},
         };
         const QSize canvases[] = {QSize(), QSize(300, 250), QSize(1200, 160)};
-        int row = 0;
+        int count = 0;
         for (const QSize &canvas : canvases)
             for (const auto &[x, y] : magnifications)
                 for (Press press : families) {
                     press.texts.emplace_back("BairitsuXTxt", x);
                     press.texts.emplace_back("BairitsuYTxt", y);
                     QString name = QStringLiteral("%1 %2x%3 X%4 Y%5")
-                                       .arg(++row)
+                                       .arg(++count)
                                        .arg(canvas.width())
                                        .arg(canvas.height())
                                        .arg(x)
                                        .arg(y);
                     for (const auto &[box, text] : press.texts)
                         name += QStringLiteral(" %1=%2").arg(box, text);
-                    QTest::newRow(qPrintable(name)) << press << canvas;
+                    row(name, press, canvas);
                 }
     }
 

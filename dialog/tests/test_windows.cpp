@@ -4,6 +4,8 @@
 // icon, and the shared lifetime of the two windows.
 #include "dialog_fixture.h"
 
+#include "data_rows.h"
+
 #include "dialog/canvas_label.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -181,10 +183,10 @@ private slots:
 
     void framesShowTheirCaptionInTheirTopEdge_data() {
         QTest::addColumn<int>("firstRowTop");  // twips
-        QTest::newRow("Frame3") << 240;
-        QTest::newRow("Frame1") << 240;
-        QTest::newRow("Frame4") << 240;
-        QTest::newRow("Frame2") << 360;
+        row("Frame3", 240);
+        row("Frame1", 240);
+        row("Frame4", 240);
+        row("Frame2", 360);
     }
 
     void framesShowTheirCaptionInTheirTopEdge() {
@@ -219,12 +221,9 @@ private slots:
     void exponentsAreSmallerThanTheirBase_data() {
         QTest::addColumn<QString>("exponent");
         QTest::addColumn<QString>("base");
-        QTest::newRow("x^n") << "Zisuu2Txt"
-                             << "Zisuu1Txt";
-        QTest::newRow("e^x") << "ETxt"
-                             << "SqrTxt";
-        QTest::newRow("Tan^-1") << "Label19"
-                                << "AtanTxt";
+        row("x^n", "Zisuu2Txt", "Zisuu1Txt");
+        row("e^x", "ETxt", "SqrTxt");
+        row("Tan^-1", "Label19", "AtanTxt");
     }
 
     void exponentsAreSmallerThanTheirBase() {
@@ -306,8 +305,8 @@ private slots:
 
     void closingEitherWindowClosesBoth_data() {
         QTest::addColumn<bool>("closeCanvas");
-        QTest::newRow("Form1") << true;
-        QTest::newRow("Dialog") << false;
+        row("Form1", true);
+        row("Dialog", false);
     }
 
     void closingEitherWindowClosesBoth() {

@@ -3,6 +3,8 @@
 // buttons with their captions, places and focus order, and the picture box.
 #include "gallery_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -61,30 +63,18 @@ void TestForm1::buttons_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<int>("top");
-    QTest::newRow("Command5") << "Command5"
-                              << "x" << 120;
-    QTest::newRow("Command4") << "Command4"
-                              << "x^2" << 720;
-    QTest::newRow("Command3") << "Command3"
-                              << "x^3" << 1320;
-    QTest::newRow("Command2") << "Command2"
-                              << "sin" << 1920;
-    QTest::newRow("Command1") << "Command1"
-                              << "cos" << 2520;
-    QTest::newRow("Command6") << "Command6"
-                              << "tan" << 3120;
-    QTest::newRow("Command7") << "Command7"
-                              << "log" << 3720;
-    QTest::newRow("Command8") << "Command8"
-                              << "Rnd" << 4320;
-    QTest::newRow("Command9") << "Command9"
-                              << "アークtan" << 4920;
-    QTest::newRow("Command10") << "Command10"
-                               << "e^x" << 5520;
-    QTest::newRow("Command11") << "Command11"
-                               << "sgn" << 6120;
-    QTest::newRow("Command12") << "Command12"
-                               << "√" << 6720;
+    row("Command5", "Command5", "x", 120);
+    row("Command4", "Command4", "x^2", 720);
+    row("Command3", "Command3", "x^3", 1320);
+    row("Command2", "Command2", "sin", 1920);
+    row("Command1", "Command1", "cos", 2520);
+    row("Command6", "Command6", "tan", 3120);
+    row("Command7", "Command7", "log", 3720);
+    row("Command8", "Command8", "Rnd", 4320);
+    row("Command9", "Command9", "アークtan", 4920);
+    row("Command10", "Command10", "e^x", 5520);
+    row("Command11", "Command11", "sgn", 6120);
+    row("Command12", "Command12", "√", 6720);
 }
 
 void TestForm1::buttons() {

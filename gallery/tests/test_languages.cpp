@@ -4,6 +4,8 @@
 // and a message box of Qt's own; and every caption fitting its button.
 #include "gallery_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/caption_fit.h"
 #include "ui/tests/language_start.h"
 
@@ -66,8 +68,8 @@ private slots:
 
     void captionsFitTheirButtons_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("ja") << "ja";
-        QTest::newRow("en") << "en";
+        row("ja", "ja");
+        row("en", "en");
     }
 
     void captionsFitTheirButtons() {

@@ -4,6 +4,8 @@
 // and the curve as one point followed by segments.
 #include "gallery_fixture.h"
 
+#include "data_rows.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -59,7 +61,7 @@ void allButtons() {
     for (const char *name :
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
           "Command8", "Command9", "Command10", "Command11", "Command12"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+        row(name, QString::fromLatin1(name));
 }
 
 }  // namespace
@@ -116,18 +118,29 @@ void TestPresetDrawing::labels_data() {
     const QList<QPointF> polyAt = {{0, 20}, {30, 0}, {0, 0}};
 
     for (const char *name : {"Command5", "Command4", "Command3", "Command7", "Command8"})
-        QTest::newRow(name) << name << poly << polyAt;
+        row(name, name, poly, polyAt);
     for (const char *name : {"Command2", "Command1", "Command9", "Command10", "Command12"})
-        QTest::newRow(name) << name << trig << trig1;
-    QTest::newRow("tan") << "Command6" << trig
-                         << QList<QPointF>{{0, 5},    {6.5, 0.01}, {6.75, -0.05},
-                                           {-0.1, 5}, {0.2, 0},    {3, -0.01},
-                                           {6, 0.01}, {-3, -0.01}, {-6, 0.01}};
-    QTest::newRow("sgn") << "Command11"
-                         << QStringList{"y", "x", ">", "＾", "0", "π", "２π", "1", "-1"}
-                         << QList<QPointF>{{0, 0.9},  {6.5, 0.01},  {6.75, -0.05},
-                                           {-0.1, 1}, {0.2, -0.01}, {3, -0.01},
-                                           {6, 0.01}, {0, 0.5},     {0, -0.5}};
+        row(name, name, trig, trig1);
+    row("tan", "Command6", trig,
+        QList<QPointF>{{0, 5},
+                       {6.5, 0.01},
+                       {6.75, -0.05},
+                       {-0.1, 5},
+                       {0.2, 0},
+                       {3, -0.01},
+                       {6, 0.01},
+                       {-3, -0.01},
+                       {-6, 0.01}});
+    row("sgn", "Command11", QStringList{"y", "x", ">", "＾", "0", "π", "２π", "1", "-1"},
+        QList<QPointF>{{0, 0.9},
+                       {6.5, 0.01},
+                       {6.75, -0.05},
+                       {-0.1, 1},
+                       {0.2, -0.01},
+                       {3, -0.01},
+                       {6, 0.01},
+                       {0, 0.5},
+                       {0, -0.5}});
 }
 
 void TestPresetDrawing::labels() {
@@ -172,11 +185,11 @@ void TestPresetDrawing::axes_data() {
     QTest::addColumn<QLineF>("yAxis");
     // The random frame keeps the polynomial frame's axes, which run past its edges.
     for (const char *name : {"Command5", "Command4", "Command3", "Command7", "Command8"})
-        QTest::newRow(name) << name << QLineF(-32, 0, 32, 0) << QLineF(0, -20, 0, 20);
+        row(name, name, QLineF(-32, 0, 32, 0), QLineF(0, -20, 0, 20));
     for (const char *name :
          {"Command2", "Command1", "Command9", "Command10", "Command11", "Command12"})
-        QTest::newRow(name) << name << QLineF(-7, 0, 7, 0) << QLineF(0, -1, 0, 1);
-    QTest::newRow("tan") << "Command6" << QLineF(-7, 0, 7, 0) << QLineF(0, -5, 0, 5);
+        row(name, name, QLineF(-7, 0, 7, 0), QLineF(0, -1, 0, 1));
+    row("tan", "Command6", QLineF(-7, 0, 7, 0), QLineF(0, -5, 0, 5));
 }
 
 void TestPresetDrawing::axes() {
@@ -198,24 +211,21 @@ void TestPresetDrawing::curve_data() {
     QTest::addColumn<double>("lastX");
     QTest::addColumn<QPointF>("sample");  // one more point the curve passes through
 
-    QTest::newRow("x") << "Command5" << 61 << QPointF(-30, -30) << 30.0 << QPointF(7, 7);
-    QTest::newRow("x^2") << "Command4" << 61 << QPointF(-30, 180) << 30.0 << QPointF(-7, 9.8);
-    QTest::newRow("x^3") << "Command3" << 61 << QPointF(-30, -27) << 30.0 << QPointF(10, 1);
-    QTest::newRow("sin") << "Command2" << 1401 << QPointF(-7, std::sin(-7.0)) << 7.0
-                         << QPointF(1.57, std::sin(1.57));
-    QTest::newRow("cos") << "Command1" << 1401 << QPointF(-7, std::cos(-7.0)) << 7.0
-                         << QPointF(3.14, std::cos(3.14));
-    QTest::newRow("tan") << "Command6" << 14000 << QPointF(-7, std::tan(-7.0)) << 6.999
-                         << QPointF(0.785, std::tan(0.785));
-    QTest::newRow("log") << "Command7" << 30 << QPointF(0.0001, 5 * std::log(0.0001)) << 29.0001
-                         << QPointF(1.0001, 5 * std::log(1.0001));
-    QTest::newRow("arctan") << "Command9" << 1401 << QPointF(-7, std::atan(-7.0) / 2) << 7.0
-                            << QPointF(1, std::atan(1.0) / 2);
-    QTest::newRow("e^x") << "Command10" << 1401 << QPointF(-7, std::exp(-7.0) / 2) << 7.0
-                         << QPointF(0.69, std::exp(0.69) / 2);
-    QTest::newRow("sgn") << "Command11" << 1401 << QPointF(-7, -0.5) << 7.0 << QPointF(3, 0.5);
-    QTest::newRow("sqrt starts at the origin")
-        << "Command12" << 701 << QPointF(0, 0) << 7.0 << QPointF(4, 1);
+    row("x", "Command5", 61, QPointF(-30, -30), 30.0, QPointF(7, 7));
+    row("x^2", "Command4", 61, QPointF(-30, 180), 30.0, QPointF(-7, 9.8));
+    row("x^3", "Command3", 61, QPointF(-30, -27), 30.0, QPointF(10, 1));
+    row("sin", "Command2", 1401, QPointF(-7, std::sin(-7.0)), 7.0, QPointF(1.57, std::sin(1.57)));
+    row("cos", "Command1", 1401, QPointF(-7, std::cos(-7.0)), 7.0, QPointF(3.14, std::cos(3.14)));
+    row("tan", "Command6", 14000, QPointF(-7, std::tan(-7.0)), 6.999,
+        QPointF(0.785, std::tan(0.785)));
+    row("log", "Command7", 30, QPointF(0.0001, 5 * std::log(0.0001)), 29.0001,
+        QPointF(1.0001, 5 * std::log(1.0001)));
+    row("arctan", "Command9", 1401, QPointF(-7, std::atan(-7.0) / 2), 7.0,
+        QPointF(1, std::atan(1.0) / 2));
+    row("e^x", "Command10", 1401, QPointF(-7, std::exp(-7.0) / 2), 7.0,
+        QPointF(0.69, std::exp(0.69) / 2));
+    row("sgn", "Command11", 1401, QPointF(-7, -0.5), 7.0, QPointF(3, 0.5));
+    row("sqrt starts at the origin", "Command12", 701, QPointF(0, 0), 7.0, QPointF(4, 1));
 }
 
 void TestPresetDrawing::curve() {

@@ -4,6 +4,8 @@
 // edges where curves leave the frame, and a press replacing the picture.
 #include "gallery_fixture.h"
 
+#include "data_rows.h"
+
 #include <cmath>
 
 using gallery::testing::inkBounds;
@@ -18,7 +20,7 @@ void allButtons() {
     for (const char *name :
          {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
           "Command8", "Command9", "Command10", "Command11", "Command12"})
-        QTest::newRow(name) << QString::fromLatin1(name);
+        row(name, QString::fromLatin1(name));
 }
 
 // A strip of pixel rows, between two user x values, along the top edge.
@@ -73,31 +75,31 @@ void TestPresetPixels::curvePoints_data() {
     QTest::addColumn<QString>("button");
     QTest::addColumn<QPointF>("at");  // user coordinates
     QTest::addColumn<bool>("drawn");
-    QTest::newRow("x on") << "Command5" << QPointF(10, 10) << true;
-    QTest::newRow("x off") << "Command5" << QPointF(10, -10) << false;
-    QTest::newRow("x^2 on") << "Command4" << QPointF(-7, 9.8) << true;
-    QTest::newRow("x^2 off") << "Command4" << QPointF(7, -9.8) << false;
-    QTest::newRow("x^3 on") << "Command3" << QPointF(20, 8) << true;
-    QTest::newRow("x^3 off") << "Command3" << QPointF(-20, 8) << false;
-    QTest::newRow("sin on") << "Command2" << QPointF(M_PI / 6, 0.5) << true;
-    QTest::newRow("sin off") << "Command2" << QPointF(-M_PI / 6, 0.5) << false;
-    QTest::newRow("cos on") << "Command1" << QPointF(M_PI / 3, 0.5) << true;
-    QTest::newRow("cos off") << "Command1" << QPointF(M_PI / 3, -0.5) << false;
-    QTest::newRow("tan on") << "Command6" << QPointF(M_PI / 4, 1) << true;
-    QTest::newRow("tan asymptote stroke") << "Command6" << QPointF(M_PI / 2, 3.5) << true;
-    QTest::newRow("tan off") << "Command6" << QPointF(-M_PI / 4, 1) << false;
-    QTest::newRow("log on") << "Command7" << QPointF(10.0001, 5 * std::log(10.0001)) << true;
-    QTest::newRow("log off") << "Command7" << QPointF(-10, 10) << false;
-    QTest::newRow("arctan on") << "Command9" << QPointF(1, std::atan(1.0) / 2) << true;
-    QTest::newRow("arctan off") << "Command9" << QPointF(-1, std::atan(1.0) / 2) << false;
-    QTest::newRow("e^x on") << "Command10" << QPointF(0, 0.5) << true;
-    QTest::newRow("e^x off") << "Command10" << QPointF(-3, 0.5) << false;
-    QTest::newRow("sgn left") << "Command11" << QPointF(-3, -0.5) << true;
-    QTest::newRow("sgn right") << "Command11" << QPointF(3, 0.5) << true;
-    QTest::newRow("sgn not left-up") << "Command11" << QPointF(-4, 0.5) << false;
-    QTest::newRow("sgn not right-down") << "Command11" << QPointF(4, -0.5) << false;
-    QTest::newRow("sqrt on") << "Command12" << QPointF(1, 0.5) << true;
-    QTest::newRow("sqrt nothing left of 0") << "Command12" << QPointF(-1, 0.3) << false;
+    row("x on", "Command5", QPointF(10, 10), true);
+    row("x off", "Command5", QPointF(10, -10), false);
+    row("x^2 on", "Command4", QPointF(-7, 9.8), true);
+    row("x^2 off", "Command4", QPointF(7, -9.8), false);
+    row("x^3 on", "Command3", QPointF(20, 8), true);
+    row("x^3 off", "Command3", QPointF(-20, 8), false);
+    row("sin on", "Command2", QPointF(M_PI / 6, 0.5), true);
+    row("sin off", "Command2", QPointF(-M_PI / 6, 0.5), false);
+    row("cos on", "Command1", QPointF(M_PI / 3, 0.5), true);
+    row("cos off", "Command1", QPointF(M_PI / 3, -0.5), false);
+    row("tan on", "Command6", QPointF(M_PI / 4, 1), true);
+    row("tan asymptote stroke", "Command6", QPointF(M_PI / 2, 3.5), true);
+    row("tan off", "Command6", QPointF(-M_PI / 4, 1), false);
+    row("log on", "Command7", QPointF(10.0001, 5 * std::log(10.0001)), true);
+    row("log off", "Command7", QPointF(-10, 10), false);
+    row("arctan on", "Command9", QPointF(1, std::atan(1.0) / 2), true);
+    row("arctan off", "Command9", QPointF(-1, std::atan(1.0) / 2), false);
+    row("e^x on", "Command10", QPointF(0, 0.5), true);
+    row("e^x off", "Command10", QPointF(-3, 0.5), false);
+    row("sgn left", "Command11", QPointF(-3, -0.5), true);
+    row("sgn right", "Command11", QPointF(3, 0.5), true);
+    row("sgn not left-up", "Command11", QPointF(-4, 0.5), false);
+    row("sgn not right-down", "Command11", QPointF(4, -0.5), false);
+    row("sqrt on", "Command12", QPointF(1, 0.5), true);
+    row("sqrt nothing left of 0", "Command12", QPointF(-1, 0.3), false);
 }
 
 void TestPresetPixels::curvePoints() {

@@ -5,6 +5,8 @@
 #include "plotter/axis_roots.h"
 #include "plotter/sample_grid.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <cmath>
 #include <functional>
@@ -60,70 +62,62 @@ private slots:
         using D = QList<double>;
         using I = QList<int>;
         const double pi = std::numbers::pi;
-        QTest::newRow("root nearer the later sample")
-            << Case{[](double x) { return x - 0.013; }} << D{0.013} << I{251} << I{};
-        QTest::newRow("root halfway goes to the first")
-            << Case{[](double x) { return x - 0.01; }} << D{0.01} << I{250} << I{};
-        QTest::newRow("sin: pi between samples, the sample 3.14 zero at 2 decimals")
-            << Case{[](double x) { return std::sin(x); }} << D{-pi, 0, pi} << I{93, 250, 407}
-            << I{};
-        QTest::newRow("steep root")
-            << Case{[](double x) { return 1e6 * (x - 1.2345); }} << D{1.2345} << I{312} << I{};
-        QTest::newRow("pole") << Case{[](double x) { return 1 / (x - 0.51); }} << D{} << I{}
-                              << I{275};
-        QTest::newRow("tan: poles and roots")
-            << Case{[](double x) { return std::tan(x); }} << D{-pi, 0, pi} << I{93, 250, 407}
-            << I{14, 171, 328, 485};
-        QTest::newRow("jump across the axis")
-            << Case{[](double x) { return x < 1.005 ? -1.0 : 1.0; }} << D{} << I{} << I{300};
+        row("root nearer the later sample", Case{[](double x) { return x - 0.013; }}, D{0.013},
+            I{251}, I{});
+        row("root halfway goes to the first", Case{[](double x) { return x - 0.01; }}, D{0.01},
+            I{250}, I{});
+        row("sin: pi between samples, the sample 3.14 zero at 2 decimals",
+            Case{[](double x) { return std::sin(x); }}, D{-pi, 0, pi}, I{93, 250, 407}, I{});
+        row("steep root", Case{[](double x) { return 1e6 * (x - 1.2345); }}, D{1.2345}, I{312},
+            I{});
+        row("pole", Case{[](double x) { return 1 / (x - 0.51); }}, D{}, I{}, I{275});
+        row("tan: poles and roots", Case{[](double x) { return std::tan(x); }}, D{-pi, 0, pi},
+            I{93, 250, 407}, I{14, 171, 328, 485});
+        row("jump across the axis", Case{[](double x) { return x < 1.005 ? -1.0 : 1.0; }}, D{}, I{},
+            I{300});
         // Exactly 0 at the step, as sgn(x - 1.005) is at the double 1.005.
-        QTest::newRow("jump through an exact zero") << Case{[](double x) {
-            return x < 1.005 ? -1.0 : x == 1.005 ? 0.0 : 1.0;
-        }} << D{} << I{} << I{300};
-        QTest::newRow("jump with a slope: 0.1 off the axis is no root")
-            << Case{[](double x) { return x + (x < 0.33 ? -0.1 : 0.1) - 0.33; }} << D{} << I{}
-            << I{266};
-        QTest::newRow("engine refuses the middle")
-            << Case{[](double x) { return x - 0.511; },
-                    [](double x) { return x > 0.5 && x < 0.52; }}
-            << D{} << I{} << I{275};
-        QTest::newRow("touching zero")
-            << Case{[](double x) { return (x - 2) * (x - 2); }} << D{2} << I{350} << I{};
+        row("jump through an exact zero", Case{[](double x) {
+                return x < 1.005 ? -1.0 : x == 1.005 ? 0.0 : 1.0;
+            }},
+            D{}, I{}, I{300});
+        row("jump with a slope: 0.1 off the axis is no root",
+            Case{[](double x) { return x + (x < 0.33 ? -0.1 : 0.1) - 0.33; }}, D{}, I{}, I{266});
+        row("engine refuses the middle",
+            Case{[](double x) { return x - 0.511; }, [](double x) { return x > 0.5 && x < 0.52; }},
+            D{}, I{}, I{275});
+        row("touching zero", Case{[](double x) { return (x - 2) * (x - 2); }}, D{2}, I{350}, I{});
         // The search finds the touching point between the samples; it is
         // labelled at the sample nearest it.
-        QTest::newRow("touching between samples")
-            << Case{[](double x) { return (x - 1.013) * (x - 1.013); }} << D{1.013} << I{301}
-            << I{};
-        QTest::newRow("sin squared touches at pi")
-            << Case{[](double x) { return std::sin(x) * std::sin(x); }} << D{-pi, 0, pi}
-            << I{93, 250, 407} << I{};
+        row("touching between samples", Case{[](double x) { return (x - 1.013) * (x - 1.013); }},
+            D{1.013}, I{301}, I{});
+        row("sin squared touches at pi", Case{[](double x) { return std::sin(x) * std::sin(x); }},
+            D{-pi, 0, pi}, I{93, 250, 407}, I{});
         // Near the axis is not on it.
-        QTest::newRow("a minimum 0.001 above the axis")
-            << Case{[](double x) { return (x - 2) * (x - 2) + 0.001; }} << D{} << I{} << I{};
-        QTest::newRow("a minimum 1e-9 above the axis")
-            << Case{[](double x) { return (x - 2) * (x - 2) + 1e-9; }} << D{} << I{} << I{};
-        QTest::newRow("falling toward the edge: no minimum inside")
-            << Case{[](double x) { return std::exp(x); }} << D{} << I{} << I{};
-        QTest::newRow("a minimum at the last sample")
-            << Case{[](double x) { return (x - 4.98) * (x - 4.98); }} << D{} << I{} << I{};
+        row("a minimum 0.001 above the axis",
+            Case{[](double x) { return (x - 2) * (x - 2) + 0.001; }}, D{}, I{}, I{});
+        row("a minimum 1e-9 above the axis",
+            Case{[](double x) { return (x - 2) * (x - 2) + 1e-9; }}, D{}, I{}, I{});
+        row("falling toward the edge: no minimum inside",
+            Case{[](double x) { return std::exp(x); }}, D{}, I{}, I{});
+        row("a minimum at the last sample", Case{[](double x) { return (x - 4.98) * (x - 4.98); }},
+            D{}, I{}, I{});
         // Values that round to 0.00 are no root by themselves; the crossing is.
-        QTest::newRow("a slope near the axis: its crossing only")
-            << Case{[](double x) { return 0.001 * x; }} << D{0} << I{250} << I{};
-        QTest::newRow("a crossing through an exact zero")
-            << Case{[](double x) { return x * x * x; }} << D{0} << I{250} << I{};
-        QTest::newRow("jump through a zero sample") << Case{[](double x) {
-            return x < 0 ? -1.0 : x == 0 ? 0.0 : 1.0;
-        }} << D{} << I{} << I{249, 250};
+        row("a slope near the axis: its crossing only", Case{[](double x) { return 0.001 * x; }},
+            D{0}, I{250}, I{});
+        row("a crossing through an exact zero", Case{[](double x) { return x * x * x; }}, D{0},
+            I{250}, I{});
+        row("jump through a zero sample", Case{[](double x) {
+                return x < 0 ? -1.0 : x == 0 ? 0.0 : 1.0;
+            }},
+            D{}, I{}, I{249, 250});
         // Lying on the axis: no root anywhere along it, nor where it starts.
-        QTest::newRow("all zero") << Case{[](double) { return 0.0; }} << D{} << I{} << I{};
-        QTest::newRow("zero on (-1, 1), as int(x)")
-            << Case{[](double x) { return std::trunc(x); }} << D{} << I{} << I{};
-        QTest::newRow("no meeting")
-            << Case{[](double x) { return x * x + 1; }} << D{} << I{} << I{};
+        row("all zero", Case{[](double) { return 0.0; }}, D{}, I{}, I{});
+        row("zero on (-1, 1), as int(x)", Case{[](double x) { return std::trunc(x); }}, D{}, I{},
+            I{});
+        row("no meeting", Case{[](double x) { return x * x + 1; }}, D{}, I{}, I{});
         // A sample without a point (not finite) neither joins nor crosses.
-        QTest::newRow("hole at a sample")
-            << Case{[](double x) { return std::abs(x - 1) < 1e-9 ? NAN : x - 1.001; }} << D{} << I{}
-            << I{};
+        row("hole at a sample",
+            Case{[](double x) { return std::abs(x - 1) < 1e-9 ? NAN : x - 1.001; }}, D{}, I{}, I{});
     }
 
     void meetings() {
@@ -165,14 +159,13 @@ private slots:
         QTest::addColumn<double>("stride");
         QTest::addColumn<double>("first");
         QTest::addColumn<qint64>("count");
-        QTest::newRow("unstretched") << 1.0 << 250.0 << 499.0 << 1.0 << 0.0 << qint64(500);
-        QTest::newRow("stretched wider") << 2.5 << 100.0 << 200.0 << 1.0 << 0.0 << qint64(201);
-        QTest::newRow("half: every point") << 0.5 << 500.0 << 998.0 << 1.0 << 0.0 << qint64(999);
+        row("unstretched", 1.0, 250.0, 499.0, 1.0, 0.0, qint64(500));
+        row("stretched wider", 2.5, 100.0, 200.0, 1.0, 0.0, qint64(201));
+        row("half: every point", 0.5, 500.0, 998.0, 1.0, 0.0, qint64(999));
         // 1.01 %: 99 points per column, every 49th, one of them the origin's.
-        QTest::newRow("1.01 %") << 0.0101 << 79208.0 << 158317.0 << 49.0 << 24.0 << qint64(3231);
-        QTest::newRow("origin left of the surface")
-            << 0.02 << -1000.0 << 24950.0 << 25.0 << 0.0 << qint64(999);
-        QTest::newRow("no columns") << 1.0 << 0.0 << -1.0 << 1.0 << 0.0 << qint64(0);
+        row("1.01 %", 0.0101, 79208.0, 158317.0, 49.0, 24.0, qint64(3231));
+        row("origin left of the surface", 0.02, -1000.0, 24950.0, 25.0, 0.0, qint64(999));
+        row("no columns", 1.0, 0.0, -1.0, 1.0, 0.0, qint64(0));
     }
 
     void grid_samples_every_point_or_two_per_column() {

@@ -3,6 +3,8 @@
 // --lang, read back from the captions, the messages and a dialog of Qt's own.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/picture_export.h"
 #include "ui/caption_fit.h"
 #include "ui/command_line.h"
@@ -130,8 +132,8 @@ private slots:
 
     void aComboTextChoosesInEitherLanguage_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("ja") << "ja";
-        QTest::newRow("en") << "en";
+        row("ja", "ja");
+        row("en", "en");
     }
 
     // The combo boxes are editable: the Japanese item texts, as the program
@@ -152,8 +154,8 @@ private slots:
 
     void captionsFitTheirControls_data() {
         QTest::addColumn<QString>("language");
-        QTest::newRow("ja") << "ja";
-        QTest::newRow("en") << "en";
+        row("ja", "ja");
+        row("en", "en");
     }
 
     void captionsFitTheirControls() {

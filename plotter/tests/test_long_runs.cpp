@@ -4,6 +4,8 @@
 // Esc stops it. Its picture is that of a run in one piece.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/surface_overlay.h"
 
 #include <QAction>
@@ -106,9 +108,9 @@ private slots:
 
     void the_draw_button_a_resize_and_a_moved_origin_stop_it_data() {
         QTest::addColumn<int>("how");
-        QTest::newRow("draw button") << 0;
-        QTest::newRow("resize") << 1;
-        QTest::newRow("arrow key") << 2;
+        row("draw button", 0);
+        row("resize", 1);
+        row("arrow key", 2);
     }
     void the_draw_button_a_resize_and_a_moved_origin_stop_it() {
         QFETCH(int, how);
@@ -167,10 +169,8 @@ private slots:
     void a_run_in_slices_draws_what_a_run_in_one_piece_draws_data() {
         QTest::addColumn<QStringList>("expressions");
         QTest::addColumn<bool>("labels");
-        QTest::newRow("the initial curves")
-            << QStringList{"2*x+1", "sin(x)", "2*cos(x)", ""} << false;
-        QTest::newRow("with every label")
-            << QStringList{"x*x-2", "sin(x)", "1/(x-0.5)", "tan(x)"} << true;
+        row("the initial curves", QStringList{"2*x+1", "sin(x)", "2*cos(x)", ""}, false);
+        row("with every label", QStringList{"x*x-2", "sin(x)", "1/(x-0.5)", "tan(x)"}, true);
     }
     void a_run_in_slices_draws_what_a_run_in_one_piece_draws() {
         QFETCH(QStringList, expressions);

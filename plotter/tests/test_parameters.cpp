@@ -4,6 +4,8 @@
 // typed value widens.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/parameter_window.h"
 #include "plotter/surface_overlay.h"
 
@@ -75,11 +77,11 @@ private slots:
     void registers_in_a_text_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("letters");
-        QTest::newRow("none") << QByteArray("2*x+1") << "";
-        QTest::newRow("three") << QByteArray("[A]*sin([B]*x)+[C]") << "ABC";
-        QTest::newRow("either case, once each") << QByteArray("[a]+[A]+[z]") << "AZ";
-        QTest::newRow("not a register") << QByteArray("[AB]+[1]+[ ]+[") << "";
-        QTest::newRow("at the very end") << QByteArray("x+[Q]") << "Q";
+        row("none", QByteArray("2*x+1"), "");
+        row("three", QByteArray("[A]*sin([B]*x)+[C]"), "ABC");
+        row("either case, once each", QByteArray("[a]+[A]+[z]"), "AZ");
+        row("not a register", QByteArray("[AB]+[1]+[ ]+["), "");
+        row("at the very end", QByteArray("x+[Q]"), "Q");
     }
     void registers_in_a_text() {
         QFETCH(QByteArray, text);
@@ -127,10 +129,10 @@ private slots:
     void a_slider_moves_the_curve_data() {
         QTest::addColumn<int>("position");
         QTest::addColumn<double>("value");
-        QTest::newRow("left end") << 0 << -10.0;
-        QTest::newRow("a quarter") << 250 << -5.0;
-        QTest::newRow("near the middle") << 513 << 0.26;
-        QTest::newRow("right end") << 1000 << 10.0;
+        row("left end", 0, -10.0);
+        row("a quarter", 250, -5.0);
+        row("near the middle", 513, 0.26);
+        row("right end", 1000, 10.0);
     }
     void a_slider_moves_the_curve() {
         QFETCH(int, position);

@@ -3,6 +3,8 @@
 // a PNG file and an SVG file replayed from the recorded operations.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/picture_export.h"
 
 #include <QAction>
@@ -221,10 +223,10 @@ private slots:
 
     void saved_png_is_the_picture_data() {
         QTest::addColumn<QString>("name");
-        QTest::newRow("png") << "picture.png";
-        QTest::newRow("capital PNG") << "picture.PNG";
-        QTest::newRow("no suffix") << "picture";
-        QTest::newRow("svg inside the name") << "picture.svg.png";
+        row("png", "picture.png");
+        row("capital PNG", "picture.PNG");
+        row("no suffix", "picture");
+        row("svg inside the name", "picture.svg.png");
     }
 
     void saved_png_is_the_picture() {
@@ -245,10 +247,8 @@ private slots:
     void saved_svg_draws_the_curves_at_their_places_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("width");
-        QTest::newRow("thin") << "picture.svg"
-                              << "1";
-        QTest::newRow("wide, capital SVG") << "picture.SVG"
-                                           << "4";
+        row("thin", "picture.svg", "1");
+        row("wide, capital SVG", "picture.SVG", "4");
     }
 
     void saved_svg_draws_the_curves_at_their_places() {
@@ -321,12 +321,12 @@ private slots:
         QTest::addColumn<int>("room");  // bytes the disk still takes
         QTest::addColumn<bool>("silent");
         QTest::addColumn<bool>("syncFails");
-        QTest::newRow("png, full at once") << "old.png" << 0 << false << false;
-        QTest::newRow("png, full after 100 bytes") << "old.png" << 100 << false << false;
-        QTest::newRow("png, the disk takes nothing") << "old.png" << 0 << true << false;
-        QTest::newRow("png, fsync finds it full") << "old.png" << (1 << 30) << false << true;
-        QTest::newRow("svg, full after 4 KiB") << "old.svg" << 4096 << false << false;
-        QTest::newRow("svg, fsync finds it full") << "old.svg" << (1 << 30) << false << true;
+        row("png, full at once", "old.png", 0, false, false);
+        row("png, full after 100 bytes", "old.png", 100, false, false);
+        row("png, the disk takes nothing", "old.png", 0, true, false);
+        row("png, fsync finds it full", "old.png", (1 << 30), false, true);
+        row("svg, full after 4 KiB", "old.svg", 4096, false, false);
+        row("svg, fsync finds it full", "old.svg", (1 << 30), false, true);
     }
 
     // A picture of a few KiB, far below any buffer, onto a disk that fills:

@@ -2,6 +2,8 @@
 // The trace under the readout, the grid, the vertical scale and the legend.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/engine_binding.h"
 #include "plotter/picture_export.h"
 #include "plotter/plot_decorations.h"
@@ -68,9 +70,9 @@ private slots:
 
     void the_trace_shows_each_curve_at_the_pointers_x_data() {
         QTest::addColumn<QPointF>("pixel");
-        QTest::newRow("x = 1") << QPointF(300, 120);
-        QTest::newRow("x = -2.34") << QPointF(133, 300);
-        QTest::newRow("between pixels") << QPointF(261.5, 40.25);
+        row("x = 1", QPointF(300, 120));
+        row("x = -2.34", QPointF(133, 300));
+        row("between pixels", QPointF(261.5, 40.25));
     }
     void the_trace_shows_each_curve_at_the_pointers_x() {
         QFETCH(QPointF, pixel);
@@ -174,13 +176,13 @@ private slots:
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("pixels");
         QTest::addColumn<double>("step");
-        QTest::newRow("50 px per unit, 26 px apart") << 50.0 << 26.0 << 1.0;
-        QTest::newRow("exactly one unit") << 26.0 << 26.0 << 1.0;
-        QTest::newRow("just over") << 25.0 << 26.0 << 2.0;
-        QTest::newRow("five") << 6.0 << 26.0 << 5.0;
-        QTest::newRow("ten") << 2.0 << 26.0 << 20.0;
-        QTest::newRow("a tenth") << 500.0 << 26.0 << 0.1;
-        QTest::newRow("two hundredths") << 1500.0 << 26.0 << 0.02;
+        row("50 px per unit, 26 px apart", 50.0, 26.0, 1.0);
+        row("exactly one unit", 26.0, 26.0, 1.0);
+        row("just over", 25.0, 26.0, 2.0);
+        row("five", 6.0, 26.0, 5.0);
+        row("ten", 2.0, 26.0, 20.0);
+        row("a tenth", 500.0, 26.0, 0.1);
+        row("two hundredths", 1500.0, 26.0, 0.02);
     }
     void vertical_tick_steps() {
         QFETCH(double, mag);
@@ -255,10 +257,9 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("shown");
         const QString forty(40, u'x');
-        QTest::newRow("short") << "sin(x)"
-                               << "sin(x)";
-        QTest::newRow("forty characters") << forty << forty;
-        QTest::newRow("forty-one") << forty + "1" << forty + QStringLiteral("…");
+        row("short", "sin(x)", "sin(x)");
+        row("forty characters", forty, forty);
+        row("forty-one", forty + "1", forty + QStringLiteral("…"));
     }
     void legend_texts() {
         QFETCH(QString, expression);

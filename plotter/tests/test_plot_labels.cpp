@@ -4,6 +4,8 @@
 // pixel positions are drawn. Through the real engine.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/plot_routine.h"
 
 #include <QFontMetricsF>
@@ -65,43 +67,37 @@ private slots:
         QTest::addColumn<CrossingLabels>("mode");
         QTest::addColumn<Labels>("expected");
         // 500 pixels at 50 per unit: samples every 0.02 from x = -5 (column 0) to 4.98.
-        QTest::newRow("sin: pi at the sample 3.14, interpolated")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::Numbers
-            << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}};
-        QTest::newRow("2*cos: crossings between samples")
-            << "2*cos(x)" << 50.0 << 0.0 << CrossingLabels::Numbers
-            << Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
-        QTest::newRow("crossing nearer the later sample")
-            << "x-0.013" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 0.01 ", 251}};
-        QTest::newRow("exact zero at a sample counts once")
-            << "x-1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 1 ", 300}};
-        QTest::newRow("a curve lying on the axis has no crossing")
-            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
-        QTest::newRow("no crossing")
-            << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
-        QTest::newRow("5000 per unit: once, not on every sample near it")
-            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::Numbers << Labels{{" 3.14 ", 250}};
-        QTest::newRow("pi mode: multiples of pi")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi
-            << Labels{{"-π", 93}, {"π", 407}};
-        QTest::newRow("pi mode: other crossings keep their numbers")
-            << "2*cos(x)" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi
-            << Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
+        row("sin: pi at the sample 3.14, interpolated", "sin(x)", 50.0, 0.0,
+            CrossingLabels::Numbers, Labels{{"-3.14 ", 93}, {" 3.14 ", 407}});
+        row("2*cos: crossings between samples", "2*cos(x)", 50.0, 0.0, CrossingLabels::Numbers,
+            Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
+        row("crossing nearer the later sample", "x-0.013", 50.0, 0.0, CrossingLabels::Numbers,
+            Labels{{" 0.01 ", 251}});
+        row("exact zero at a sample counts once", "x-1", 50.0, 0.0, CrossingLabels::Numbers,
+            Labels{{" 1 ", 300}});
+        row("a curve lying on the axis has no crossing", "x*0", 50.0, 0.0, CrossingLabels::Numbers,
+            Labels{});
+        row("no crossing", "x^2+1", 50.0, 0.0, CrossingLabels::Numbers, Labels{});
+        row("5000 per unit: once, not on every sample near it", "sin(x)", 5000.0, -15708.0,
+            CrossingLabels::Numbers, Labels{{" 3.14 ", 250}});
+        row("pi mode: multiples of pi", "sin(x)", 50.0, 0.0, CrossingLabels::MultiplesOfPi,
+            Labels{{"-π", 93}, {"π", 407}});
+        row("pi mode: other crossings keep their numbers", "2*cos(x)", 50.0, 0.0,
+            CrossingLabels::MultiplesOfPi,
+            Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
         // Half a step (0.01) decides: 3.148 is within it of pi, 3.153 is not.
-        QTest::newRow("pi mode: within half a step of pi")
-            << "x-3.148" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"π", 407}};
-        QTest::newRow("pi mode: beyond half a step of pi")
-            << "x-3.153" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{" 3.15 ", 408}};
-        QTest::newRow("pi mode: within half a step of -pi")
-            << "x+3.138" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"-π", 93}};
-        QTest::newRow("pi mode at 5000 per unit")
-            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::MultiplesOfPi
-            << Labels{{"π", 250}};
-        QTest::newRow("pi mode with the origin beyond 16 bits")
-            << "sin(x)" << 50.0 << 40000.0 << CrossingLabels::MultiplesOfPi
-            << Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}};
-        QTest::newRow("any other combo text labels nothing")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::None << Labels{};
+        row("pi mode: within half a step of pi", "x-3.148", 50.0, 0.0,
+            CrossingLabels::MultiplesOfPi, Labels{{"π", 407}});
+        row("pi mode: beyond half a step of pi", "x-3.153", 50.0, 0.0,
+            CrossingLabels::MultiplesOfPi, Labels{{" 3.15 ", 408}});
+        row("pi mode: within half a step of -pi", "x+3.138", 50.0, 0.0,
+            CrossingLabels::MultiplesOfPi, Labels{{"-π", 93}});
+        row("pi mode at 5000 per unit", "sin(x)", 5000.0, -15708.0, CrossingLabels::MultiplesOfPi,
+            Labels{{"π", 250}});
+        row("pi mode with the origin beyond 16 bits", "sin(x)", 50.0, 40000.0,
+            CrossingLabels::MultiplesOfPi, Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}});
+        row("any other combo text labels nothing", "sin(x)", 50.0, 0.0, CrossingLabels::None,
+            Labels{});
     }
 
     void crossings_of_the_horizontal_axis() {
@@ -150,16 +146,14 @@ private slots:
         QTest::addColumn<Labels>("expected");
         QTest::addColumn<double>("row");
         // One pixel right of the vertical axis, at the curve's row.
-        QTest::newRow("2*x+1") << "2*x+1" << true << false << Labels{{" 1 ", 251}} << 150.0;
-        QTest::newRow("negative value")
-            << "x-2.345" << true << false << Labels{{"-2.35 ", 251}} << 317.25;
+        row("2*x+1", "2*x+1", true, false, Labels{{" 1 ", 251}}, 150.0);
+        row("negative value", "x-2.345", true, false, Labels{{"-2.35 ", 251}}, 317.25);
         // sin(0) = 0 is also a crossing of the horizontal axis; at x = 0
         // only the vertical axis's check box decides.
-        QTest::newRow("sin with both")
-            << "sin(x)" << true << true << Labels{{"-3.14 ", 93}, {" 0 ", 251}, {" 3.14 ", 407}}
-            << 200.0;
-        QTest::newRow("sin with YChk only")
-            << "sin(x)" << false << true << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}} << 200.0;
+        row("sin with both", "sin(x)", true, true,
+            Labels{{"-3.14 ", 93}, {" 0 ", 251}, {" 3.14 ", 407}}, 200.0);
+        row("sin with YChk only", "sin(x)", false, true, Labels{{"-3.14 ", 93}, {" 3.14 ", 407}},
+            200.0);
     }
 
     void vertical_axis_shows_the_y_value_at_x_0() {
@@ -189,39 +183,65 @@ private slots:
         // "100" stays far above the surface and never meets the axis. Each
         // label is centred under its tick's column; -5's, at column 0, would
         // stick out of the surface.
-        QTest::newRow("integers at 50 per unit")
-            << "100" << 500 << 50.0 << 0.0 << TickLabels::Numbers
-            << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
-                      {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
-        QTest::newRow("integers at a magnification no sample hits")
-            << "100" << 500 << 37.2 << 0.0 << TickLabels::Numbers
-            << Labels{{"-6 ", 27},  {"-5 ", 64},  {"-4 ", 101}, {"-3 ", 138},
-                      {"-2 ", 176}, {"-1 ", 213}, {" 1 ", 287}, {" 2 ", 324},
-                      {" 3 ", 362}, {" 4 ", 399}, {" 5 ", 436}, {" 6 ", 473}};
+        row("integers at 50 per unit", "100", 500, 50.0, 0.0, TickLabels::Numbers,
+            Labels{{"-4 ", 50},
+                   {"-3 ", 100},
+                   {"-2 ", 150},
+                   {"-1 ", 200},
+                   {" 1 ", 300},
+                   {" 2 ", 350},
+                   {" 3 ", 400},
+                   {" 4 ", 450}});
+        row("integers at a magnification no sample hits", "100", 500, 37.2, 0.0,
+            TickLabels::Numbers,
+            Labels{{"-6 ", 27},
+                   {"-5 ", 64},
+                   {"-4 ", 101},
+                   {"-3 ", 138},
+                   {"-2 ", 176},
+                   {"-1 ", 213},
+                   {" 1 ", 287},
+                   {" 2 ", 324},
+                   {" 3 ", 362},
+                   {" 4 ", 399},
+                   {" 5 ", 436},
+                   {" 6 ", 473}});
         // Zoomed in, the steps go below 1, with the decimals they need.
-        QTest::newRow("hundredths at 5000 per unit")
-            << "100" << 500 << 5000.0 << -5000.0 << TickLabels::Numbers
-            << Labels{{" 0.96 ", 50},  {" 0.97 ", 100}, {" 0.98 ", 150},
-                      {" 0.99 ", 200}, {" 1.00 ", 250}, {" 1.01 ", 300},
-                      {" 1.02 ", 350}, {" 1.03 ", 400}, {" 1.04 ", 450}};
+        row("hundredths at 5000 per unit", "100", 500, 5000.0, -5000.0, TickLabels::Numbers,
+            Labels{{" 0.96 ", 50},
+                   {" 0.97 ", 100},
+                   {" 0.98 ", 150},
+                   {" 0.99 ", 200},
+                   {" 1.00 ", 250},
+                   {" 1.01 ", 300},
+                   {" 1.02 ", 350},
+                   {" 1.03 ", 400},
+                   {" 1.04 ", 450}});
         // Without crossing labels a curve through a tick leaves it its number.
-        QTest::newRow("a crossing at a tick")
-            << "x-1" << 500 << 50.0 << 0.0 << TickLabels::Numbers
-            << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
-                      {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
-        QTest::newRow("quarters of pi at 50 per unit")
-            << "100" << 1000 << 50.0 << 0.0 << TickLabels::MultiplesOfPi
-            << Labels{{"-3π", 29},   {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147},
-                      {"-2π", 186},  {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304},
-                      {"-π", 343},   {"-3π/4", 382}, {"-π/2", 421},  {"-π/4", 461},
-                      {"π/4", 539},  {"π/2", 579},   {"3π/4", 618},  {"π", 657},
-                      {"5π/4", 696}, {"3π/2", 736},  {"7π/4", 775},  {"2π", 814},
-                      {"9π/4", 853}, {"5π/2", 893},  {"11π/4", 932}, {"3π", 971}};
-        QTest::newRow("pi at 5000 per unit")
-            << "100" << 500 << 5000.0 << -15708.0 << TickLabels::MultiplesOfPi
-            << Labels{{"253π/256", 66},  {"127π/128", 127}, {"255π/256", 189}, {"π", 250},
-                      {"257π/256", 311}, {"129π/128", 373}, {"259π/256", 434}};
-        QTest::newRow("none") << "100" << 500 << 50.0 << 0.0 << TickLabels::None << Labels{};
+        row("a crossing at a tick", "x-1", 500, 50.0, 0.0, TickLabels::Numbers,
+            Labels{{"-4 ", 50},
+                   {"-3 ", 100},
+                   {"-2 ", 150},
+                   {"-1 ", 200},
+                   {" 1 ", 300},
+                   {" 2 ", 350},
+                   {" 3 ", 400},
+                   {" 4 ", 450}});
+        row("quarters of pi at 50 per unit", "100", 1000, 50.0, 0.0, TickLabels::MultiplesOfPi,
+            Labels{{"-3π", 29},    {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147}, {"-2π", 186},
+                   {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304}, {"-π", 343},    {"-3π/4", 382},
+                   {"-π/2", 421},  {"-π/4", 461},  {"π/4", 539},   {"π/2", 579},   {"3π/4", 618},
+                   {"π", 657},     {"5π/4", 696},  {"3π/2", 736},  {"7π/4", 775},  {"2π", 814},
+                   {"9π/4", 853},  {"5π/2", 893},  {"11π/4", 932}, {"3π", 971}});
+        row("pi at 5000 per unit", "100", 500, 5000.0, -15708.0, TickLabels::MultiplesOfPi,
+            Labels{{"253π/256", 66},
+                   {"127π/128", 127},
+                   {"255π/256", 189},
+                   {"π", 250},
+                   {"257π/256", 311},
+                   {"129π/128", 373},
+                   {"259π/256", 434}});
+        row("none", "100", 500, 50.0, 0.0, TickLabels::None, Labels{});
     }
 
     void x_axis_ticks() {
@@ -273,11 +293,11 @@ private slots:
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("xScale");
         QTest::addColumn<bool>("crossesMiddle");  // the curve passes the surface's middle row
-        QTest::newRow("steep line") << "1000*x" << 50.0 << 1.0 << true;
+        row("steep line", "1000*x", 50.0, 1.0, true);
         // Its branches leave the surface far beyond 16 bits on both sides of the pole.
-        QTest::newRow("1/x near its pole") << "1/(x-0.0011)/1000" << 5000.0 << 1.0 << false;
-        QTest::newRow("exp at large x") << "exp(x)" << 200.0 << 1.0 << false;
-        QTest::newRow("more samples than 16 bits count") << "1000*x" << 50.0 << 0.015 << true;
+        row("1/x near its pole", "1/(x-0.0011)/1000", 5000.0, 1.0, false);
+        row("exp at large x", "exp(x)", 200.0, 1.0, false);
+        row("more samples than 16 bits count", "1000*x", 50.0, 0.015, true);
     }
 
     void rows_beyond_16_bits_are_clipped() {

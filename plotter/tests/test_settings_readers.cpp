@@ -6,6 +6,8 @@
 #include "plotter/settings_readers.h"
 #include "ui/failure.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <cmath>
 #include <numbers>
@@ -16,14 +18,14 @@ private slots:
     void x_scale_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("scale");
-        QTest::newRow("100") << "100" << 1.0;
-        QTest::newRow("250") << "250" << 2.5;
-        QTest::newRow("2") << "2" << 0.02;
-        QTest::newRow("1") << "1" << 1.0;
-        QTest::newRow("0.5") << "0.5" << 1.0;
-        QTest::newRow("negative") << "-300" << 1.0;
-        QTest::newRow("empty") << "" << 1.0;
-        QTest::newRow("not a number") << "abc" << 1.0;
+        row("100", "100", 1.0);
+        row("250", "250", 2.5);
+        row("2", "2", 0.02);
+        row("1", "1", 1.0);
+        row("0.5", "0.5", 1.0);
+        row("negative", "-300", 1.0);
+        row("empty", "", 1.0);
+        row("not a number", "abc", 1.0);
     }
     void x_scale() {
         QFETCH(QString, text);
@@ -34,14 +36,14 @@ private slots:
     void draw_width_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
-        QTest::newRow("1") << "1" << 1;
-        QTest::newRow("halves to even, down") << "2.5" << 2;
-        QTest::newRow("halves to even, up") << "3.5" << 4;
-        QTest::newRow("below one half") << "0.4" << 0;
-        QTest::newRow("negative") << "-2" << -2;
-        QTest::newRow("beyond 16 bits") << "40000" << 1;
-        QTest::newRow("not a number") << "abc" << 1;
-        QTest::newRow("empty") << "" << 1;
+        row("1", "1", 1);
+        row("halves to even, down", "2.5", 2);
+        row("halves to even, up", "3.5", 4);
+        row("below one half", "0.4", 0);
+        row("negative", "-2", -2);
+        row("beyond 16 bits", "40000", 1);
+        row("not a number", "abc", 1);
+        row("empty", "", 1);
     }
     void draw_width() {
         QFETCH(QString, text);
@@ -52,16 +54,11 @@ private slots:
     void decimal_pattern_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("pattern");
-        QTest::newRow("2") << "2"
-                           << "0.00";
-        QTest::newRow("5") << "5"
-                           << "0.00000";
-        QTest::newRow("0") << "0"
-                           << "0.";
-        QTest::newRow("negative") << "-3"
-                                  << "0.";
-        QTest::newRow("halves to even") << "2.5"
-                                        << "0.00";
+        row("2", "2", "0.00");
+        row("5", "5", "0.00000");
+        row("0", "0", "0.");
+        row("negative", "-3", "0.");
+        row("halves to even", "2.5", "0.00");
     }
     void decimal_pattern() {
         QFETCH(QString, text);
@@ -77,12 +74,12 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("pattern");
         QTest::addColumn<double>("rounded");
-        QTest::newRow("pi") << std::numbers::pi << "0.00" << 3.14;
-        QTest::newRow("negative") << -1.5708 << "0.00" << -1.57;
-        QTest::newRow("tiny negative is zero") << -0.001 << "0.00" << 0.0;
-        QTest::newRow("no decimals") << 2.7 << "0." << 3.0;
-        QTest::newRow("four decimals") << std::sqrt(2.0) << "0.0000" << 1.4142;
-        QTest::newRow("large") << 1e20 << "0.00" << 1e20;
+        row("pi", std::numbers::pi, "0.00", 3.14);
+        row("negative", -1.5708, "0.00", -1.57);
+        row("tiny negative is zero", -0.001, "0.00", 0.0);
+        row("no decimals", 2.7, "0.", 3.0);
+        row("four decimals", std::sqrt(2.0), "0.0000", 1.4142);
+        row("large", 1e20, "0.00", 1e20);
     }
     void round_value() {
         QFETCH(double, value);
@@ -95,21 +92,21 @@ private slots:
     void engine_messages_data() {
         QTest::addColumn<int>("code");
         QTest::addColumn<QString>("message");
-        QTest::newRow("-1") << -1 << "計算式に誤りがあります";
-        QTest::newRow("-2") << -2 << "ゼロによる除算を行いました";
-        QTest::newRow("-3") << -3 << "括弧に関するエラー";
-        QTest::newRow("-4") << -4 << "メモリ表現の誤り";
-        QTest::newRow("-5") << -5 << "メモリ確保に失敗しました";
-        QTest::newRow("-6") << -6 << "数値が多すぎます";
-        QTest::newRow("-7") << -7 << "指数部が不当です";
-        QTest::newRow("-8") << -8 << "関数の引数に問題があります";
-        QTest::newRow("-9") << -9 << "不正な関数呼び出し";
-        QTest::newRow("-10") << -10 << "オーバーフローしました";
-        QTest::newRow("-11") << -11 << "数値が長すぎます";
-        QTest::newRow("0") << 0 << "";
-        QTest::newRow("-12") << -12 << "";
-        QTest::newRow("positive") << 3 << "";
-        QTest::newRow("a code beyond 16 bits") << -65537 << "";
+        row("-1", -1, "計算式に誤りがあります");
+        row("-2", -2, "ゼロによる除算を行いました");
+        row("-3", -3, "括弧に関するエラー");
+        row("-4", -4, "メモリ表現の誤り");
+        row("-5", -5, "メモリ確保に失敗しました");
+        row("-6", -6, "数値が多すぎます");
+        row("-7", -7, "指数部が不当です");
+        row("-8", -8, "関数の引数に問題があります");
+        row("-9", -9, "不正な関数呼び出し");
+        row("-10", -10, "オーバーフローしました");
+        row("-11", -11, "数値が長すぎます");
+        row("0", 0, "");
+        row("-12", -12, "");
+        row("positive", 3, "");
+        row("a code beyond 16 bits", -65537, "");
     }
     void engine_messages() {
         QFETCH(int, code);
@@ -123,22 +120,14 @@ private slots:
         QTest::addColumn<double>("value");
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("pi");
-        QTest::newRow("1") << 1.0 << " 1 "
-                           << "π";
-        QTest::newRow("-1") << -1.0 << "-1 "
-                            << "-π";
-        QTest::newRow("2") << 2.0 << " 2 "
-                           << "2π";
-        QTest::newRow("-3") << -3.0 << "-3 "
-                            << "-3π";
-        QTest::newRow("0") << 0.0 << " 0 "
-                           << "0π";
-        QTest::newRow("-0") << -0.0 << " 0 "
-                            << "0π";
-        QTest::newRow("3.14") << 3.14 << " 3.14 "
-                              << "3.14π";
-        QTest::newRow("large") << 1e20 << " 1E+20 "
-                               << "1E+20π";
+        row("1", 1.0, " 1 ", "π");
+        row("-1", -1.0, "-1 ", "-π");
+        row("2", 2.0, " 2 ", "2π");
+        row("-3", -3.0, "-3 ", "-3π");
+        row("0", 0.0, " 0 ", "0π");
+        row("-0", -0.0, " 0 ", "0π");
+        row("3.14", 3.14, " 3.14 ", "3.14π");
+        row("large", 1e20, " 1E+20 ", "1E+20π");
     }
     void label_texts() {
         QFETCH(double, value);

@@ -3,6 +3,8 @@
 // its curve instead of ending the run; off, the first one ends it.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,11 +76,11 @@ private slots:
         // between the gap's ends.
         QTest::addColumn<double>("gapFrom");
         QTest::addColumn<double>("gapTo");
-        QTest::newRow("ln(x): x <= 0") << "ln(x)" << -1.0 << 251.0;
-        QTest::newRow("sqrt(x): x < 0") << "sqrt(x)" << -1.0 << 250.0;
-        QTest::newRow("1/x: x = 0") << "1/x" << 249.0 << 251.0;
-        QTest::newRow("sqrt(x*x-1): |x| < 1") << "sqrt(x*x-1)" << 200.0 << 300.0;
-        QTest::newRow("tan(x): no sample fails") << "tan(x)" << 0.0 << 0.0;
+        row("ln(x): x <= 0", "ln(x)", -1.0, 251.0);
+        row("sqrt(x): x < 0", "sqrt(x)", -1.0, 250.0);
+        row("1/x: x = 0", "1/x", 249.0, 251.0);
+        row("sqrt(x*x-1): |x| < 1", "sqrt(x*x-1)", 200.0, 300.0);
+        row("tan(x): no sample fails", "tan(x)", 0.0, 0.0);
     }
 
     void failing_samples_break_the_curve() {
@@ -104,14 +106,10 @@ private slots:
     void where_every_sample_succeeds_both_modes_draw_the_same_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("originX");  // puts every sample where it succeeds
-        QTest::newRow("ln(x), the origin left of the surface") << "ln(x)"
-                                                               << "-260";
-        QTest::newRow("sqrt(x)") << "sqrt(x)"
-                                 << "-250";
-        QTest::newRow("1/x") << "1/x"
-                             << "-300";
-        QTest::newRow("tan(x)") << "tan(x)"
-                                << "0";
+        row("ln(x), the origin left of the surface", "ln(x)", "-260");
+        row("sqrt(x)", "sqrt(x)", "-250");
+        row("1/x", "1/x", "-300");
+        row("tan(x)", "tan(x)", "0");
     }
 
     void where_every_sample_succeeds_both_modes_draw_the_same() {
@@ -144,18 +142,12 @@ private slots:
     void a_wrong_text_is_no_undefined_point_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("message");
-        QTest::newRow("syntax") << "2*x+"
-                                << "関数1 -> 計算式に誤りがあります";
-        QTest::newRow("parenthesis") << "(x"
-                                     << "関数1 -> 括弧に関するエラー";
-        QTest::newRow("arguments") << "sin(x"
-                                   << "関数1 -> 関数の引数に問題があります";
-        QTest::newRow("memory") << "[AB]*x"
-                                << "関数1 -> メモリ表現の誤り";
-        QTest::newRow("exponent") << "x*1e-400"
-                                  << "関数1 -> 指数部が不当です";
-        QTest::newRow("too long") << "x*1234567890123456789012345678901234567890"
-                                  << "関数1 -> 数値が長すぎます";
+        row("syntax", "2*x+", "関数1 -> 計算式に誤りがあります");
+        row("parenthesis", "(x", "関数1 -> 括弧に関するエラー");
+        row("arguments", "sin(x", "関数1 -> 関数の引数に問題があります");
+        row("memory", "[AB]*x", "関数1 -> メモリ表現の誤り");
+        row("exponent", "x*1e-400", "関数1 -> 指数部が不当です");
+        row("too long", "x*1234567890123456789012345678901234567890", "関数1 -> 数値が長すぎます");
     }
 
     void a_wrong_text_is_no_undefined_point() {

@@ -3,6 +3,8 @@
 // preferences and the typeset symbols in the expression boxes.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/engine_binding.h"
 #include "plotter/parameter_window.h"
 #include "plotter/picture_export.h"
@@ -90,8 +92,8 @@ private slots:
 
     void home_restores_the_initial_picture_data() {
         QTest::addColumn<bool>("byMenu");
-        QTest::newRow("Home key") << false;
-        QTest::newRow("menu item") << true;
+        row("Home key", false);
+        row("menu item", true);
     }
     void home_restores_the_initial_picture() {
         QFETCH(bool, byMenu);
@@ -120,9 +122,9 @@ private slots:
     void shift_drag_zooms_to_the_rectangle_data() {
         QTest::addColumn<QPointF>("from");
         QTest::addColumn<QPointF>("to");
-        QTest::newRow("down and right") << QPointF(100, 80) << QPointF(300, 200);
-        QTest::newRow("up and left") << QPointF(420, 390) << QPointF(260, 230);
-        QTest::newRow("tall and thin") << QPointF(240, 20) << QPointF(260, 380);
+        row("down and right", QPointF(100, 80), QPointF(300, 200));
+        row("up and left", QPointF(420, 390), QPointF(260, 230));
+        row("tall and thin", QPointF(240, 20), QPointF(260, 380));
     }
     void shift_drag_zooms_to_the_rectangle() {
         QFETCH(QPointF, from);
@@ -180,11 +182,11 @@ private slots:
     void the_error_box_offers_the_remedy_data() {
         QTest::addColumn<QString>("expression");
         QTest::addColumn<bool>("offered");
-        QTest::newRow("log(x), no value at x <= 0") << "log(x)" << true;
-        QTest::newRow("1/x, a division by zero") << "1/x" << true;
-        QTest::newRow("exp(100/x)") << "exp(100/x)" << true;
-        QTest::newRow("a syntax error") << "2*" << false;
-        QTest::newRow("a wrong register") << "[AB]" << false;
+        row("log(x), no value at x <= 0", "log(x)", true);
+        row("1/x, a division by zero", "1/x", true);
+        row("exp(100/x)", "exp(100/x)", true);
+        row("a syntax error", "2*", false);
+        row("a wrong register", "[AB]", false);
     }
     void the_error_box_offers_the_remedy() {
         QFETCH(QString, expression);
@@ -277,21 +279,20 @@ private slots:
     void typeset_symbols_read_as_the_engines_spelling_data() {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("ascii");
-        QTest::newRow("minus sign") << QString::fromUtf8("x\u22121") << "x-1";
-        QTest::newRow("hyphen") << QString::fromUtf8("x\u20101") << "x-1";
-        QTest::newRow("en dash") << QString::fromUtf8("\u2013x/2") << "-x/2";
-        QTest::newRow("multiplication sign") << QString::fromUtf8("2\u00d7x") << "2*x";
-        QTest::newRow("middle dot") << QString::fromUtf8("3\u00b7sin(x)") << "3*sin(x)";
-        QTest::newRow("dot operator") << QString::fromUtf8("x\u22c5x/4") << "x*x/4";
-        QTest::newRow("division sign") << QString::fromUtf8("x\u00f73") << "x/3";
-        QTest::newRow("division slash") << QString::fromUtf8("1\u2215(x*x+1)") << "1/(x*x+1)";
-        QTest::newRow("pi") << QString::fromUtf8("sin(\u03c0*x/2)") << "sin(pi*x/2)";
-        QTest::newRow("superscript two") << QString::fromUtf8("x\u00b2/3") << "x^2/3";
-        QTest::newRow("superscript three") << QString::fromUtf8("x\u00b3/9") << "x^3/9";
-        QTest::newRow("no-break space") << QString::fromUtf8("x\u00a0+\u00a01") << "x + 1";
-        QTest::newRow("thin spaces") << QString::fromUtf8("x\u2009*\u202f2") << "x * 2";
-        QTest::newRow("full width with a minus sign")
-            << QString::fromUtf8("\uff12\u2212\uff58") << "2-x";
+        row("minus sign", QString::fromUtf8("x\u22121"), "x-1");
+        row("hyphen", QString::fromUtf8("x\u20101"), "x-1");
+        row("en dash", QString::fromUtf8("\u2013x/2"), "-x/2");
+        row("multiplication sign", QString::fromUtf8("2\u00d7x"), "2*x");
+        row("middle dot", QString::fromUtf8("3\u00b7sin(x)"), "3*sin(x)");
+        row("dot operator", QString::fromUtf8("x\u22c5x/4"), "x*x/4");
+        row("division sign", QString::fromUtf8("x\u00f73"), "x/3");
+        row("division slash", QString::fromUtf8("1\u2215(x*x+1)"), "1/(x*x+1)");
+        row("pi", QString::fromUtf8("sin(\u03c0*x/2)"), "sin(pi*x/2)");
+        row("superscript two", QString::fromUtf8("x\u00b2/3"), "x^2/3");
+        row("superscript three", QString::fromUtf8("x\u00b3/9"), "x^3/9");
+        row("no-break space", QString::fromUtf8("x\u00a0+\u00a01"), "x + 1");
+        row("thin spaces", QString::fromUtf8("x\u2009*\u202f2"), "x * 2");
+        row("full width with a minus sign", QString::fromUtf8("\uff12\u2212\uff58"), "2-x");
     }
     void typeset_symbols_read_as_the_engines_spelling() {
         QFETCH(QString, typed);

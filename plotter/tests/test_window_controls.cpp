@@ -3,6 +3,8 @@
 // tooltip and visibility, the spinners, the combos and the tab order.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/twips.h"
 #include "ui/updown.h"
 
@@ -137,11 +139,11 @@ private slots:
 
     void caption_colours_data() {
         QTest::addColumn<QColor>("color");
-        QTest::newRow("Label1") << blue;
-        QTest::newRow("Label6") << red;
-        QTest::newRow("Label7") << orange;
-        QTest::newRow("Label8") << magenta;
-        QTest::newRow("Label15") << QColor(Qt::red);
+        row("Label1", blue);
+        row("Label6", red);
+        row("Label7", orange);
+        row("Label8", magenta);
+        row("Label15", QColor(Qt::red));
     }
 
     void caption_colours() {
@@ -154,11 +156,11 @@ private slots:
         QTest::addColumn<QString>("tooltip");
         const QString expression = QStringLiteral("xを使った計算式を入力します");
         for (const char *name : {"editcalc0", "editcalc1", "editcalc2", "editcalc3"})
-            QTest::newRow(name) << expression;
-        QTest::newRow("editmag") << QStringLiteral("倍率を入力します");
-        QTest::newRow("Xeditmag") << QStringLiteral("倍率を入力します");
-        QTest::newRow("editmx") << QStringLiteral("正の場合右、負の場合左に移動します");
-        QTest::newRow("editmy") << QStringLiteral("正の場合下、負の場合上に移動します");
+            row(name, expression);
+        row("editmag", QStringLiteral("倍率を入力します"));
+        row("Xeditmag", QStringLiteral("倍率を入力します"));
+        row("editmx", QStringLiteral("正の場合右、負の場合左に移動します"));
+        row("editmy", QStringLiteral("正の場合下、負の場合上に移動します"));
     }
 
     void tooltips() {
@@ -169,10 +171,10 @@ private slots:
     void spinners_data() {
         QTest::addColumn<QString>("buddy");
         QTest::addColumn<QList<int>>("valueIncrementMinMax");
-        QTest::newRow("UpDown2") << "DrawWidthTxt" << QList<int>{1, 1, 1, 100};
-        QTest::newRow("UpDown1") << "editmag" << QList<int>{50, 10, 1, 100000};
-        QTest::newRow("UpDown3") << "Xeditmag" << QList<int>{100, 10, 2, 100000};
-        QTest::newRow("UpDown4") << "SyouSutenTxt" << QList<int>{1, 1, 0, 5};
+        row("UpDown2", "DrawWidthTxt", QList<int>{1, 1, 1, 100});
+        row("UpDown1", "editmag", QList<int>{50, 10, 1, 100000});
+        row("UpDown3", "Xeditmag", QList<int>{100, 10, 2, 100000});
+        row("UpDown4", "SyouSutenTxt", QList<int>{1, 1, 0, 5});
     }
 
     void spinners() {
@@ -188,8 +190,8 @@ private slots:
 
     void combos_data() {
         QTest::addColumn<QStringList>("items");
-        QTest::newRow("MemoriCmb") << QStringList{"なし", "数値", "π,2π,･･･"};
-        QTest::newRow("KoutenCmb") << QStringList{"数値", "π,2π,･･･"};
+        row("MemoriCmb", QStringList{"なし", "数値", "π,2π,･･･"});
+        row("KoutenCmb", QStringList{"数値", "π,2π,･･･"});
     }
 
     void combos() {

@@ -3,6 +3,8 @@
 // combos, the spinners and the web page button.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "ui/updown.h"
 
 #include <QCheckBox>
@@ -111,8 +113,8 @@ private slots:
 
     void only_the_left_button_drags_data() {
         QTest::addColumn<int>("button");
-        QTest::newRow("right") << int(Qt::RightButton);
-        QTest::newRow("middle") << int(Qt::MiddleButton);
+        row("right", int(Qt::RightButton));
+        row("middle", int(Qt::MiddleButton));
     }
 
     void only_the_left_button_drags() {
@@ -167,11 +169,11 @@ private slots:
 
     void resize_keeps_the_panel_at_the_bottom_data() {
         QTest::addColumn<QSize>("client");
-        QTest::newRow("wide") << QSize(900, 700);
-        QTest::newRow("narrow") << QSize(320, 500);
-        QTest::newRow("exactly the panel") << QSize(400, 169);
-        QTest::newRow("lower than the panel") << QSize(400, 60);
-        QTest::newRow("one pixel") << QSize(1, 1);
+        row("wide", QSize(900, 700));
+        row("narrow", QSize(320, 500));
+        row("exactly the panel", QSize(400, 169));
+        row("lower than the panel", QSize(400, 60));
+        row("one pixel", QSize(1, 1));
     }
 
     // The user cannot make the window that small (its minimum keeps the
@@ -274,19 +276,10 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<QString>("label");  // and its column, once the text takes effect
         QTest::addColumn<int>("column");
-        QTest::newRow("ticks: numbers") << "MemoriCmb"
-                                        << "数値"
-                                        << "2*x+1"
-                                        << " 1 " << 300;
-        QTest::newRow("ticks: multiples of pi") << "MemoriCmb"
-                                                << "π,2π,･･･"
-                                                << "2*x+1"
-                                                << "π" << 407;
+        row("ticks: numbers", "MemoriCmb", "数値", "2*x+1", " 1 ", 300);
+        row("ticks: multiples of pi", "MemoriCmb", "π,2π,･･･", "2*x+1", "π", 407);
         // The root's own column: pi at 250 + 157.08.
-        QTest::newRow("crossings: multiples of pi") << "KoutenCmb"
-                                                    << "π,2π,･･･"
-                                                    << "sin(x)"
-                                                    << "π" << 407;
+        row("crossings: multiples of pi", "KoutenCmb", "π,2π,･･･", "sin(x)", "π", 407);
     }
 
     void combo_text_confirmed_with_return_waits_for_the_next_redraw() {

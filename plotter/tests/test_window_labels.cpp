@@ -4,6 +4,8 @@
 // pole or a jump, and no label is printed over another at any magnification.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/axis_labels.h"
 #include "plotter/settings_readers.h"
 #include "plotter/tick_steps.h"
@@ -160,24 +162,23 @@ private slots:
         const QSize start(500, 400), wide(1024, 600), maximised(1920, 900);
         const QStringList none;
         // Near the axis, or lying on it: no root.
-        QTest::newRow("exp falls toward the left edge") << "exp(x)" << start << "20" << none;
-        QTest::newRow("exp maximised") << "exp(x)" << maximised << "50" << none;
-        QTest::newRow("exp(-(x^2)) at 1024 px") << "exp(-(x^2))" << wide << "50" << none;
-        QTest::newRow("int(x), 0 on (-1, 1)") << "int(x)" << start << "50" << none;
-        QTest::newRow("0*x") << "0*x" << start << "50" << none;
-        QTest::newRow("a minimum 0.001 above") << "(x-2)^2+0.001" << start << "50" << none;
+        row("exp falls toward the left edge", "exp(x)", start, "20", none);
+        row("exp maximised", "exp(x)", maximised, "50", none);
+        row("exp(-(x^2)) at 1024 px", "exp(-(x^2))", wide, "50", none);
+        row("int(x), 0 on (-1, 1)", "int(x)", start, "50", none);
+        row("0*x", "0*x", start, "50", none);
+        row("a minimum 0.001 above", "(x-2)^2+0.001", start, "50", none);
         // Touching zeros, found between the samples, and crossings.
-        QTest::newRow("sin(x)^2") << "sin(x)^2" << start << "50" << QStringList{"-3.14 ", " 3.14 "};
-        QTest::newRow("(x-1.01)^2") << "(x-1.01)^2" << start << "50" << QStringList{" 1.01 "};
-        QTest::newRow("x^3 off the origin") << "(x-1.5)^3" << start << "50" << QStringList{" 1.5 "};
-        QTest::newRow("x^3") << "x^3" << start << "50" << none;  // the origin's label only
+        row("sin(x)^2", "sin(x)^2", start, "50", QStringList{"-3.14 ", " 3.14 "});
+        row("(x-1.01)^2", "(x-1.01)^2", start, "50", QStringList{" 1.01 "});
+        row("x^3 off the origin", "(x-1.5)^3", start, "50", QStringList{" 1.5 "});
+        row("x^3", "x^3", start, "50", none);  // the origin's label only
         // The label on the axis at the root, not at the nearer sample's row.
-        QTest::newRow("100*x-50.7") << "100*x-50.7" << start << "50" << QStringList{" 0.51 "};
+        row("100*x-50.7", "100*x-50.7", start, "50", QStringList{" 0.51 "});
         // Maximised, the roots at both edges move in whole.
-        QTest::newRow("sin(x) maximised")
-            << "sin(x)" << maximised << "50"
-            << QStringList{"-18.85 ", "-15.71 ", "-12.57 ", "-9.42 ",  "-6.28 ",  "-3.14 ",
-                           " 3.14 ",  " 6.28 ",  " 9.42 ",  " 12.57 ", " 15.71 ", " 18.85 "};
+        row("sin(x) maximised", "sin(x)", maximised, "50",
+            QStringList{"-18.85 ", "-15.71 ", "-12.57 ", "-9.42 ", "-6.28 ", "-3.14 ", " 3.14 ",
+                        " 6.28 ", " 9.42 ", " 12.57 ", " 15.71 ", " 18.85 "});
     }
 
     void roots_only_where_the_curve_meets_the_axis() {
@@ -352,35 +353,24 @@ private slots:
         QTest::addColumn<bool>("exact");
         const QString numbers = QStringLiteral("数値"), multiples = QStringLiteral("π,2π,･･･");
         // Poles: the sign changes at pi/2 + k pi are no crossings.
-        QTest::newRow("tan at 20 per unit")
-            << "tan(x)"
-            << "20" << numbers
-            << QStringList{"-9.42 ", "-6.28 ", "-3.14 ", " 3.14 ", " 6.28 ", " 9.42 "} << true;
+        row("tan at 20 per unit", "tan(x)", "20", numbers,
+            QStringList{"-9.42 ", "-6.28 ", "-3.14 ", " 3.14 ", " 6.28 ", " 9.42 "}, true);
         // Roots 31 pixels apart: which labels fit depends on the face, but
         // every one printed is a root.
-        QTest::newRow("tan at 10 per unit") << "tan(x)"
-                                            << "10" << numbers << QStringList{} << false;
-        QTest::newRow("pole between samples") << "1/(x-0.51)"
-                                              << "50" << numbers << QStringList{} << true;
+        row("tan at 10 per unit", "tan(x)", "10", numbers, QStringList{}, false);
+        row("pole between samples", "1/(x-0.51)", "50", numbers, QStringList{}, true);
         // Jumps across the axis: a step of sgn, and one of int at a sample.
-        QTest::newRow("sgn jumps") << "sgn(x-1.005)"
-                                   << "10" << numbers << QStringList{} << true;
-        QTest::newRow("int jumps") << "int(x)-0.5"
-                                   << "10" << numbers << QStringList{} << true;
+        row("sgn jumps", "sgn(x-1.005)", "10", numbers, QStringList{}, true);
+        row("int jumps", "int(x)-0.5", "10", numbers, QStringList{}, true);
         // Touching zeros: no sign change, a local minimum of |f| that reaches 0.
-        QTest::newRow("sin squared touches")
-            << "sin(x)^2"
-            << "50" << numbers << QStringList{"-3.14 ", " 3.14 "} << true;
+        row("sin squared touches", "sin(x)^2", "50", numbers, QStringList{"-3.14 ", " 3.14 "},
+            true);
         // Between the samples 1.00 and 1.02: the search finds 1.01 itself.
-        QTest::newRow("square touches between samples")
-            << "(x-1.01)^2"
-            << "50" << numbers << QStringList{" 1.01 "} << true;
-        QTest::newRow("simple roots") << "x^3-x"
-                                      << "50" << numbers << QStringList{"-1 ", " 1 "} << true;
-        QTest::newRow("pi mode") << "sin(x)"
-                                 << "50" << multiples << QStringList{"-π", "π"} << true;
-        QTest::newRow("pi mode, touching") << "sin(x)^2"
-                                           << "50" << multiples << QStringList{"-π", "π"} << true;
+        row("square touches between samples", "(x-1.01)^2", "50", numbers, QStringList{" 1.01 "},
+            true);
+        row("simple roots", "x^3-x", "50", numbers, QStringList{"-1 ", " 1 "}, true);
+        row("pi mode", "sin(x)", "50", multiples, QStringList{"-π", "π"}, true);
+        row("pi mode, touching", "sin(x)^2", "50", multiples, QStringList{"-π", "π"}, true);
     }
 
     void crossings_are_roots() {
@@ -439,14 +429,10 @@ private slots:
         QList<double> poles;
         for (int k = -8; k <= 7; ++k)
             poles << pi / 2 + k * pi;
-        QTest::newRow("tan") << "tan(x)"
-                             << "10" << poles;
-        QTest::newRow("1/x beside a sample") << "1/(x-0.51)"
-                                             << "50" << QList<double>{0.51};
-        QTest::newRow("sgn") << "sgn(x-1.005)"
-                             << "10" << QList<double>{1.005};
-        QTest::newRow("int, its jump at a sample") << "int(x)-0.5"
-                                                   << "10" << QList<double>{1.0};
+        row("tan", "tan(x)", "10", poles);
+        row("1/x beside a sample", "1/(x-0.51)", "50", QList<double>{0.51});
+        row("sgn", "sgn(x-1.005)", "10", QList<double>{1.005});
+        row("int, its jump at a sample", "int(x)-0.5", "10", QList<double>{1.0});
     }
 
     void no_segment_across_a_break() {
@@ -516,10 +502,8 @@ private slots:
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<QString>("crossing");  // printed where a tick would also go
         QTest::addColumn<QString>("absent");    // the tick that would overlap it
-        QTest::newRow("pi tick under 3.14") << QStringLiteral("π,2π,･･･") << " 3.14 "
-                                            << "π";
-        QTest::newRow("-1 tick under -1.57") << QStringLiteral("数値") << "-1.57 "
-                                             << "-1 ";
+        row("pi tick under 3.14", QStringLiteral("π,2π,･･･"), " 3.14 ", "π");
+        row("-1 tick under -1.57", QStringLiteral("数値"), "-1.57 ", "-1 ");
     }
 
     void crossing_before_tick() {
@@ -569,24 +553,14 @@ private slots:
         QTest::addColumn<QString>("xMag");
         QTest::addColumn<QString>("ticks");
         QTest::addColumn<double>("step");  // 0: whatever the face needs, checked to be the smallest
-        QTest::newRow("50 per unit: every integer") << "50"
-                                                    << "100"
-                                                    << "数値" << 1.0;
-        QTest::newRow("pi at 50 per unit: fractions") << "50"
-                                                      << "100"
-                                                      << "π,2π,･･･" << 0.0;
-        QTest::newRow("pi at 500 per unit: fractions") << "500"
-                                                       << "100"
-                                                       << "π,2π,･･･" << 0.0;
-        QTest::newRow("5000 per unit: hundredths") << "5000"
-                                                   << "100"
-                                                   << "数値" << 0.01;
+        row("50 per unit: every integer", "50", "100", "数値", 1.0);
+        row("pi at 50 per unit: fractions", "50", "100", "π,2π,･･･", 0.0);
+        row("pi at 500 per unit: fractions", "500", "100", "π,2π,･･･", 0.0);
+        row("5000 per unit: hundredths", "5000", "100", "数値", 0.01);
         for (const char *mag : {"9", "5", "1", "0.3"})
             QTest::addRow("integers at %s per unit", mag) << mag << "100"
                                                           << "数値" << 0.0;
-        QTest::newRow("integers stretched to 1.01 %") << "1"
-                                                      << "1.01"
-                                                      << "数値" << 0.0;
+        row("integers stretched to 1.01 %", "1", "1.01", "数値", 0.0);
         for (const char *mag : {"5", "2", "0.5"})
             QTest::addRow("pi at %s per unit", mag) << mag << "100"
                                                     << "π,2π,･･･" << 0.0;

@@ -4,6 +4,8 @@
 // face of the controls inside the crossing frame.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
@@ -55,9 +57,9 @@ private slots:
     // a surface of at least 100 pixels.
     void the_window_keeps_its_panel_and_a_surface_data() {
         QTest::addColumn<QSize>("asked");
-        QTest::newRow("200 x 150") << QSize(200, 150);
-        QTest::newRow("493 x 170") << QSize(493, 170);
-        QTest::newRow("1 x 1") << QSize(1, 1);
+        row("200 x 150", QSize(200, 150));
+        row("493 x 170", QSize(493, 170));
+        row("1 x 1", QSize(1, 1));
     }
 
     void the_window_keeps_its_panel_and_a_surface() {
@@ -93,12 +95,8 @@ private slots:
         QTest::addColumn<QString>("head");
         QTest::addColumn<QString>("tail");
         QTest::addColumn<QString>("message");
-        QTest::newRow("unmatched parenthesis") << "x"
-                                               << ")"
-                                               << "関数1 -> 括弧に関するエラー";
-        QTest::newRow("a term at the end") << "0*x"
-                                           << "+1"
-                                           << "";
+        row("unmatched parenthesis", "x", ")", "関数1 -> 括弧に関するエラー");
+        row("a term at the end", "0*x", "+1", "");
     }
 
     void a_long_paste_reaches_the_engine_whole() {
@@ -148,7 +146,7 @@ private slots:
     void controls_inside_the_frame_use_the_window_face_data() {
         QTest::addColumn<QString>("name");
         for (const char *name : {"XChk", "YChk", "Label13", "KoutenCmb"})
-            QTest::newRow(name) << name;
+            row(name, name);
     }
 
     void controls_inside_the_frame_use_the_window_face() {

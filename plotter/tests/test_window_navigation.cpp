@@ -4,6 +4,8 @@
 // coordinate readout.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include "plotter/surface_overlay.h"
 
 #include <QLineEdit>
@@ -106,20 +108,13 @@ private slots:
         QTest::addColumn<QString>("magnification");
         const QList<int> up1{120}, up5{120, 120, 120, 120, 120},
             down5{-120, -120, -120, -120, -120};
-        QTest::newRow("one notch up") << QPointF(100, 100) << up1 << "100"
-                                      << "55";
-        QTest::newRow("five notches up") << QPointF(437, 13) << up5 << "100"
-                                         << "80.5255";
-        QTest::newRow("five notches down") << QPointF(3, 398) << down5 << "100"
-                                           << "31.046";
-        QTest::newRow("five notches in one turn") << QPointF(321, 123) << QList<int>{600} << "100"
-                                                  << "80.5255";
-        QTest::newRow("half a notch") << QPointF(260.5, 77.25) << QList<int>{60} << "100"
-                                      << "52.4404";
-        QTest::newRow("up and down again") << QPointF(50, 350) << (up5 + down5) << "100"
-                                           << "50";
-        QTest::newRow("stretched") << QPointF(400, 300) << up5 << "250"
-                                   << "80.5255";
+        row("one notch up", QPointF(100, 100), up1, "100", "55");
+        row("five notches up", QPointF(437, 13), up5, "100", "80.5255");
+        row("five notches down", QPointF(3, 398), down5, "100", "31.046");
+        row("five notches in one turn", QPointF(321, 123), QList<int>{600}, "100", "80.5255");
+        row("half a notch", QPointF(260.5, 77.25), QList<int>{60}, "100", "52.4404");
+        row("up and down again", QPointF(50, 350), (up5 + down5), "100", "50");
+        row("stretched", QPointF(400, 300), up5, "250", "80.5255");
     }
 
     void wheel_zooms_about_the_pointer() {
@@ -184,17 +179,17 @@ private slots:
         QTest::addColumn<int>("turn");
         QTest::addColumn<QString>("magnification");
         QTest::addColumn<bool>("redrawn");
-        QTest::newRow("up to the top") << "99999" << 120 << "100000" << true;
-        QTest::newRow("at the top") << "100000" << 120 << "100000" << false;
-        QTest::newRow("down to the bottom") << "1.05" << -120 << "1" << true;
-        QTest::newRow("at the bottom") << "1" << -1200 << "1" << false;
-        QTest::newRow("down from the top") << "100000" << -120 << "90909.1" << true;
+        row("up to the top", "99999", 120, "100000", true);
+        row("at the top", "100000", 120, "100000", false);
+        row("down to the bottom", "1.05", -120, "1", true);
+        row("at the bottom", "1", -1200, "1", false);
+        row("down from the top", "100000", -120, "90909.1", true);
         // A hand-typed magnification outside the range is not pushed further
         // out, and a turn towards the range moves it as usual.
-        QTest::newRow("below, further down") << "0.5" << -120 << "0.5" << false;
-        QTest::newRow("below, up") << "0.5" << 120 << "0.55" << true;
-        QTest::newRow("above, further up") << "200000" << 120 << "200000" << false;
-        QTest::newRow("an expression") << "100/2" << 120 << "55" << true;
+        row("below, further down", "0.5", -120, "0.5", false);
+        row("below, up", "0.5", 120, "0.55", true);
+        row("above, further up", "200000", 120, "200000", false);
+        row("an expression", "100/2", 120, "55", true);
     }
 
     void wheel_stays_in_the_spinner_range() {
@@ -251,16 +246,13 @@ private slots:
         QTest::addColumn<int>("key");
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<QPoint>("origin");
-        QTest::newRow("left") << int(Qt::Key_Left) << int(Qt::NoModifier) << QPoint(240, 200);
-        QTest::newRow("right") << int(Qt::Key_Right) << int(Qt::NoModifier) << QPoint(260, 200);
-        QTest::newRow("up") << int(Qt::Key_Up) << int(Qt::NoModifier) << QPoint(250, 190);
-        QTest::newRow("down") << int(Qt::Key_Down) << int(Qt::NoModifier) << QPoint(250, 210);
-        QTest::newRow("shift+left")
-            << int(Qt::Key_Left) << int(Qt::ShiftModifier) << QPoint(249, 200);
-        QTest::newRow("shift+down")
-            << int(Qt::Key_Down) << int(Qt::ShiftModifier) << QPoint(250, 201);
-        QTest::newRow("keypad right")
-            << int(Qt::Key_Right) << int(Qt::KeypadModifier) << QPoint(260, 200);
+        row("left", int(Qt::Key_Left), int(Qt::NoModifier), QPoint(240, 200));
+        row("right", int(Qt::Key_Right), int(Qt::NoModifier), QPoint(260, 200));
+        row("up", int(Qt::Key_Up), int(Qt::NoModifier), QPoint(250, 190));
+        row("down", int(Qt::Key_Down), int(Qt::NoModifier), QPoint(250, 210));
+        row("shift+left", int(Qt::Key_Left), int(Qt::ShiftModifier), QPoint(249, 200));
+        row("shift+down", int(Qt::Key_Down), int(Qt::ShiftModifier), QPoint(250, 201));
+        row("keypad right", int(Qt::Key_Right), int(Qt::KeypadModifier), QPoint(260, 200));
     }
 
     void arrows_move_the_origin() {
@@ -326,8 +318,8 @@ private slots:
         QTest::addColumn<int>("key");
         for (const char *name : {"editcalc0", "editcalc1", "editcalc2", "editcalc3", "DrawWidthTxt",
                                  "editmag", "Xeditmag"}) {
-            QTest::newRow(QByteArray(name) + " Return") << name << int(Qt::Key_Return);
-            QTest::newRow(QByteArray(name) + " Enter") << name << int(Qt::Key_Enter);
+            row(QByteArray(name) + " Return", name, int(Qt::Key_Return));
+            row(QByteArray(name) + " Enter", name, int(Qt::Key_Enter));
         }
     }
 
@@ -352,27 +344,17 @@ private slots:
         QTest::addColumn<QString>("start");
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("after");
-        QTest::newRow("magnification up") << "editmag"
-                                          << "50" << int(Qt::Key_Up) << "60";
-        QTest::newRow("magnification down") << "editmag"
-                                            << "50" << int(Qt::Key_Down) << "40";
-        QTest::newRow("magnification at its floor") << "editmag"
-                                                    << "1" << int(Qt::Key_Down) << "1";
-        QTest::newRow("width up") << "DrawWidthTxt"
-                                  << "1" << int(Qt::Key_Up) << "2";
+        row("magnification up", "editmag", "50", int(Qt::Key_Up), "60");
+        row("magnification down", "editmag", "50", int(Qt::Key_Down), "40");
+        row("magnification at its floor", "editmag", "1", int(Qt::Key_Down), "1");
+        row("width up", "DrawWidthTxt", "1", int(Qt::Key_Up), "2");
         // The spinner's range is the box's: 1 to 100.
-        QTest::newRow("width past 10") << "DrawWidthTxt"
-                                       << "20" << int(Qt::Key_Up) << "21";
-        QTest::newRow("width at its top") << "DrawWidthTxt"
-                                          << "100" << int(Qt::Key_Up) << "100";
+        row("width past 10", "DrawWidthTxt", "20", int(Qt::Key_Up), "21");
+        row("width at its top", "DrawWidthTxt", "100", int(Qt::Key_Up), "100");
         // From what the box shows: a zoom's fraction goes to the next whole number.
-        QTest::newRow("magnification after a zoom, up") << "editmag"
-                                                        << "66.55" << int(Qt::Key_Up) << "67";
-        QTest::newRow("magnification after a zoom, down")
-            << "editmag"
-            << "129.687" << int(Qt::Key_Down) << "129";
-        QTest::newRow("stretch down") << "Xeditmag"
-                                      << "100" << int(Qt::Key_Down) << "90";
+        row("magnification after a zoom, up", "editmag", "66.55", int(Qt::Key_Up), "67");
+        row("magnification after a zoom, down", "editmag", "129.687", int(Qt::Key_Down), "129");
+        row("stretch down", "Xeditmag", "100", int(Qt::Key_Down), "90");
     }
 
     void up_and_down_step_the_spinners() {
@@ -400,25 +382,15 @@ private slots:
         QTest::addColumn<QString>("stretch");
         QTest::addColumn<QPointF>("at");
         QTest::addColumn<QString>("text");
-        QTest::newRow("origin") << "50"
-                                << "100" << QPointF(250, 200) << "x = 0.00  y = 0.00";
-        QTest::newRow("one unit up right") << "50"
-                                           << "100" << QPointF(300, 150) << "x = 1.00  y = 1.00";
-        QTest::newRow("top left corner") << "50"
-                                         << "100" << QPointF(0, 0) << "x = -5.00  y = 4.00";
-        QTest::newRow("below the origin") << "50"
-                                          << "100" << QPointF(250.2, 201) << "x = 0.00  y = -0.02";
-        QTest::newRow("one pixel per unit") << "1"
-                                            << "100" << QPointF(3, 399) << "x = -247  y = -199";
-        QTest::newRow("ten per unit") << "10"
-                                      << "100" << QPointF(251, 200) << "x = 0.1  y = 0.0";
-        QTest::newRow("a thousand per unit")
-            << "1000"
-            << "100" << QPointF(251, 199) << "x = 0.001  y = 0.001";
-        QTest::newRow("stretched") << "50"
-                                   << "250" << QPointF(251, 200) << "x = 0.008  y = 0.00";
-        QTest::newRow("squeezed") << "50"
-                                  << "2" << QPointF(251, 200) << "x = 1  y = 0.00";
+        row("origin", "50", "100", QPointF(250, 200), "x = 0.00  y = 0.00");
+        row("one unit up right", "50", "100", QPointF(300, 150), "x = 1.00  y = 1.00");
+        row("top left corner", "50", "100", QPointF(0, 0), "x = -5.00  y = 4.00");
+        row("below the origin", "50", "100", QPointF(250.2, 201), "x = 0.00  y = -0.02");
+        row("one pixel per unit", "1", "100", QPointF(3, 399), "x = -247  y = -199");
+        row("ten per unit", "10", "100", QPointF(251, 200), "x = 0.1  y = 0.0");
+        row("a thousand per unit", "1000", "100", QPointF(251, 199), "x = 0.001  y = 0.001");
+        row("stretched", "50", "250", QPointF(251, 200), "x = 0.008  y = 0.00");
+        row("squeezed", "50", "2", QPointF(251, 200), "x = 1  y = 0.00");
     }
 
     void readout_shows_the_point_under_the_pointer() {

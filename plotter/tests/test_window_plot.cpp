@@ -4,6 +4,8 @@
 // message boxes.
 #include "plotter_fixture.h"
 
+#include "data_rows.h"
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -90,22 +92,19 @@ private slots:
         QTest::addColumn<QString>("message");
         QTest::addColumn<QList<QRgb>>("colorsAtMessage");
         // The left half of 1/x was drawn before the sample at x = 0.
-        QTest::newRow("division by zero at x = 0")
-            << QStringList{"1/x"} << "関数1 -> ゼロによる除算を行いました"
-            << QList<QRgb>{blue.rgb()};
-        QTest::newRow("syntax error after two good boxes")
-            << QStringList{"2*x+1", "sin(x)", "2*"} << "関数3 -> 計算式に誤りがあります"
-            << QList<QRgb>{red.rgb(), blue.rgb()};
-        QTest::newRow("a register's name of two letters")
-            << QStringList{"", "[AB]+x"} << "関数2 -> メモリ表現の誤り" << QList<QRgb>{};
-        QTest::newRow("unbalanced parenthesis")
-            << QStringList{"", "", "", "(x"} << "関数4 -> 括弧に関するエラー" << QList<QRgb>{};
-        QTest::newRow("text outside the engine's language")
-            << QStringList{"sin(ξ)"} << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
-        QTest::newRow("Latin-1 letter")
-            << QStringList{"2*é"} << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
-        QTest::newRow("embedded NUL") << QStringList{QStringLiteral("x") + QChar(0) + "+"}
-                                      << "関数1 -> 計算式に誤りがあります" << QList<QRgb>{};
+        row("division by zero at x = 0", QStringList{"1/x"}, "関数1 -> ゼロによる除算を行いました",
+            QList<QRgb>{blue.rgb()});
+        row("syntax error after two good boxes", QStringList{"2*x+1", "sin(x)", "2*"},
+            "関数3 -> 計算式に誤りがあります", QList<QRgb>{red.rgb(), blue.rgb()});
+        row("a register's name of two letters", QStringList{"", "[AB]+x"},
+            "関数2 -> メモリ表現の誤り", QList<QRgb>{});
+        row("unbalanced parenthesis", QStringList{"", "", "", "(x"}, "関数4 -> 括弧に関するエラー",
+            QList<QRgb>{});
+        row("text outside the engine's language", QStringList{"sin(ξ)"},
+            "関数1 -> 計算式に誤りがあります", QList<QRgb>{});
+        row("Latin-1 letter", QStringList{"2*é"}, "関数1 -> 計算式に誤りがあります", QList<QRgb>{});
+        row("embedded NUL", QStringList{QStringLiteral("x") + QChar(0) + "+"},
+            "関数1 -> 計算式に誤りがあります", QList<QRgb>{});
     }
 
     void engine_failures_name_the_expression_and_clear_the_surface() {
@@ -136,13 +135,11 @@ private slots:
         QTest::addColumn<int>("funcNo");
         // The start-up plot ended at x = 4.98 on 2*cos(x), the last box filled.
         const double startX = 249.0 / 50, startY = 2 * std::cos(startX);
-        QTest::newRow("every box empty") << QStringList{} << startX << startY << 4;
-        QTest::newRow("first sample fails") << QStringList{"ln(x)"} << startX << startY << 0;
-        QTest::newRow("fails at x = 0") << QStringList{"1/x"} << -0.02 << -50.0 << 0;
-        QTest::newRow("second box fails at once")
-            << QStringList{"3*x", "ln(x)"} << startX << 3 * startX << 1;
-        QTest::newRow("complete") << QStringList{"", "", "", "x^2"} << startX << startX * startX
-                                  << 4;
+        row("every box empty", QStringList{}, startX, startY, 4);
+        row("first sample fails", QStringList{"ln(x)"}, startX, startY, 0);
+        row("fails at x = 0", QStringList{"1/x"}, -0.02, -50.0, 0);
+        row("second box fails at once", QStringList{"3*x", "ln(x)"}, startX, 3 * startX, 1);
+        row("complete", QStringList{"", "", "", "x^2"}, startX, startX * startX, 4);
     }
 
     void last_sample_is_kept_between_runs() {
@@ -177,8 +174,8 @@ private slots:
                 const bool engine = QByteArray(name) == "editmag";
                 if (engine ? QByteArray(text) == "2*3" : QByteArray(text) == "2e3")
                     continue;
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, text)))
-                    << QString::fromLatin1(name) << QString::fromLatin1(text);
+                row(QStringLiteral("%1 %2").arg(name, text), QString::fromLatin1(name),
+                    QString::fromLatin1(text));
             }
         }
     }
@@ -201,18 +198,12 @@ private slots:
     void magnification_is_checked_when_drawing_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("zero") << "0"
-                              << "倍率は正の数値を入力してください";
-        QTest::newRow("negative") << "-5"
-                                  << "倍率は正の数値を入力してください";
-        QTest::newRow("negative expression") << "1-4"
-                                             << "倍率は正の数値を入力してください";
-        QTest::newRow("empty") << ""
-                               << "倍率を入力してください";
-        QTest::newRow("rejected by the engine") << "2*"
-                                                << "計算式に誤りがあります";
-        QTest::newRow("overflow") << "10^400"
-                                  << "オーバーフローしました";
+        row("zero", "0", "倍率は正の数値を入力してください");
+        row("negative", "-5", "倍率は正の数値を入力してください");
+        row("negative expression", "1-4", "倍率は正の数値を入力してください");
+        row("empty", "", "倍率を入力してください");
+        row("rejected by the engine", "2*", "計算式に誤りがあります");
+        row("overflow", "10^400", "オーバーフローしました");
     }
 
     void magnification_is_checked_when_drawing() {
@@ -303,21 +294,13 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("x empty") << "editmx"
-                                 << ""
-                                 << "x移動を入力してください";
-        QTest::newRow("y empty") << "editmy"
-                                 << ""
-                                 << "y移動を入力してください";
-        QTest::newRow("x wrong") << "editmx"
-                                 << "3+"
-                                 << "計算式に誤りがあります";
-        QTest::newRow("y divides by zero") << "editmy"
-                                           << "1/0"
-                                           << "ゼロによる除算を行いました";
+        row("x empty", "editmx", "", "x移動を入力してください");
+        row("y empty", "editmy", "", "y移動を入力してください");
+        row("x wrong", "editmx", "3+", "計算式に誤りがあります");
+        row("y divides by zero", "editmy", "1/0", "ゼロによる除算を行いました");
         // The engine would read the head "1" alone and move the origin.
-        QTest::newRow("x with an embedded NUL") << "editmx" << QStringLiteral("1") + QChar(0) + "+"
-                                                << "計算式に誤りがあります";
+        row("x with an embedded NUL", "editmx", QStringLiteral("1") + QChar(0) + "+",
+            "計算式に誤りがあります");
     }
 
     void origin_boxes_are_checked_when_drawing() {
@@ -375,11 +358,11 @@ private slots:
     void line_width_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("width");
-        QTest::newRow("3") << "3" << 3;
-        QTest::newRow("2.5 rounds to even") << "2.5" << 2;
-        QTest::newRow("0.4 rounds to 0, drawn 1 wide") << "0.4" << 1;
-        QTest::newRow("100 is the widest") << "100" << 100;
-        QTest::newRow("250 is held to 100") << "250" << 100;
+        row("3", "3", 3);
+        row("2.5 rounds to even", "2.5", 2);
+        row("0.4 rounds to 0, drawn 1 wide", "0.4", 1);
+        row("100 is the widest", "100", 100);
+        row("250 is held to 100", "250", 100);
     }
 
     void line_width() {

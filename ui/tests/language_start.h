@@ -6,6 +6,8 @@
 
 #include "ui/command_line.h"
 
+#include "data_rows.h"
+
 #include <QStringList>
 #include <QTest>
 
@@ -42,20 +44,16 @@ inline void addStartRows() {
     QTest::addColumn<bool>("inJapanese");
     const QStringList none;
     const QStringList toEnglish{"--lang", "en"}, toJapanese{"--lang=ja"};
-    QTest::newRow("LANG=ja_JP.UTF-8") << Environment{"", "", "ja_JP.UTF-8"} << none << true;
-    QTest::newRow("LANG=en_US.UTF-8") << Environment{"", "", "en_US.UTF-8"} << none << false;
-    QTest::newRow("LANG=C") << Environment{"", "", "C"} << none << true;
-    QTest::newRow("no locale at all") << Environment{"", "", ""} << none << true;
-    QTest::newRow("LANG=de_DE.UTF-8: no German yet")
-        << Environment{"", "", "de_DE.UTF-8"} << none << false;
-    QTest::newRow("LC_ALL=C over LANG=en_US")
-        << Environment{"C", "", "en_US.UTF-8"} << none << true;
-    QTest::newRow("LC_MESSAGES=en_GB over LANG=ja_JP")
-        << Environment{"", "en_GB.UTF-8", "ja_JP.UTF-8"} << none << false;
-    QTest::newRow("--lang en over LANG=ja_JP")
-        << Environment{"", "", "ja_JP.UTF-8"} << toEnglish << false;
-    QTest::newRow("--lang=ja over LC_ALL=en_US")
-        << Environment{"en_US.UTF-8", "", ""} << toJapanese << true;
+    row("LANG=ja_JP.UTF-8", Environment{"", "", "ja_JP.UTF-8"}, none, true);
+    row("LANG=en_US.UTF-8", Environment{"", "", "en_US.UTF-8"}, none, false);
+    row("LANG=C", Environment{"", "", "C"}, none, true);
+    row("no locale at all", Environment{"", "", ""}, none, true);
+    row("LANG=de_DE.UTF-8: no German yet", Environment{"", "", "de_DE.UTF-8"}, none, false);
+    row("LC_ALL=C over LANG=en_US", Environment{"C", "", "en_US.UTF-8"}, none, true);
+    row("LC_MESSAGES=en_GB over LANG=ja_JP", Environment{"", "en_GB.UTF-8", "ja_JP.UTF-8"}, none,
+        false);
+    row("--lang en over LANG=ja_JP", Environment{"", "", "ja_JP.UTF-8"}, toEnglish, false);
+    row("--lang=ja over LC_ALL=en_US", Environment{"en_US.UTF-8", "", ""}, toJapanese, true);
 }
 
 // Starts as the program does, from the row's locale and options.

@@ -2,6 +2,8 @@
 // Segments cut to a rectangle: what is left of them, exactly.
 #include "ui/clipping.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <limits>
 
@@ -23,33 +25,27 @@ void TestClipping::clipSegment_data() {
     QTest::addColumn<QLineF>("segment");
     QTest::addColumn<bool>("visible");
     QTest::addColumn<QLineF>("expected");
-    QTest::newRow("inside") << QLineF(10, 10, 90, 40) << true << QLineF(10, 10, 90, 40);
-    QTest::newRow("on the edges") << QLineF(0, 0, 100, 50) << true << QLineF(0, 0, 100, 50);
-    QTest::newRow("out through the right")
-        << QLineF(50, 25, 150, 25) << true << QLineF(50, 25, 100, 25);
-    QTest::newRow("in from the left") << QLineF(-50, 10, 50, 10) << true << QLineF(0, 10, 50, 10);
-    QTest::newRow("across both sides")
-        << QLineF(-100, 20, 200, 20) << true << QLineF(0, 20, 100, 20);
-    QTest::newRow("diagonal through a corner region")
-        << QLineF(-10, -10, 60, 60) << true << QLineF(0, 0, 50, 50);
-    QTest::newRow("vertical across") << QLineF(30, -1e9, 30, 1e9) << true << QLineF(30, 0, 30, 50);
-    QTest::newRow("direction is kept")
-        << QLineF(150, 25, 50, 25) << true << QLineF(100, 25, 50, 25);
-    QTest::newRow("wholly left") << QLineF(-20, 10, -5, 40) << false << QLineF();
-    QTest::newRow("wholly below") << QLineF(10, 60, 90, 70) << false << QLineF();
-    QTest::newRow("passes by a corner") << QLineF(90, -20, 120, 10) << false << QLineF();
-    QTest::newRow("parallel outside") << QLineF(-10, 60, 110, 60) << false << QLineF();
-    QTest::newRow("point inside") << QLineF(5, 5, 5, 5) << true << QLineF(5, 5, 5, 5);
-    QTest::newRow("point outside") << QLineF(-5, 5, -5, 5) << false << QLineF();
-    QTest::newRow("to infinity") << QLineF(50, 25, inf, 25) << true << QLineF(50, 25, 100, 25);
-    QTest::newRow("infinity to infinity")
-        << QLineF(-inf, 10, inf, 10) << true << QLineF(0, 10, 100, 10);
-    QTest::newRow("down to infinity") << QLineF(40, 10, 40, inf) << true << QLineF(40, 10, 40, 50);
-    QTest::newRow("infinite corner") << QLineF(inf, inf, inf, -inf) << false << QLineF();
-    QTest::newRow("huge both ends, same side")
-        << QLineF(1e300, 1e300, 2e300, -1e300) << false << QLineF();
-    QTest::newRow("NaN x") << QLineF(notANumber, 10, 50, 10) << false << QLineF();
-    QTest::newRow("NaN y") << QLineF(10, 10, 50, notANumber) << false << QLineF();
+    row("inside", QLineF(10, 10, 90, 40), true, QLineF(10, 10, 90, 40));
+    row("on the edges", QLineF(0, 0, 100, 50), true, QLineF(0, 0, 100, 50));
+    row("out through the right", QLineF(50, 25, 150, 25), true, QLineF(50, 25, 100, 25));
+    row("in from the left", QLineF(-50, 10, 50, 10), true, QLineF(0, 10, 50, 10));
+    row("across both sides", QLineF(-100, 20, 200, 20), true, QLineF(0, 20, 100, 20));
+    row("diagonal through a corner region", QLineF(-10, -10, 60, 60), true, QLineF(0, 0, 50, 50));
+    row("vertical across", QLineF(30, -1e9, 30, 1e9), true, QLineF(30, 0, 30, 50));
+    row("direction is kept", QLineF(150, 25, 50, 25), true, QLineF(100, 25, 50, 25));
+    row("wholly left", QLineF(-20, 10, -5, 40), false, QLineF());
+    row("wholly below", QLineF(10, 60, 90, 70), false, QLineF());
+    row("passes by a corner", QLineF(90, -20, 120, 10), false, QLineF());
+    row("parallel outside", QLineF(-10, 60, 110, 60), false, QLineF());
+    row("point inside", QLineF(5, 5, 5, 5), true, QLineF(5, 5, 5, 5));
+    row("point outside", QLineF(-5, 5, -5, 5), false, QLineF());
+    row("to infinity", QLineF(50, 25, inf, 25), true, QLineF(50, 25, 100, 25));
+    row("infinity to infinity", QLineF(-inf, 10, inf, 10), true, QLineF(0, 10, 100, 10));
+    row("down to infinity", QLineF(40, 10, 40, inf), true, QLineF(40, 10, 40, 50));
+    row("infinite corner", QLineF(inf, inf, inf, -inf), false, QLineF());
+    row("huge both ends, same side", QLineF(1e300, 1e300, 2e300, -1e300), false, QLineF());
+    row("NaN x", QLineF(notANumber, 10, 50, 10), false, QLineF());
+    row("NaN y", QLineF(10, 10, 50, notANumber), false, QLineF());
 }
 
 void TestClipping::clipSegment() {

@@ -4,6 +4,8 @@
 #include "ui/command_line.h"
 #include "ui/language.h"
 
+#include "data_rows.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -31,21 +33,21 @@ private slots:
     void aLocaleNamesItsLanguage_data() {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<ui::Language>("language");
-        QTest::newRow("ja_JP.UTF-8") << "ja_JP.UTF-8" << ja;
-        QTest::newRow("ja") << "ja" << ja;
-        QTest::newRow("ja_JP.eucJP") << "ja_JP.eucJP" << ja;
-        QTest::newRow("ja_JP@modifier") << "ja_JP@modifier" << ja;
-        QTest::newRow("C") << "C" << ja;
-        QTest::newRow("C.UTF-8") << "C.UTF-8" << ja;
-        QTest::newRow("POSIX") << "POSIX" << ja;
-        QTest::newRow("empty") << "" << ja;
-        QTest::newRow("en_US.UTF-8") << "en_US.UTF-8" << en;
-        QTest::newRow("en_GB") << "en_GB" << en;
-        QTest::newRow("de_DE@euro") << "de_DE@euro" << en;
-        QTest::newRow("fr_FR.UTF-8: no French yet") << "fr_FR.UTF-8" << en;
-        QTest::newRow("jv_ID: Javanese is not Japanese") << "jv_ID" << en;
-        QTest::newRow("zh_CN.UTF-8") << "zh_CN.UTF-8" << en;
-        QTest::newRow("Ca_ES: only C itself") << "ca_ES.UTF-8" << en;
+        row("ja_JP.UTF-8", "ja_JP.UTF-8", ja);
+        row("ja", "ja", ja);
+        row("ja_JP.eucJP", "ja_JP.eucJP", ja);
+        row("ja_JP@modifier", "ja_JP@modifier", ja);
+        row("C", "C", ja);
+        row("C.UTF-8", "C.UTF-8", ja);
+        row("POSIX", "POSIX", ja);
+        row("empty", "", ja);
+        row("en_US.UTF-8", "en_US.UTF-8", en);
+        row("en_GB", "en_GB", en);
+        row("de_DE@euro", "de_DE@euro", en);
+        row("fr_FR.UTF-8: no French yet", "fr_FR.UTF-8", en);
+        row("jv_ID: Javanese is not Japanese", "jv_ID", en);
+        row("zh_CN.UTF-8", "zh_CN.UTF-8", en);
+        row("Ca_ES: only C itself", "ca_ES.UTF-8", en);
     }
 
     void aLocaleNamesItsLanguage() {
@@ -59,15 +61,13 @@ private slots:
         QTest::addColumn<QByteArray>("lcMessages");
         QTest::addColumn<QByteArray>("lang");
         QTest::addColumn<ui::Language>("language");
-        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << ja;
-        QTest::newRow("LANG alone")
-            << QByteArray() << QByteArray() << QByteArray("en_US.UTF-8") << en;
-        QTest::newRow("LC_MESSAGES over LANG")
-            << QByteArray() << QByteArray("ja_JP.UTF-8") << QByteArray("en_US.UTF-8") << ja;
-        QTest::newRow("LC_ALL over both")
-            << QByteArray("en_US.UTF-8") << QByteArray("ja_JP.UTF-8") << QByteArray("C") << en;
-        QTest::newRow("LC_ALL=C over LANG")
-            << QByteArray("C") << QByteArray() << QByteArray("en_US.UTF-8") << ja;
+        row("nothing set", QByteArray(), QByteArray(), QByteArray(), ja);
+        row("LANG alone", QByteArray(), QByteArray(), QByteArray("en_US.UTF-8"), en);
+        row("LC_MESSAGES over LANG", QByteArray(), QByteArray("ja_JP.UTF-8"),
+            QByteArray("en_US.UTF-8"), ja);
+        row("LC_ALL over both", QByteArray("en_US.UTF-8"), QByteArray("ja_JP.UTF-8"),
+            QByteArray("C"), en);
+        row("LC_ALL=C over LANG", QByteArray("C"), QByteArray(), QByteArray("en_US.UTF-8"), ja);
     }
 
     void theMessagesVariableThatIsSetDecides() {
@@ -96,9 +96,9 @@ private slots:
     void qtTextsFollowTheLanguage_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("cancel");
-        QTest::newRow("--lang ja") << QStringList{"program", "--lang", "ja"} << "キャンセル";
-        QTest::newRow("--lang=en") << QStringList{"program", "--lang=en"} << "Cancel";
-        QTest::newRow("the locale, C") << QStringList{"program"} << "キャンセル";
+        row("--lang ja", QStringList{"program", "--lang", "ja"}, "キャンセル");
+        row("--lang=en", QStringList{"program", "--lang=en"}, "Cancel");
+        row("the locale, C", QStringList{"program"}, "キャンセル");
     }
 
     void qtTextsFollowTheLanguage() {

@@ -4,6 +4,8 @@
 #include "ui/failure.h"
 #include "ui/message_box.h"
 
+#include "data_rows.h"
+
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -102,8 +104,8 @@ void TestMessagesAndFailures::defaultBoxIsModalWithTextTitleAndIcon() {
 
 void TestMessagesAndFailures::defaultBoxIsCentredOnItsWindow_data() {
     QTest::addColumn<QRect>("window");
-    QTest::newRow("top left") << QRect(10, 20, 400, 300);
-    QTest::newRow("off the middle") << QRect(900, 500, 500, 400);
+    row("top left", QRect(10, 20, 400, 300));
+    row("off the middle", QRect(900, 500, 500, 400));
 }
 
 void TestMessagesAndFailures::defaultBoxIsCentredOnItsWindow() {
@@ -145,9 +147,9 @@ void TestMessagesAndFailures::selectableTextCanBeSelected() {
 void TestMessagesAndFailures::aSecondButtonAnswersWhetherItWasPressed_data() {
     QTest::addColumn<int>("press");  // 0 OK, 1 the second button, 3 Return
     QTest::addColumn<bool>("chosen");
-    QTest::newRow("OK") << 0 << false;
-    QTest::newRow("the second button") << 1 << true;
-    QTest::newRow("Return takes OK") << 3 << false;
+    row("OK", 0, false);
+    row("the second button", 1, true);
+    row("Return takes OK", 3, false);
 }
 
 void TestMessagesAndFailures::aSecondButtonAnswersWhetherItWasPressed() {
@@ -261,15 +263,13 @@ void TestMessagesAndFailures::leaveOnFailureEndsTheBody() {
 void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently_data() {
     QTest::addColumn<std::function<void()>>("failing");
     QTest::addColumn<QString>("report");  // empty: none
-    QTest::newRow("the layer's own")
-        << std::function<void()>([] { throw ui::Failure("Overflow"); }) << QString();
-    QTest::newRow("memory") << std::function<void()>([] { throw std::bad_alloc(); })
-                            << "failed unexpectedly: std::bad_alloc";
-    QTest::newRow("a logic error")
-        << std::function<void()>([] { throw std::out_of_range("index 12"); })
-        << "failed unexpectedly: index 12";
-    QTest::newRow("not a standard exception")
-        << std::function<void()>([] { throw 7; }) << "not a standard exception";
+    row("the layer's own", std::function<void()>([] { throw ui::Failure("Overflow"); }), QString());
+    row("memory", std::function<void()>([] { throw std::bad_alloc(); }),
+        "failed unexpectedly: std::bad_alloc");
+    row("a logic error", std::function<void()>([] { throw std::out_of_range("index 12"); }),
+        "failed unexpectedly: index 12");
+    row("not a standard exception", std::function<void()>([] { throw 7; }),
+        "not a standard exception");
 }
 
 void TestMessagesAndFailures::onlyTheLayersOwnFailuresPassSilently() {

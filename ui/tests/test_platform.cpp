@@ -6,6 +6,8 @@
 #include "ui/twips.h"
 #include "ui/web_page.h"
 
+#include "data_rows.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -52,10 +54,10 @@ void TestPlatform::twipsFollowTheLogicalDpi() {
 
 void TestPlatform::twipConversions_data() {
     QTest::addColumn<double>("pixels");
-    QTest::newRow("zero") << 0.0;
-    QTest::newRow("one") << 1.0;
-    QTest::newRow("fraction") << 296.5;
-    QTest::newRow("negative") << -40.0;
+    row("zero", 0.0);
+    row("one", 1.0);
+    row("fraction", 296.5);
+    row("negative", -40.0);
 }
 
 void TestPlatform::twipConversions() {
@@ -92,13 +94,13 @@ void TestPlatform::fittedFrame_data() {
     QTest::addColumn<QRect>("frame");
     QTest::addColumn<QPoint>("fitted");  // top-left; the size never changes
     const QRect area(0, 30, 800, 570);   // a panel across the top
-    QTest::newRow("inside") << QRect(40, 40, 300, 200) << QPoint(40, 40);
-    QTest::newRow("past the right") << QRect(640, 40, 339, 508) << QPoint(461, 40);
-    QTest::newRow("past the bottom") << QRect(40, 500, 300, 200) << QPoint(40, 400);
-    QTest::newRow("under the panel") << QRect(40, 0, 300, 200) << QPoint(40, 30);
-    QTest::newRow("left of the screen") << QRect(-50, 40, 300, 200) << QPoint(0, 40);
-    QTest::newRow("wider than the area") << QRect(100, 40, 900, 200) << QPoint(0, 40);
-    QTest::newRow("taller than the area") << QRect(100, 40, 300, 700) << QPoint(100, 30);
+    row("inside", QRect(40, 40, 300, 200), QPoint(40, 40));
+    row("past the right", QRect(640, 40, 339, 508), QPoint(461, 40));
+    row("past the bottom", QRect(40, 500, 300, 200), QPoint(40, 400));
+    row("under the panel", QRect(40, 0, 300, 200), QPoint(40, 30));
+    row("left of the screen", QRect(-50, 40, 300, 200), QPoint(0, 40));
+    row("wider than the area", QRect(100, 40, 900, 200), QPoint(0, 40));
+    row("taller than the area", QRect(100, 40, 300, 700), QPoint(100, 30));
 }
 
 void TestPlatform::fittedFrame() {
@@ -133,12 +135,12 @@ void TestPlatform::enterProgramFolder() {
 void TestPlatform::openWebPageHandsTheAddressToTheDesktop_data() {
     QTest::addColumn<QString>("address");
     QTest::addColumn<bool>("opened");
-    QTest::newRow("https") << "https://example.org/tools/" << true;
-    QTest::newRow("http with blanks") << "  http://example.org/  " << true;
-    QTest::newRow("file") << "file:///etc/passwd" << false;
-    QTest::newRow("command line") << "\"explorer.exe\" http://x" << false;
-    QTest::newRow("no host") << "https://" << false;
-    QTest::newRow("empty") << "" << false;
+    row("https", "https://example.org/tools/", true);
+    row("http with blanks", "  http://example.org/  ", true);
+    row("file", "file:///etc/passwd", false);
+    row("command line", "\"explorer.exe\" http://x", false);
+    row("no host", "https://", false);
+    row("empty", "", false);
 }
 
 void TestPlatform::openWebPageHandsTheAddressToTheDesktop() {

@@ -4,6 +4,8 @@
 // and the state a seed produced can be read back by stepping one value back.
 #include "ui/random.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <QTime>
 #include <bit>
@@ -67,12 +69,11 @@ void TestRandom::valuesFollowTheCongruence() {
 void TestRandom::seedSetsTheMiddleBitsAndKeepsTheLowByte_data() {
     QTest::addColumn<double>("seed");
     QTest::addColumn<uint32_t>("middle");  // the folded high word of the double
-    QTest::newRow("0") << 0.0 << 0x0000u;
-    QTest::newRow("1") << 1.0 << 0x3FF0u;
-    QTest::newRow("-2.5") << -2.5 << 0xC004u;
-    QTest::newRow("0.1") << 0.1 << (0x9999u ^ 0x3FB9u);
-    QTest::newRow("1e300") << 1e300
-                           << fold(static_cast<uint32_t>(std::bit_cast<uint64_t>(1e300) >> 32));
+    row("0", 0.0, 0x0000u);
+    row("1", 1.0, 0x3FF0u);
+    row("-2.5", -2.5, 0xC004u);
+    row("0.1", 0.1, (0x9999u ^ 0x3FB9u));
+    row("1e300", 1e300, fold(static_cast<uint32_t>(std::bit_cast<uint64_t>(1e300) >> 32)));
 }
 
 void TestRandom::seedSetsTheMiddleBitsAndKeepsTheLowByte() {

@@ -5,6 +5,8 @@
 // 2); and the ink box of printed text, as textInk() gives it.
 #include "ui/surface.h"
 
+#include "data_rows.h"
+
 #include <QTest>
 #include <cmath>
 
@@ -26,14 +28,14 @@ private slots:
     void widePolylinesHaveNoSpurs_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<QList<QPointF>>("points");
-        QTest::newRow("5 px, a sharp V") << 5 << QList<QPointF>{{20, 180}, {100, 20}, {180, 180}};
-        QTest::newRow("9 px, a zigzag")
-            << 9 << QList<QPointF>{{10, 100}, {40, 30}, {70, 170}, {100, 30}, {130, 170}};
+        row("5 px, a sharp V", 5, QList<QPointF>{{20, 180}, {100, 20}, {180, 180}});
+        row("9 px, a zigzag", 9,
+            QList<QPointF>{{10, 100}, {40, 30}, {70, 170}, {100, 30}, {130, 170}});
         // Short steps, as a curve drawn with a step of 1 has them.
         QList<QPointF> cube;
         for (int x = -30; x <= 30; ++x)
             cube.append(QPointF(100 + 3 * x, 100 - x * x * x / 300.0));
-        QTest::newRow("5 px, x^3 in steps of 1") << 5 << cube;
+        row("5 px, x^3 in steps of 1", 5, cube);
     }
 
     void widePolylinesHaveNoSpurs() {
@@ -91,9 +93,9 @@ private slots:
     void aStrokeOfShortSegmentsHasEvenEdges_data() {
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("step");
-        QTest::newRow("5 px, steps of 1.3") << 5 << 1.3;
-        QTest::newRow("5 px, steps of 0.4") << 5 << 0.4;
-        QTest::newRow("9 px, steps of 2.7") << 9 << 2.7;
+        row("5 px, steps of 1.3", 5, 1.3);
+        row("5 px, steps of 0.4", 5, 0.4);
+        row("9 px, steps of 2.7", 9, 2.7);
     }
 
     void aStrokeOfShortSegmentsHasEvenEdges() {

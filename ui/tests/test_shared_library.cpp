@@ -3,6 +3,8 @@
 // path, never the current directory; decorated entry names.
 #include "ui/shared_library.h"
 
+#include "data_rows.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -29,20 +31,13 @@ private slots:
 void TestLibrary::plainEntryName_data() {
     QTest::addColumn<QString>("decorated");
     QTest::addColumn<QString>("plain");
-    QTest::newRow("stdcall") << "_bQuorvex@28"
-                             << "bQuorvex";
-    QTest::newRow("stdcall no arguments") << "_probe@0"
-                                          << "probe";
-    QTest::newRow("plain stays") << "Quorvex"
-                                 << "Quorvex";
-    QTest::newRow("underscore without decoration stays") << "_start"
-                                                         << "_start";
-    QTest::newRow("at without digits stays") << "_name@"
-                                             << "_name@";
-    QTest::newRow("fastcall is not stdcall") << "@name@8"
-                                             << "@name@8";
-    QTest::newRow("digits after at only") << "_name@2x"
-                                          << "_name@2x";
+    row("stdcall", "_bQuorvex@28", "bQuorvex");
+    row("stdcall no arguments", "_probe@0", "probe");
+    row("plain stays", "Quorvex", "Quorvex");
+    row("underscore without decoration stays", "_start", "_start");
+    row("at without digits stays", "_name@", "_name@");
+    row("fastcall is not stdcall", "@name@8", "@name@8");
+    row("digits after at only", "_name@2x", "_name@2x");
 }
 
 void TestLibrary::plainEntryName() {

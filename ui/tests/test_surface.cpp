@@ -6,6 +6,8 @@
 #include "ui/surface.h"
 #include "ui/twips.h"
 
+#include "data_rows.h"
+
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
@@ -137,10 +139,10 @@ void TestSurface::units_data() {
     QTest::addColumn<QPointF>("point");
     QTest::addColumn<QPointF>("expectedPx");
     const double t = ui::twipsPerPixel();
-    QTest::newRow("pixels origin") << 0 << QPointF(0, 0) << QPointF(0, 0);
-    QTest::newRow("pixels") << 0 << QPointF(30, 40) << QPointF(30, 40);
-    QTest::newRow("twips") << 1 << QPointF(30 * t, 40 * t) << QPointF(30, 40);
-    QTest::newRow("twips fraction") << 1 << QPointF(7.5 * t, 0) << QPointF(7.5, 0);
+    row("pixels origin", 0, QPointF(0, 0), QPointF(0, 0));
+    row("pixels", 0, QPointF(30, 40), QPointF(30, 40));
+    row("twips", 1, QPointF(30 * t, 40 * t), QPointF(30, 40));
+    row("twips fraction", 1, QPointF(7.5 * t, 0), QPointF(7.5, 0));
 }
 
 void TestSurface::units() {
@@ -368,9 +370,9 @@ void TestSurface::dottedPenLeavesGaps() {
 
 void TestSurface::psetDrawsADotOfThePenWidth_data() {
     QTest::addColumn<int>("width");
-    QTest::newRow("one pixel") << 1;
-    QTest::newRow("three") << 3;
-    QTest::newRow("five") << 5;
+    row("one pixel", 1);
+    row("three", 3);
+    row("five", 5);
 }
 
 void TestSurface::psetDrawsADotOfThePenWidth() {
@@ -394,15 +396,13 @@ void TestSurface::fillBoxFillsBetweenItsCorners_data() {
     QTest::addColumn<QRectF>("corners");  // x1, y1 as the top-left, x2, y2 as width and height
     QTest::addColumn<bool>("userFrame");
     QTest::addColumn<QRect>("ink");
-    QTest::newRow("pixels") << QRectF(10, 20, 30, 40) << false << QRect(10, 20, 20, 20);
-    QTest::newRow("corners the other way round")
-        << QRectF(30, 40, 10, 20) << false << QRect(10, 20, 20, 20);
+    row("pixels", QRectF(10, 20, 30, 40), false, QRect(10, 20, 20, 20));
+    row("corners the other way round", QRectF(30, 40, 10, 20), false, QRect(10, 20, 20, 20));
     // -7..7 across 200 pixels, 1..-1 down 100: (0, 0) is the centre.
-    QTest::newRow("a frame with y up") << QRectF(0, 0, 3.5, -0.5) << true << QRect(100, 50, 50, 25);
-    QTest::newRow("far beyond the surface")
-        << QRectF(-1e300, -inf, 1e300, inf) << false << QRect(0, 0, 200, 100);
-    QTest::newRow("not a number") << QRectF(notANumber, 0, 50, 50) << false << QRect();
-    QTest::newRow("empty") << QRectF(20, 20, 20, 60) << false << QRect();
+    row("a frame with y up", QRectF(0, 0, 3.5, -0.5), true, QRect(100, 50, 50, 25));
+    row("far beyond the surface", QRectF(-1e300, -inf, 1e300, inf), false, QRect(0, 0, 200, 100));
+    row("not a number", QRectF(notANumber, 0, 50, 50), false, QRect());
+    row("empty", QRectF(20, 20, 20, 60), false, QRect());
 }
 
 void TestSurface::fillBoxFillsBetweenItsCorners() {
@@ -547,17 +547,16 @@ void TestSurface::extremeCoordinatesDrawNoWrapAround_data() {
     QTest::addColumn<double>("x2");
     QTest::addColumn<double>("y2");
     QTest::addColumn<QRect>("expected");  // the logical pixels that must be drawn, exactly
-    QTest::newRow("far right") << 10.0 << 50.0 << 1e300 << 50.0 << QRect(10, 50, 190, 1);
-    QTest::newRow("far left") << -1e300 << 50.0 << 10.0 << 50.0 << QRect(0, 50, 11, 1);
-    QTest::newRow("both infinite") << -inf << 50.0 << inf << 50.0 << QRect(0, 50, 200, 1);
-    QTest::newRow("down to infinity") << 70.0 << 30.0 << 70.0 << inf << QRect(70, 30, 1, 70);
-    QTest::newRow("32-bit wrap point")
-        << 20.0 << 40.0 << 4294967316.0 << 40.0 << QRect(20, 40, 180, 1);
-    QTest::newRow("16-bit wrap point") << 20.0 << 40.0 << 65556.0 << 40.0 << QRect(20, 40, 180, 1);
-    QTest::newRow("wholly outside") << 1e20 << 1e20 << 2e20 << 3e20 << QRect();
-    QTest::newRow("NaN start") << notANumber << 50.0 << 100.0 << 50.0 << QRect();
-    QTest::newRow("NaN end") << 10.0 << 50.0 << 100.0 << notANumber << QRect();
-    QTest::newRow("infinite both ends same side") << inf << 10.0 << inf << 90.0 << QRect();
+    row("far right", 10.0, 50.0, 1e300, 50.0, QRect(10, 50, 190, 1));
+    row("far left", -1e300, 50.0, 10.0, 50.0, QRect(0, 50, 11, 1));
+    row("both infinite", -inf, 50.0, inf, 50.0, QRect(0, 50, 200, 1));
+    row("down to infinity", 70.0, 30.0, 70.0, inf, QRect(70, 30, 1, 70));
+    row("32-bit wrap point", 20.0, 40.0, 4294967316.0, 40.0, QRect(20, 40, 180, 1));
+    row("16-bit wrap point", 20.0, 40.0, 65556.0, 40.0, QRect(20, 40, 180, 1));
+    row("wholly outside", 1e20, 1e20, 2e20, 3e20, QRect());
+    row("NaN start", notANumber, 50.0, 100.0, 50.0, QRect());
+    row("NaN end", 10.0, 50.0, 100.0, notANumber, QRect());
+    row("infinite both ends same side", inf, 10.0, inf, 90.0, QRect());
 }
 
 void TestSurface::extremeCoordinatesDrawNoWrapAround() {

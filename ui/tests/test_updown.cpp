@@ -2,6 +2,8 @@
 // The spinner and its buddy text box, driven by clicks on its arrows.
 #include "ui/updown.h"
 
+#include "data_rows.h"
+
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -24,53 +26,23 @@ void TestUpDown::clicksStepAndClamp_data() {
     QTest::addColumn<QString>("arrow");  // "up" or "down"
     QTest::addColumn<QString>("expected");
     // value 50, increment 10, range 1..100000, as the magnification spinner
-    QTest::newRow("up from the value") << "50"
-                                       << "up"
-                                       << "60";
-    QTest::newRow("down from the value") << "50"
-                                         << "down"
-                                         << "40";
-    QTest::newRow("up from a typed number") << "73"
-                                            << "up"
-                                            << "83";
-    QTest::newRow("typed with blanks") << " 73 "
-                                       << "down"
-                                       << "63";
-    QTest::newRow("down clamps at the minimum") << "5"
-                                                << "down"
-                                                << "1";
-    QTest::newRow("up clamps at the maximum") << "99995"
-                                              << "up"
-                                              << "100000";
-    QTest::newRow("typed text keeps the value") << "abc"
-                                                << "up"
-                                                << "60";
-    QTest::newRow("empty keeps the value") << ""
-                                           << "up"
-                                           << "60";
+    row("up from the value", "50", "up", "60");
+    row("down from the value", "50", "down", "40");
+    row("up from a typed number", "73", "up", "83");
+    row("typed with blanks", " 73 ", "down", "63");
+    row("down clamps at the minimum", "5", "down", "1");
+    row("up clamps at the maximum", "99995", "up", "100000");
+    row("typed text keeps the value", "abc", "up", "60");
+    row("empty keeps the value", "", "up", "60");
     // A fraction shown in the box goes to the next whole number that way.
-    QTest::newRow("fraction up") << "66.55"
-                                 << "up"
-                                 << "67";
-    QTest::newRow("fraction down") << "66.55"
-                                   << "down"
-                                   << "66";
-    QTest::newRow("fraction of a zoom, up") << "129.687"
-                                            << "up"
-                                            << "130";
-    QTest::newRow("expression keeps the value") << "100/3"
-                                                << "down"
-                                                << "40";
+    row("fraction up", "66.55", "up", "67");
+    row("fraction down", "66.55", "down", "66");
+    row("fraction of a zoom, up", "129.687", "up", "130");
+    row("expression keeps the value", "100/3", "down", "40");
     // Out of the range, the step starts from the box too and lands in it.
-    QTest::newRow("typed below the range") << "-30"
-                                           << "up"
-                                           << "1";
-    QTest::newRow("typed above the range") << "200000"
-                                           << "down"
-                                           << "100000";
-    QTest::newRow("typed overflowing") << "99999999999"
-                                       << "up"
-                                       << "100000";
+    row("typed below the range", "-30", "up", "1");
+    row("typed above the range", "200000", "down", "100000");
+    row("typed overflowing", "99999999999", "up", "100000");
 }
 
 void TestUpDown::clicksStepAndClamp() {
