@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: MIT
-// What a new user meets first, as one table: Return and Enter on both
-// buttons, and numbers and expressions typed in full-width forms (as a
-// Japanese input method delivers them) in every box, spinner buddies
-// included.
+// The window takes the shared layer's keyboard habits: Return on a focused
+// button clicks it, and full-width forms (as a Japanese input method
+// delivers them) read as their ASCII in every box. Each is one row that
+// visits every button or box; the layer's own tests hold the cases.
 #include "plotter_fixture.h"
 
-#include "ui/updown.h"
+#include "data_rows.h"
+#include "scenario_steps.h"
 
 #include <QDesktopServices>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QToolButton>
 #include <QUrl>
 #include <functional>
 
@@ -126,41 +126,28 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii) {
     };
 }
 
-// A spinner steps from the full-width number in its buddy.
-Scenario spinnerStepsFrom(const char *spinnerName, const char *wide, const char *after) {
-    return [=](FirstUse &test) {
-        auto *spinner = control<ui::UpDown>(test.window, QString::fromLatin1(spinnerName));
-        test.commit(spinner->buddy()->objectName(), QString::fromUtf8(wide));
-        QTest::mouseClick(spinner->findChild<QToolButton *>("up"), Qt::LeftButton);
-        QCOMPARE(spinner->buddy()->text(), QString::fromLatin1(after));
-    };
-}
-
 }  // namespace
 
 void FirstUse::newUser_data() {
     QTest::addColumn<Scenario>("scenario");
-    const auto row = [](const char *name, Scenario scenario) { QTest::newRow(name) << scenario; };
-    row("Return on 描画", keyRedraws(Qt::Key_Return));
-    row("Enter on 描画", keyRedraws(Qt::Key_Enter));
-    row("Return on 最新版を確認", keyOpensThePage(Qt::Key_Return));
-    row("Enter on 最新版を確認", keyOpensThePage(Qt::Key_Enter));
-
-    row("expression ｓｉｎ（ｘ）＊２", fullWidth("editcalc0", "ｓｉｎ（ｘ）＊２", "sin(x)*2"));
-    row("expression with ideographic spaces", fullWidth("editcalc1", "ｘ　＾　２", "x ^ 2"));
-    row("upper-case function name", fullWidth("editcalc2", "ＣＯＳ（ｘ）／２", "COS(x)/2"));
-    row("last expression box", fullWidth("editcalc3", "－ｘ／３", "-x/3"));
-    row("magnification", fullWidth("editmag", "３０", "30"));
-    row("magnification as an expression", fullWidth("editmag", "１０＊３", "10*3"));
-    row("x stretch", fullWidth("Xeditmag", "２００", "200"));
-    row("line width", fullWidth("DrawWidthTxt", "３", "3"));
-    row("decimals", fullWidth("SyouSutenTxt", "１", "1"));
-    row("origin x", fullWidth("editmx", "－２０", "-20"));
-    row("origin y", fullWidth("editmy", "１５．５", "15.5"));
-
-    row("line width spinner", spinnerStepsFrom("UpDown2", "５", "6"));
-    row("magnification spinner", spinnerStepsFrom("UpDown1", "７０", "80"));
+    row("Return on every button",
+        inTurn<FirstUse>({{"描画", keyRedraws(Qt::Key_Return)},
+                          {"最新版を確認", keyOpensThePage(Qt::Key_Return)}}));
+    row("full-width text in every box",
+        inTurn<FirstUse>({
+            {"expression ｓｉｎ（ｘ）＊２", fullWidth("editcalc0", "ｓｉｎ（ｘ）＊２", "sin(x)*2")},
+            {"expression with ideographic spaces", fullWidth("editcalc1", "ｘ　＾　２", "x ^ 2")},
+            {"upper-case function name", fullWidth("editcalc2", "ＣＯＳ（ｘ）／２", "COS(x)/2")},
+            {"last expression box", fullWidth("editcalc3", "－ｘ／３", "-x/3")},
+            {"magnification", fullWidth("editmag", "３０", "30")},
+            {"magnification as an expression", fullWidth("editmag", "１０＊３", "10*3")},
+            {"x stretch", fullWidth("Xeditmag", "２００", "200")},
+            {"line width", fullWidth("DrawWidthTxt", "３", "3")},
+            {"decimals", fullWidth("SyouSutenTxt", "１", "1")},
+            {"origin x", fullWidth("editmx", "－２０", "-20")},
+            {"origin y", fullWidth("editmy", "１５．５", "15.5")},
+        }));
 }
 
 QTEST_MAIN(FirstUse)
-#include "test_first_use.moc"
+#include "test_keyboard_input.moc"
