@@ -65,7 +65,7 @@ private slots:
                  frameFor(dialog, toolDesign.size()).boundedTo(area.size()));
 
         if (form.frameGeometry().width() + dialog.frameGeometry().width() > area.width())
-            return;  // they must overlap; the first-use table covers that screen
+            return;  // they must overlap; test_small_screen.cpp covers that screen
         QVERIFY2(!form.frameGeometry().intersects(dialog.frameGeometry()),
                  qPrintable(describe(form.frameGeometry()) + QStringLiteral(" and ") +
                             describe(dialog.frameGeometry())));

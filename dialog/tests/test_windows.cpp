@@ -174,7 +174,7 @@ private slots:
         QCOMPARE(captionOf(control), caption);
         QCOMPARE(control->geometry(), place);
         // The Gothic captions at 15.75 points, or smaller where they would not
-        // fit at that size (see the first-use table).
+        // fit at that size (see test_captions.cpp).
         const QFont face = ui::japaneseGothicFont(15.75);
         const double points = control->font().pointSizeF();
         QCOMPARE(control->font().family() == face.family() && points > 9 && points <= 15.75,
