@@ -75,6 +75,8 @@ void ControlTable::create(QWidget *window) const {
         QWidget *container = window;
         if (row.container)
             container = find(window, QString::fromLatin1(row.container));
+        if (!container || (row.kind == ControlRow::Own && !row.make))
+            qFatal("control table %s: no way to make %s", context_, row.name);
         const QString caption = row.kind == ControlRow::TextBox
                                     ? QString::fromUtf8(row.caption)
                                     : QCoreApplication::translate(context_, row.caption);

@@ -55,14 +55,13 @@ public:
     constexpr ControlTable(const char *context, std::span<const ControlRow> rows)
         : context_(context), rows_(rows) {}
 
-    std::span<const ControlRow> rows() const { return rows_; }
-
     // Creates, names, places and dresses every control of the table on the
-    // window, in row order.
+    // window, in row order. A container that is not an earlier row, or an
+    // Own row without its make, is a fault of the table: it stops the program.
     void create(QWidget *window) const;
 
-    // Chains the tab order of the rows that have a place in it, from the
-    // first place on; the rest keep the order they were created in.
+    // Chains the controls of the rows that have a place in the tab order, in
+    // the order of their places.
     void chainTabs(QWidget *window) const;
 
     // The window's control of that name and kind; nullptr when it has none.
