@@ -6,6 +6,7 @@
 #include "dialog/dialog_layout.h"
 #include "dialog/magnification.h"
 #include "ui/caption_fit.h"
+#include "ui/control_table.h"
 #include "ui/conversions.h"
 #include "ui/return_key.h"
 #include "ui/twips.h"
@@ -33,16 +34,21 @@ Dialog::Dialog(Form1 &form1, QWidget *parent)
 }
 
 void Dialog::wireHandlers() {
-    const std::pair<const char *, void (Dialog::*)()> handlers[] = {
-        {"SinBtn", &Dialog::SinBtn_Click}, {"CosBtn", &Dialog::CosBtn_Click},
-        {"TanBtn", &Dialog::TanBtn_Click}, {"AtanBtn", &Dialog::AtanBtn_Click},
-        {"LogBtn", &Dialog::LogBtn_Click}, {"SqrBtn", &Dialog::SqrBtn_Click},
-        {"EBtn", &Dialog::EBtn_Click},     {"ZisuuBtn", &Dialog::ZisuuBtn_Click},
+    // Every press goes through press(), which keeps what the redraw repeats.
+    const auto pressing = [](Handler handler) {
+        return ui::on(&QPushButton::clicked, [handler](Dialog &dialog) { dialog.press(handler); });
     };
-    for (const auto &[name, handler] : handlers) {
-        auto *button = findChild<QPushButton *>(QString::fromLatin1(name));
-        connect(button, &QPushButton::clicked, this, [this, handler = handler] { press(handler); });
-    }
+    const ui::HandlerTable<Dialog> handlers{
+        {"SinBtn", pressing(&Dialog::SinBtn_Click)},
+        {"CosBtn", pressing(&Dialog::CosBtn_Click)},
+        {"TanBtn", pressing(&Dialog::TanBtn_Click)},
+        {"AtanBtn", pressing(&Dialog::AtanBtn_Click)},
+        {"LogBtn", pressing(&Dialog::LogBtn_Click)},
+        {"SqrBtn", pressing(&Dialog::SqrBtn_Click)},
+        {"EBtn", pressing(&Dialog::EBtn_Click)},
+        {"ZisuuBtn", pressing(&Dialog::ZisuuBtn_Click)},
+    };
+    handlers.connect(this);
     // A resized canvas shows the last curve again, with its axes centred, once
     // a burst of resize events has passed.
     connect(&form1_, &Form1::resized, this, [this] {
@@ -92,7 +98,7 @@ void Dialog::closeEvent(QCloseEvent *event) {
 }
 
 QLineEdit *Dialog::box(const char *name) const {
-    return findChild<QLineEdit *>(QString::fromLatin1(name));
+    return ui::ControlTable::find<QLineEdit>(this, QString::fromLatin1(name));
 }
 
 void Dialog::GetBairitsu() {

@@ -3,32 +3,44 @@
 
 #include "gallery/draw_preset.h"
 #include "ui/caption_fit.h"
+#include "ui/control_table.h"
 #include "ui/failure.h"
 #include "ui/fonts.h"
 #include "ui/return_key.h"
 #include "ui/surface.h"
 #include "ui/twips.h"
 
-#include <QFrame>
-#include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
 #include <QStatusBar>
-#include <array>
 
 namespace gallery {
 namespace {
 
-struct ButtonRow {
-    const char *name;
-    const char *caption;  // UTF-8
-    int top;              // twips
-    int tab;
-    void (Form1::*click)();
-};
+using K = ui::ControlRow;
 
 constexpr int buttonLeft = 120, buttonWidth = 1215, buttonHeight = 495;
-constexpr int pictureTab = 1;
+
+// The buttons in their on-screen order, then the picture box, whose
+// three-dimensional border is a sunken panel around the drawing area.
+constexpr ui::ControlRow controls[] = {
+    {"Command5", nullptr, K::Button, "x", buttonLeft, 120, buttonWidth, buttonHeight, 5},
+    {"Command4", nullptr, K::Button, "x^2", buttonLeft, 720, buttonWidth, buttonHeight, 4},
+    {"Command3", nullptr, K::Button, "x^3", buttonLeft, 1320, buttonWidth, buttonHeight, 3},
+    {"Command2", nullptr, K::Button, "sin", buttonLeft, 1920, buttonWidth, buttonHeight, 2},
+    {"Command1", nullptr, K::Button, "cos", buttonLeft, 2520, buttonWidth, buttonHeight, 0},
+    {"Command6", nullptr, K::Button, "tan", buttonLeft, 3120, buttonWidth, buttonHeight, 6},
+    {"Command7", nullptr, K::Button, "log", buttonLeft, 3720, buttonWidth, buttonHeight, 7},
+    {"Command8", nullptr, K::Button, "Rnd", buttonLeft, 4320, buttonWidth, buttonHeight, 8},
+    {"Command9", nullptr, K::Button, QT_TRANSLATE_NOOP("gallery::Form1", "アークtan"), buttonLeft,
+     4920, buttonWidth, buttonHeight, 9},
+    {"Command10", nullptr, K::Button, "e^x", buttonLeft, 5520, buttonWidth, buttonHeight, 10},
+    {"Command11", nullptr, K::Button, "sgn", buttonLeft, 6120, buttonWidth, buttonHeight, 11},
+    {"Command12", nullptr, K::Button, "√", buttonLeft, 6720, buttonWidth, buttonHeight, 12},
+    {"Picture1", nullptr, K::SunkenSurface, "", 1440, 120, 9255, 7095, 1},
+};
+
+constexpr ui::ControlTable controlTable("gallery::Form1", controls);
 
 }  // namespace
 
@@ -39,44 +51,8 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     setFont(ui::japaneseGothicFont(9));
     ui::sizeClientTwips(this, 10740, 7290);
 
-    // The buttons in their on-screen order, each wired to its handler here.
-    const std::array<ButtonRow, 12> buttons = {{
-        {"Command5", "x", 120, 5, &Form1::Command5_Click},
-        {"Command4", "x^2", 720, 4, &Form1::Command4_Click},
-        {"Command3", "x^3", 1320, 3, &Form1::Command3_Click},
-        {"Command2", "sin", 1920, 2, &Form1::Command2_Click},
-        {"Command1", "cos", 2520, 0, &Form1::Command1_Click},
-        {"Command6", "tan", 3120, 6, &Form1::Command6_Click},
-        {"Command7", "log", 3720, 7, &Form1::Command7_Click},
-        {"Command8", "Rnd", 4320, 8, &Form1::Command8_Click},
-        {"Command9", QT_TRANSLATE_NOOP("gallery::Form1", "アークtan"), 4920, 9,
-         &Form1::Command9_Click},
-        {"Command10", "e^x", 5520, 10, &Form1::Command10_Click},
-        {"Command11", "sgn", 6120, 11, &Form1::Command11_Click},
-        {"Command12", "√", 6720, 12, &Form1::Command12_Click},
-    }};
-
-    std::array<QWidget *, buttons.size() + 1> tabOrder{};
-    for (const ButtonRow &row : buttons) {
-        auto *button = new QPushButton(tr(row.caption), this);
-        button->setObjectName(row.name);
-        ui::placeTwips(button, buttonLeft, row.top, buttonWidth, buttonHeight);
-        connect(button, &QPushButton::clicked, this, row.click);
-        tabOrder[row.tab] = button;
-    }
-
-    // The picture box's three-dimensional border is a sunken panel; the
-    // surface inside it is the drawing area.
-    auto *border = new QFrame(this);
-    border->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    border->setLineWidth(2);
-    ui::placeTwips(border, 1440, 120, 9255, 7095);
-    auto *layout = new QHBoxLayout(border);
-    layout->setContentsMargins(0, 0, 0, 0);
-    Picture1 = new ui::Surface(border);
-    Picture1->setObjectName("Picture1");
-    layout->addWidget(Picture1);
-    tabOrder[pictureTab] = Picture1;
+    controlTable.create(this);
+    Picture1 = ui::ControlTable::find<ui::Surface>(this, QStringLiteral("Picture1"));
 
     // The status line below the picture tells a newcomer what to do, until
     // the first press.
@@ -91,13 +67,31 @@ Form1::Form1(QWidget *parent) : QWidget(parent) {
     ui::fitCaptions(this);
     ui::clickButtonsOnReturn(this);
 
-    for (size_t i = 1; i < tabOrder.size(); ++i)
-        setTabOrder(tabOrder[i - 1], tabOrder[i]);
-    tabOrder.front()->setFocus();
+    controlTable.chainTabs(this);
+    ui::ControlTable::find(this, QStringLiteral("Command1"))->setFocus();
+    connectHandlers();
 
     Form_Load();
     // Its content's size, fixed: there is nothing a larger window would show.
     setFixedSize(width(), statusTop + status->height());
+}
+
+void Form1::connectHandlers() {
+    const ui::HandlerTable<Form1> handlers{
+        {"Command1", ui::on(&QPushButton::clicked, &Form1::Command1_Click)},
+        {"Command2", ui::on(&QPushButton::clicked, &Form1::Command2_Click)},
+        {"Command3", ui::on(&QPushButton::clicked, &Form1::Command3_Click)},
+        {"Command4", ui::on(&QPushButton::clicked, &Form1::Command4_Click)},
+        {"Command5", ui::on(&QPushButton::clicked, &Form1::Command5_Click)},
+        {"Command6", ui::on(&QPushButton::clicked, &Form1::Command6_Click)},
+        {"Command7", ui::on(&QPushButton::clicked, &Form1::Command7_Click)},
+        {"Command8", ui::on(&QPushButton::clicked, &Form1::Command8_Click)},
+        {"Command9", ui::on(&QPushButton::clicked, &Form1::Command9_Click)},
+        {"Command10", ui::on(&QPushButton::clicked, &Form1::Command10_Click)},
+        {"Command11", ui::on(&QPushButton::clicked, &Form1::Command11_Click)},
+        {"Command12", ui::on(&QPushButton::clicked, &Form1::Command12_Click)},
+    };
+    handlers.connect(this);
 }
 
 void Form1::Form_Load() {

@@ -36,6 +36,7 @@ private slots:
     void Command12_Click();
 
 private:
+    void connectHandlers();
     void Form_Load();
     void draw(PresetId id);
 

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The controls of Sample4 as the window was designed: names, captions,
-// initial texts and places in twips.
+// initial texts, places in twips and the tab order; and the handler of each
+// control's events.
 #include "plotter/plotter_window.h"
 
 #include "plotter/axis_labels.h"
 #include "ui/caption_fit.h"
+#include "ui/control_table.h"
 #include "ui/fonts.h"
-#include "ui/frame.h"
 #include "ui/surface.h"
 #include "ui/text_box.h"
 #include "ui/twips.h"
@@ -26,27 +27,8 @@ namespace plotter {
 
 namespace {
 
-struct Place {
-    double left, top, width, height;  // twips, relative to the container
-};
-
-template <typename Control> Control *placed(Control *control, const char *name, const Place &at) {
-    control->setObjectName(QString::fromLatin1(name));
-    ui::placeTwips(control, at.left, at.top, at.width, at.height);
-    return control;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &caption, const Place &at) {
-    return placed(new QLabel(caption, parent), name, at);
-}
-
-QLineEdit *textBox(QWidget *parent, const char *name, const Place &at,
-                   const QString &tooltip = {}) {
-    auto *box = placed(ui::textBox(parent), name, at);
-    if (!tooltip.isEmpty())
-        box->setToolTip(tooltip);
-    return box;
-}
+using K = ui::ControlRow;
+constexpr auto noTab = K::noTab;
 
 // Return in a combo's text would make the toolkit pick the item of that text
 // and report it as a pick; a typed text only counts at the next redraw, so
@@ -64,19 +46,19 @@ public:
     }
 };
 
-QComboBox *comboBox(QWidget *parent, const char *name, const QStringList &items, const Place &at) {
-    auto *combo = placed(new QComboBox(parent), name, at);
+void fillCombo(QWidget *control, const QStringList &items) {
+    auto *combo = static_cast<QComboBox *>(control);
     combo->setEditable(true);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     ui::liftLengthLimit(combo->lineEdit());
     combo->lineEdit()->installEventFilter(new ReturnIgnored(combo));
-    return combo;
 }
 
-ui::UpDown *upDown(QWidget *parent, const char *name, QLineEdit *buddy, int value, int increment,
-                   int minimum, int maximum, const Place &at) {
-    return placed(new ui::UpDown(buddy, value, increment, minimum, maximum, parent), name, at);
+QWidget *spinner(QWidget *container, const char *buddy, int value, int increment, int minimum,
+                 int maximum) {
+    auto *box = ui::ControlTable::find<QLineEdit>(container, QString::fromLatin1(buddy));
+    return new ui::UpDown(box, value, increment, minimum, maximum, container);
 }
 
 void setTextColor(QWidget *control, const QColor &color) {
@@ -86,6 +68,112 @@ void setTextColor(QWidget *control, const QColor &color) {
     control->setPalette(palette);
 }
 
+template <std::size_t Curve> void curveCaption(QWidget *label) {
+    setTextColor(label, curveColors()[Curve]);
+}
+
+void picture(QWidget *control) {
+    auto *surface = static_cast<ui::Surface *>(control);
+    surface->scalePixels();
+    surface->setBackColor(Qt::white);
+}
+
+void note(QWidget *control) {
+    static_cast<QLabel *>(control)->setWordWrap(true);
+    setTextColor(control, Qt::red);
+}
+
+constexpr const char *formulaTip =
+    QT_TRANSLATE_NOOP("plotter::Sample4", "xを使った計算式を入力します");
+constexpr const char *magnificationTip = QT_TRANSLATE_NOOP("plotter::Sample4", "倍率を入力します");
+
+// The spinners do not write their buddies until clicked, so the boxes start
+// with their own texts (the decimals box with 2 beside a spinner at 1).
+constexpr ui::ControlRow controls[] = {
+    // name, container, kind, caption or text, left, top, width, height, tab, tooltip, dress, make
+    {"Picture1", nullptr, K::Surface, "", 360, 240, 2850, 2250, 0,
+     QT_TRANSLATE_NOOP("plotter::Sample4", "ドラッグで動かせます"), picture},
+    // Frame1 takes no focus itself; its place in the order is that of its controls.
+    {"Frame1", nullptr, K::Panel, "", 120, 3480, 7215, 2535, 1},
+    {"Label1", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "関数1"), 0, 165, 585, 240,
+     noTab, nullptr, curveCaption<0>},
+    {"Label6", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "関数2"), 0, 525, 585, 240,
+     noTab, nullptr, curveCaption<1>},
+    {"Label7", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "関数3"), 0, 885, 585, 240,
+     noTab, nullptr, curveCaption<2>},
+    {"Label8", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "関数4"), 0, 1245, 585,
+     240, noTab, nullptr, curveCaption<3>},
+    {"editcalc0", "Frame1", K::TextBox, "2*x+1", 720, 120, 2370, 315, 3, formulaTip},
+    {"editcalc1", "Frame1", K::TextBox, "sin(x)", 720, 480, 2370, 315, 5, formulaTip},
+    {"editcalc2", "Frame1", K::TextBox, "2*cos(x)", 720, 840, 2370, 315, 6, formulaTip},
+    {"editcalc3", "Frame1", K::TextBox, "", 720, 1200, 2370, 315, 7, formulaTip},
+
+    {"Label9", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "線の太さ："), 3480, 120,
+     885, 225},
+    {"DrawWidthTxt", "Frame1", K::TextBox, "1", 4440, 120, 735, 270, 8},
+    // The spinner goes as far as the box: the widest pen painted.
+    {"UpDown2", "Frame1", K::Own, "", 5160, 120, 255, 270, noTab, nullptr, nullptr,
+     [](QWidget *frame) { return spinner(frame, "DrawWidthTxt", 1, 1, 1, ui::widestPen); }},
+
+    {"Label2", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "全体拡大率："), 3120, 495,
+     1245, 225},
+    {"editmag", "Frame1", K::TextBox, "50", 4440, 480, 735, 270, 4, magnificationTip},
+    {"UpDown1", "Frame1", K::Own, "", 5160, 480, 255, 255, noTab, nullptr, nullptr,
+     [](QWidget *frame) { return spinner(frame, "editmag", 50, 10, 1, 100000); }},
+
+    {"Label10", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "x方向拡大率："), 3120,
+     855, 1245, 225},
+    {"Xeditmag", "Frame1", K::TextBox, "100", 4440, 840, 720, 270, 9, magnificationTip},
+    {"UpDown3", "Frame1", K::Own, "", 5160, 840, 255, 270, noTab, nullptr, nullptr,
+     [](QWidget *frame) { return spinner(frame, "Xeditmag", 100, 10, 2, 100000); }},
+
+    {"Label11", "Frame1", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "x軸の目盛り："), 3120,
+     1200, 1215, 255},
+    {"MemoriCmb", "Frame1", K::ComboBox, "", 4440, 1200, 975, 300, 10, nullptr,
+     [](QWidget *combo) { fillCombo(combo, tickLabelItems()); }},
+
+    {"Command1", "Frame1", K::Button, QT_TRANSLATE_NOOP("plotter::Sample4", "描画"), 5760, 120,
+     1380, 465, 2},
+
+    {"Frame3", "Frame1", K::Frame, QT_TRANSLATE_NOOP("plotter::Sample4", "交点座標表示"), 5520, 720,
+     1695, 1455},
+    {"XChk", "Frame3", K::CheckBox, QT_TRANSLATE_NOOP("plotter::Sample4", "x軸との交点"), 120, 240,
+     1455, 255, 11},
+    {"YChk", "Frame3", K::CheckBox, QT_TRANSLATE_NOOP("plotter::Sample4", "y軸との交点"), 120, 480,
+     1455, 255, 12},
+    {"Label13", "Frame3", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "交点の目盛り："), 120,
+     840, 1215, 255},
+    {"KoutenCmb", "Frame3", K::ComboBox, "", 480, 1080, 1095, 300, 13, nullptr,
+     [](QWidget *combo) { fillCombo(combo, crossingLabelItems()); }},
+
+    {"Label15", "Frame1", K::Label,
+     QT_TRANSLATE_NOOP("plotter::Sample4", "※適度に拡大率をいじったり、最大化したりしてください"),
+     1200, 1800, 4215, 375, noTab, nullptr, note},
+
+    {"Label14", "Frame1", K::Label,
+     QT_TRANSLATE_NOOP("plotter::Sample4", "目盛り判定に使う小数点以下の桁数(仮)："), 120, 1800,
+     3405, 225},
+    {"SyouSutenTxt", "Frame1", K::TextBox, "2", 3600, 1800, 570, 270},
+    {"UpDown4", "Frame1", K::Own, "", 4200, 1800, 255, 270, noTab, nullptr, nullptr,
+     [](QWidget *frame) { return spinner(frame, "SyouSutenTxt", 1, 1, 0, 5); }},
+
+    {"Command2", "Frame1", K::Button, QT_TRANSLATE_NOOP("plotter::Sample4", "最新版を確認"), 120,
+     2040, 1695, 375, 14},
+
+    {"Frame2", nullptr, K::Frame, "Frame2", 360, 6120, 6735, 1095},
+    {"Label5", "Frame2", K::Label, QT_TRANSLATE_NOOP("plotter::Sample4", "原点の位置"), 120, 600,
+     1575, 255},
+    {"Label3", "Frame2", K::Label, "x", 1560, 525, 615, 255},
+    {"Label4", "Frame2", K::Label, "y", 3000, 540, 615, 255},
+    {"editmx", "Frame2", K::TextBox, "0", 2220, 480, 870, 315, noTab,
+     QT_TRANSLATE_NOOP("plotter::Sample4", "正の場合右、負の場合左に移動します")},
+    {"editmy", "Frame2", K::TextBox, "0", 3690, 480, 870, 315, noTab,
+     QT_TRANSLATE_NOOP("plotter::Sample4", "正の場合下、負の場合上に移動します")},
+    {"showscale", "Frame2", K::Label, "", 120, 240, 2325, 270},
+};
+
+constexpr ui::ControlTable controlTable("plotter::Sample4", controls);
+
 }  // namespace
 
 void Sample4::createControls() {
@@ -94,87 +182,47 @@ void Sample4::createControls() {
     setFont(ui::japaneseGothicFont(9));
     ui::sizeClientTwips(this, 7395, 6000);
 
-    Picture1 = placed(new ui::Surface(this), "Picture1", {360, 240, 2850, 2250});
-    Picture1->scalePixels();
-    Picture1->setBackColor(Qt::white);
-    Picture1->setToolTip(tr("ドラッグで動かせます"));
-
-    Frame1 = placed(new QGroupBox(this), "Frame1", {120, 3480, 7215, 2535});
-
-    const std::array<QLabel *, expressionCount> captions{
-        Label1 = label(Frame1, "Label1", tr("関数1"), {0, 165, 585, 240}),
-        Label6 = label(Frame1, "Label6", tr("関数2"), {0, 525, 585, 240}),
-        Label7 = label(Frame1, "Label7", tr("関数3"), {0, 885, 585, 240}),
-        Label8 = label(Frame1, "Label8", tr("関数4"), {0, 1245, 585, 240}),
+    controlTable.create(this);
+    const auto find = [this]<typename Control>(Control *&control, const char *name) {
+        control = ui::ControlTable::find<Control>(this, QString::fromLatin1(name));
     };
-    const std::array<const char *, expressionCount> initialExpressions{"2*x+1", "sin(x)",
-                                                                       "2*cos(x)", ""};
-    for (std::size_t i = 0; i < expressionCount; ++i) {
-        setTextColor(captions[i], curveColors()[i]);
-        const QByteArray name = "editcalc" + QByteArray::number(static_cast<int>(i));
-        editcalc[i] = textBox(Frame1, name.constData(), {720, 120 + 360.0 * i, 2370, 315},
-                              tr("xを使った計算式を入力します"));
-        editcalc[i]->setText(QString::fromLatin1(initialExpressions[i]));
-    }
-
-    Label9 = label(Frame1, "Label9", tr("線の太さ："), {3480, 120, 885, 225});
-    DrawWidthTxt = textBox(Frame1, "DrawWidthTxt", {4440, 120, 735, 270});
-    // The spinner goes as far as the box: the widest pen painted.
-    UpDown2 =
-        upDown(Frame1, "UpDown2", DrawWidthTxt, 1, 1, 1, ui::widestPen, {5160, 120, 255, 270});
-
-    Label2 = label(Frame1, "Label2", tr("全体拡大率："), {3120, 495, 1245, 225});
-    editmag = textBox(Frame1, "editmag", {4440, 480, 735, 270}, tr("倍率を入力します"));
-    UpDown1 = upDown(Frame1, "UpDown1", editmag, 50, 10, 1, 100000, {5160, 480, 255, 255});
-
-    Label10 = label(Frame1, "Label10", tr("x方向拡大率："), {3120, 855, 1245, 225});
-    Xeditmag = textBox(Frame1, "Xeditmag", {4440, 840, 720, 270}, tr("倍率を入力します"));
-    UpDown3 = upDown(Frame1, "UpDown3", Xeditmag, 100, 10, 2, 100000, {5160, 840, 255, 270});
-
-    Label11 = label(Frame1, "Label11", tr("x軸の目盛り："), {3120, 1200, 1215, 255});
-    MemoriCmb = comboBox(Frame1, "MemoriCmb", tickLabelItems(), {4440, 1200, 975, 300});
-
-    Command1 = placed(new QPushButton(tr("描画"), Frame1), "Command1", {5760, 120, 1380, 465});
-
-    Frame3 =
-        placed(ui::captionedFrame(tr("交点座標表示"), Frame1), "Frame3", {5520, 720, 1695, 1455});
-    XChk = placed(new QCheckBox(tr("x軸との交点"), Frame3), "XChk", {120, 240, 1455, 255});
-    YChk = placed(new QCheckBox(tr("y軸との交点"), Frame3), "YChk", {120, 480, 1455, 255});
-    Label13 = label(Frame3, "Label13", tr("交点の目盛り："), {120, 840, 1215, 255});
-    KoutenCmb = comboBox(Frame3, "KoutenCmb", crossingLabelItems(), {480, 1080, 1095, 300});
-
-    Label15 = label(Frame1, "Label15", tr("※適度に拡大率をいじったり、最大化したりしてください"),
-                    {1200, 1800, 4215, 375});
-    Label15->setWordWrap(true);
-    setTextColor(Label15, Qt::red);
-
-    Label14 = label(Frame1, "Label14", tr("目盛り判定に使う小数点以下の桁数(仮)："),
-                    {120, 1800, 3405, 225});
-    SyouSutenTxt = textBox(Frame1, "SyouSutenTxt", {3600, 1800, 570, 270});
-    UpDown4 = upDown(Frame1, "UpDown4", SyouSutenTxt, 1, 1, 0, 5, {4200, 1800, 255, 270});
-
-    Command2 =
-        placed(new QPushButton(tr("最新版を確認"), Frame1), "Command2", {120, 2040, 1695, 375});
-
-    Frame2 = placed(ui::captionedFrame(QStringLiteral("Frame2"), this), "Frame2",
-                    {360, 6120, 6735, 1095});
-    Label5 = label(Frame2, "Label5", tr("原点の位置"), {120, 600, 1575, 255});
-    Label3 = label(Frame2, "Label3", "x", {1560, 525, 615, 255});
-    Label4 = label(Frame2, "Label4", "y", {3000, 540, 615, 255});
-    editmx =
-        textBox(Frame2, "editmx", {2220, 480, 870, 315}, tr("正の場合右、負の場合左に移動します"));
-    editmy =
-        textBox(Frame2, "editmy", {3690, 480, 870, 315}, tr("正の場合下、負の場合上に移動します"));
-    showscale = label(Frame2, "showscale", "", {120, 240, 2325, 270});
-
-    // The spinners do not write their buddies until clicked, so the boxes
-    // start with their own texts (the decimals box with 2 beside a spinner at 1).
-    DrawWidthTxt->setText(QStringLiteral("1"));
-    editmag->setText(QStringLiteral("50"));
-    Xeditmag->setText(QStringLiteral("100"));
-    SyouSutenTxt->setText(QStringLiteral("2"));
-    editmx->setText(QStringLiteral("0"));
-    editmy->setText(QStringLiteral("0"));
+    find(Picture1, "Picture1");
+    find(Frame1, "Frame1");
+    find(Label1, "Label1");
+    find(Label6, "Label6");
+    find(Label7, "Label7");
+    find(Label8, "Label8");
+    for (std::size_t i = 0; i < expressionCount; ++i)
+        find(editcalc[i], ("editcalc" + QByteArray::number(static_cast<int>(i))).constData());
+    find(Label9, "Label9");
+    find(DrawWidthTxt, "DrawWidthTxt");
+    find(UpDown2, "UpDown2");
+    find(Label2, "Label2");
+    find(editmag, "editmag");
+    find(UpDown1, "UpDown1");
+    find(Label10, "Label10");
+    find(Xeditmag, "Xeditmag");
+    find(UpDown3, "UpDown3");
+    find(Label11, "Label11");
+    find(MemoriCmb, "MemoriCmb");
+    find(Command1, "Command1");
+    find(Frame3, "Frame3");
+    find(XChk, "XChk");
+    find(YChk, "YChk");
+    find(Label13, "Label13");
+    find(KoutenCmb, "KoutenCmb");
+    find(Label15, "Label15");
+    find(Label14, "Label14");
+    find(SyouSutenTxt, "SyouSutenTxt");
+    find(UpDown4, "UpDown4");
+    find(Command2, "Command2");
+    find(Frame2, "Frame2");
+    find(Label5, "Label5");
+    find(Label3, "Label3");
+    find(Label4, "Label4");
+    find(editmx, "editmx");
+    find(editmy, "editmy");
+    find(showscale, "showscale");
 
     for (QWidget *hidden :
          std::initializer_list<QWidget *>{Label14, SyouSutenTxt, UpDown4, Frame2, Label5, Label3,
@@ -184,18 +232,34 @@ void Sample4::createControls() {
     ui::fitCaptions(this);
 }
 
-void Sample4::arrangeTabOrder() {
-    // Frame1 takes no focus itself; its place in the order is that of its controls.
-    const std::initializer_list<QWidget *> order{
-        Picture1,    Frame1,      Command1,    editcalc[0],  editmag,
-        editcalc[1], editcalc[2], editcalc[3], DrawWidthTxt, Xeditmag,
-        MemoriCmb,   XChk,        YChk,        KoutenCmb,    Command2};
-    QWidget *previous = nullptr;
-    for (QWidget *control : order) {
-        if (previous)
-            QWidget::setTabOrder(previous, control);
-        previous = control;
-    }
+void Sample4::arrangeTabOrder() { controlTable.chainTabs(this); }
+
+void Sample4::connectHandlers() {
+    const ui::HandlerTable<Sample4> handlers{
+        {"Command1", ui::on(&QPushButton::clicked, &Sample4::Command1_Click)},
+        {"Command2", ui::on(&QPushButton::clicked, &Sample4::Command2_Click)},
+        {"DrawWidthTxt", ui::on(&QLineEdit::textChanged, &Sample4::DrawWidthTxt_Change)},
+        {"editmag", ui::on(&QLineEdit::textChanged, &Sample4::editmag_Change)},
+        {"Xeditmag", ui::on(&QLineEdit::textChanged, &Sample4::Xeditmag_Change)},
+        {"SyouSutenTxt", ui::on(&QLineEdit::textChanged, &Sample4::SyouSutenTxt_Change)},
+        // Picking an item is the combo's click; typing into its text is not.
+        {"KoutenCmb", ui::on(&QComboBox::activated, &Sample4::KoutenCmb_Click)},
+        {"MemoriCmb", ui::on(&QComboBox::activated, &Sample4::MemoriCmb_Click)},
+        {"XChk", ui::on(&QCheckBox::clicked, &Sample4::XChk_Click)},
+        {"YChk", ui::on(&QCheckBox::clicked, &Sample4::YChk_Click)},
+        {"Picture1", ui::on(&ui::Surface::mousePressed, &Sample4::Picture1_MouseDown)},
+        {"Picture1", ui::on(&ui::Surface::mouseMoved, &Sample4::Picture1_MouseMove)},
+        {"Picture1", ui::on(&ui::Surface::mouseReleased, &Sample4::Picture1_MouseUp)},
+        // Return in a box that holds an expression or a number draws, as "描画" does.
+        {"editcalc0", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"editcalc1", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"editcalc2", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"editcalc3", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"DrawWidthTxt", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"editmag", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+        {"Xeditmag", ui::on(&QLineEdit::returnPressed, &Sample4::Command1_Click)},
+    };
+    handlers.connect(this);
 }
 
 }  // namespace plotter

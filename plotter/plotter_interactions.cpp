@@ -55,11 +55,6 @@ void Sample4::createInteractions() {
     connect(SavePicture, &QAction::triggered, this, &Sample4::SavePicture_Click);
     connect(SkipUndefined, &QAction::triggered, this, &Sample4::SkipUndefined_Click);
 
-    // Return in a box that holds an expression or a number draws, as "描画" does.
-    for (QLineEdit *box : editcalc)
-        connect(box, &QLineEdit::returnPressed, this, &Sample4::Command1_Click);
-    for (QLineEdit *box : {DrawWidthTxt, editmag, Xeditmag})
-        connect(box, &QLineEdit::returnPressed, this, &Sample4::Command1_Click);
     for (ui::UpDown *spinner : {UpDown1, UpDown2, UpDown3, UpDown4})
         spinner->buddy()->installEventFilter(this);
 }

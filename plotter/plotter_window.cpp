@@ -90,23 +90,6 @@ Sample4::Sample4(const QString &engineLibrary, QWidget *parent)
     createExploration();
 }
 
-void Sample4::connectHandlers() {
-    connect(Command1, &QPushButton::clicked, this, &Sample4::Command1_Click);
-    connect(Command2, &QPushButton::clicked, this, &Sample4::Command2_Click);
-    connect(DrawWidthTxt, &QLineEdit::textChanged, this, &Sample4::DrawWidthTxt_Change);
-    connect(editmag, &QLineEdit::textChanged, this, &Sample4::editmag_Change);
-    connect(Xeditmag, &QLineEdit::textChanged, this, &Sample4::Xeditmag_Change);
-    connect(SyouSutenTxt, &QLineEdit::textChanged, this, &Sample4::SyouSutenTxt_Change);
-    // Picking an item is the combo's click; typing into its text is not.
-    connect(KoutenCmb, &QComboBox::activated, this, &Sample4::KoutenCmb_Click);
-    connect(MemoriCmb, &QComboBox::activated, this, &Sample4::MemoriCmb_Click);
-    connect(XChk, &QCheckBox::clicked, this, &Sample4::XChk_Click);
-    connect(YChk, &QCheckBox::clicked, this, &Sample4::YChk_Click);
-    connect(Picture1, &ui::Surface::mousePressed, this, &Sample4::Picture1_MouseDown);
-    connect(Picture1, &ui::Surface::mouseMoved, this, &Sample4::Picture1_MouseMove);
-    connect(Picture1, &ui::Surface::mouseReleased, this, &Sample4::Picture1_MouseUp);
-}
-
 // ---- start-up and layout ----------------------------------------------------
 
 void Sample4::keepPanelWhole() {

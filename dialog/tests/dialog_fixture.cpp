@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "dialog_fixture.h"
 
+#include "ui/control_table.h"
 #include "ui/twips.h"
 
 #include <QLineEdit>
@@ -21,14 +22,14 @@ Session::Session() : program_(std::make_unique<Program>()) {
 Session::~Session() = default;
 
 QLineEdit *Session::box(const QString &name) {
-    auto *found = dialog().findChild<QLineEdit *>(name);
+    auto *found = ui::ControlTable::find<QLineEdit>(&dialog(), name);
     if (!found)
         qFatal("no text box %s", qPrintable(name));
     return found;
 }
 
 CanvasLabel *Session::label(const QString &name) {
-    auto *found = form1().findChild<CanvasLabel *>(name);
+    auto *found = ui::ControlTable::find<CanvasLabel>(&form1(), name);
     if (!found)
         qFatal("no canvas label %s", qPrintable(name));
     return found;
@@ -42,7 +43,7 @@ void Session::type(const QString &boxName, const QString &text) {
 }
 
 void Session::press(const QString &buttonName) {
-    auto *button = dialog().findChild<QPushButton *>(buttonName);
+    auto *button = ui::ControlTable::find<QPushButton>(&dialog(), buttonName);
     if (!button)
         qFatal("no button %s", qPrintable(buttonName));
     form1().clearOps();

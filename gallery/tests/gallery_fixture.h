@@ -4,6 +4,7 @@
 #pragma once
 
 #include "gallery/gallery_window.h"
+#include "ui/control_table.h"
 #include "ui/surface.h"
 
 #include <QImage>
@@ -25,14 +26,14 @@ public:
     Form1 &form() { return *form_; }
 
     ui::Surface &picture() {
-        auto *surface = form_->findChild<ui::Surface *>("Picture1");
+        auto *surface = ui::ControlTable::find<ui::Surface>(form_.get(), "Picture1");
         if (!surface)
             qFatal("no Picture1");
         return *surface;
     }
 
     QPushButton &button(const char *name) {
-        auto *found = form_->findChild<QPushButton *>(name);
+        auto *found = ui::ControlTable::find<QPushButton>(form_.get(), name);
         if (!found)
             qFatal("no button %s", name);
         return *found;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "plotter/plotter_window.h"
+#include "ui/control_table.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
 
@@ -22,7 +23,7 @@ namespace fixture {
 inline const QColor blue(0, 0, 255), red(255, 0, 0), orange(255, 128, 0), magenta(255, 0, 255);
 
 template <typename Control = QWidget> Control *control(const QWidget *window, const QString &name) {
-    auto *found = window->findChild<Control *>(name);
+    auto *found = ui::ControlTable::find<Control>(window, name);
     if (!found)
         qFatal("no control %s", qPrintable(name));
     return found;
