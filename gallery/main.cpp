@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "gallery/gallery_window.h"
-#include "quorvex_build_info.h"
+#include "quorvex_version.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/plotter_window.h"
 #include "plotter/preferences.h"
-#include "quorvex_build_info.h"
+#include "quorvex_version.h"
 #include "ui/application.h"
 #include "ui/command_line.h"
 #include "ui/program_folder.h"
