@@ -1,19 +1,86 @@
 // SPDX-License-Identifier: MIT
 #include "ui/command_line.h"
 
+#include "quorvex_version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
+#include <string_view>
 
 namespace ui {
 namespace {
 
-void describe(QCommandLineParser *parser, const ProgramInfo &info) {
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(info.version));
-    parser->setApplicationDescription(QString::fromUtf8(info.description));
+// The options the application object takes off the command line itself, with
+// one dash or two, and those of them that take the next argument as their
+// value (or one joined with '='): Qt's core, GUI and widget layers', and the
+// X11 platform's. The command line is answered before they are taken, so they
+// are set aside first. A platform takes only its own: what it leaves is read
+// again once the application object exists, and named there if unknown.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[] = {
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"qdebug", false},
+    {"qdevel", false},
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false},
+};
+
+const QtOption *qtOption(const QString &argument) {
+    if (!argument.startsWith(u'-'))
+        return nullptr;
+    const QByteArray spelled = argument.toUtf8();
+    std::string_view name(spelled.constData(), spelled.size());
+    name.remove_prefix(name.starts_with("--") ? 2 : 1);
+    const bool joined = name.find('=') != std::string_view::npos;
+    name = name.substr(0, name.find('='));
+    for (const QtOption &option : qtOptions)
+        if (option.name == name && (option.takesValue || !joined))
+            return &option;
+    return nullptr;
+}
+
+// The arguments as the application object will leave them, on any platform.
+QStringList withoutQtOptions(const QStringList &arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QtOption *option = i > 0 ? qtOption(arguments[i]) : nullptr;
+        if (!option)
+            kept << arguments[i];
+        else if (option->takesValue && !arguments[i].contains(u'='))
+            ++i;
+    }
+    return kept;
+}
+
+void describe(QCommandLineParser *parser, const ProgramDescription &program) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
+    parser->setApplicationDescription(QString::fromUtf8(program.description));
     parser->addHelpOption();
     parser->addVersionOption();
     parser->addOption(QCommandLineOption(
@@ -23,57 +90,59 @@ void describe(QCommandLineParser *parser, const ProgramInfo &info) {
         QStringLiteral("ja|en")));
 }
 
-bool asksForHelpOrVersion(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (std::strcmp(arg, "--") == 0)
-            return false;
-        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (std::strcmp(arg, option) == 0)
-                return true;
-    }
-    return false;
+bool namesNoLanguage(const QCommandLineParser &parser) {
+    return parser.isSet(QStringLiteral("lang")) &&
+           !languageNamed(parser.value(QStringLiteral("lang")));
+}
+
+[[noreturn]] void refuseLanguage(const QCommandLineParser &parser) {
+    std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'\n",
+                 qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(parser.value(QStringLiteral("lang"))));
+    std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-void answerHelpAndVersion(int argc, char **argv, const ProgramInfo &info) {
-    if (!asksForHelpOrVersion(argc, argv))
-        return;
-    // A core application reads the arguments and names the program, and
-    // opens no connection to a display.
-    QCoreApplication core(argc, argv);
+void answerCommandLine(int argc, char **argv, const ProgramDescription &program) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
-    describe(&parser, info);
-    // Qt's own options (-platform, -style) may stand among the arguments:
-    // they are no error here, the window system reads them later.
-    parser.parse(QCoreApplication::arguments());
+    describe(&parser, program);
+    const bool understood = parser.parse(withoutQtOptions(arguments));
+    const bool asked = parser.isSet(QStringLiteral("version")) ||
+                       parser.isSet(QStringLiteral("help")) ||
+                       parser.isSet(QStringLiteral("help-all"));
+    if (understood && !asked && !namesNoLanguage(parser))
+        return;
+    // A core application names the program for the answer, and opens no
+    // connection to a display.
+    QCoreApplication core(argc, argv);
+    if (!understood) {
+        // The same words as the parser's own answer after the windows' start.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        std::exit(EXIT_FAILURE);
+    }
     if (parser.isSet(QStringLiteral("version")))
         parser.showVersion();
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
+    if (asked)
         parser.showHelp(0);
+    refuseLanguage(parser);
 }
 
-std::unique_ptr<Translations> startProgram(const ProgramInfo &info) {
-    return startProgram(info, QCoreApplication::arguments());
-}
-
-std::unique_ptr<Translations> startProgram(const ProgramInfo &info, const QStringList &arguments) {
+std::unique_ptr<Translations> startProgram(const ProgramDescription &program,
+                                           const QStringList &arguments) {
     QCommandLineParser parser;
-    describe(&parser, info);
+    describe(&parser, program);
     parser.process(arguments);
-    Language language = userLanguage();
-    if (parser.isSet(QStringLiteral("lang"))) {
-        const QString code = parser.value(QStringLiteral("lang"));
-        const auto named = languageNamed(code);
-        if (!named) {
-            std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'\n",
-                         qPrintable(QCoreApplication::applicationName()), qPrintable(code));
-            std::exit(EXIT_FAILURE);
-        }
-        language = *named;
-    }
-    return std::make_unique<Translations>(language, QString::fromLatin1(info.catalog));
+    if (namesNoLanguage(parser))
+        refuseLanguage(parser);
+    const Language language = parser.isSet(QStringLiteral("lang"))
+                                  ? *languageNamed(parser.value(QStringLiteral("lang")))
+                                  : userLanguage();
+    return std::make_unique<Translations>(language, QString::fromUtf8(program.command));
 }
 
 }  // namespace ui
