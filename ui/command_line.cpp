@@ -8,23 +8,22 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <string_view>
 
 namespace ui {
 namespace {
 
 // The options the application object takes off the command line itself, with
-// one dash or two, and those of them that take the next argument as their
-// value (or one joined with '='): Qt's core, GUI and widget layers', and the
-// X11 platform's. The command line is answered before they are taken, so they
-// are set aside first. A platform takes only its own: what it leaves is read
-// again once the application object exists, and named there if unknown.
+// one dash or two, and whether each takes a value (the next argument, or one
+// joined with '='). The command line is answered before they are taken, so
+// they are set aside first; a platform takes only its own, and what it leaves
+// is read again once the application object exists, and named there.
 struct QtOption {
-    std::string_view name;
+    const char *name;
     bool takesValue;
 };
 
 constexpr QtOption qtOptions[] = {
+    // Qt's core, GUI and widget layers, on every platform
     {"platform", true},
     {"platformpluginpath", true},
     {"platformtheme", true},
@@ -41,6 +40,7 @@ constexpr QtOption qtOptions[] = {
     {"testability", false},
     {"qdebug", false},
     {"qdevel", false},
+    // the X11 platform's
     {"display", true},
     {"geometry", true},
     {"title", true},
@@ -48,32 +48,33 @@ constexpr QtOption qtOptions[] = {
     {"name", true},
     {"visual", true},
     {"nograb", false},
-    {"dograb", false},
-};
+    {"dograb", false}};
 
-const QtOption *qtOption(const QString &argument) {
+// How many arguments a Qt option spans: 0 when the argument is none of them.
+qsizetype spanOfQtOption(QStringView argument) {
     if (!argument.startsWith(u'-'))
-        return nullptr;
-    const QByteArray spelled = argument.toUtf8();
-    std::string_view name(spelled.constData(), spelled.size());
-    name.remove_prefix(name.starts_with("--") ? 2 : 1);
-    const bool joined = name.find('=') != std::string_view::npos;
-    name = name.substr(0, name.find('='));
+        return 0;
+    argument = argument.sliced(argument.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = argument.indexOf(u'=');
+    const QStringView name = equals < 0 ? argument : argument.first(equals);
     for (const QtOption &option : qtOptions)
-        if (option.name == name && (option.takesValue || !joined))
-            return &option;
-    return nullptr;
+        if (name == QLatin1String(option.name)) {
+            if (!option.takesValue)
+                return equals < 0 ? 1 : 0;
+            return equals < 0 ? 2 : 1;
+        }
+    return 0;
 }
 
 // The arguments as the application object will leave them, on any platform.
 QStringList withoutQtOptions(const QStringList &arguments) {
     QStringList kept;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        const QtOption *option = i > 0 ? qtOption(arguments[i]) : nullptr;
-        if (!option)
-            kept << arguments[i];
-        else if (option->takesValue && !arguments[i].contains(u'='))
-            ++i;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const qsizetype span = i > 0 ? spanOfQtOption(arguments[i]) : 0;
+        if (span == 0)
+            kept << arguments[i++];
+        else
+            i += span;
     }
     return kept;
 }
@@ -111,10 +112,10 @@ void answerCommandLine(int argc, char **argv, const ProgramDescription &program)
     QCommandLineParser parser;
     describe(&parser, program);
     const bool understood = parser.parse(withoutQtOptions(arguments));
-    const bool asked = parser.isSet(QStringLiteral("version")) ||
-                       parser.isSet(QStringLiteral("help")) ||
-                       parser.isSet(QStringLiteral("help-all"));
-    if (understood && !asked && !namesNoLanguage(parser))
+    const bool version = parser.isSet(QStringLiteral("version"));
+    const bool help =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (understood && !version && !help && !namesNoLanguage(parser))
         return;
     // A core application names the program for the answer, and opens no
     // connection to a display.
@@ -125,9 +126,9 @@ void answerCommandLine(int argc, char **argv, const ProgramDescription &program)
                      qPrintable(parser.errorText()));
         std::exit(EXIT_FAILURE);
     }
-    if (parser.isSet(QStringLiteral("version")))
+    if (version)
         parser.showVersion();
-    if (asked)
+    if (help)
         parser.showHelp(0);
     refuseLanguage(parser);
 }

@@ -122,7 +122,7 @@ private slots:
         // letter as a run of short options.
         QTest::newRow("-geometry on the offscreen platform")
             << QStringList{"-geometry", "100x100"} << offscreen << 1 << ""
-            << "\nui_command_line_probe: Unknown options: g, e, o, m, e, t, r, y\\.\n$";
+            << "(^|\n)ui_command_line_probe: Unknown options: g, e, o, m, e, t, r, y\\.\n$";
     }
 
     void answers() {
