@@ -22,6 +22,7 @@
 #include "name_hints.h"
 #include "name_list.h"
 #include "number_format.h"
+#include "quorvex_version.h"
 
 namespace {
 

@@ -58,17 +58,27 @@ function(qv_add_command_line_tests prefix program)
   set_tests_properties(${prefix}_command_line_unknown_language PROPERTIES
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 60
     PASS_REGULAR_EXPRESSION "--lang takes ja or en, not 'fr'")
-  # Both are answered before any window system is touched: they work on a
-  # machine with none, and exit with 0.
-  foreach(option help version)
-    if(option STREQUAL "help")
-      set(expect "Usage: [^\n]+ \\[options\\].*--help.*--version")
-    else()
-      set(expect "(^|\n)[a-z-]+ ${PROJECT_VERSION}\n")
-    endif()
-    add_test(NAME ${prefix}_command_line_${option}_without_display
-      COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DARGUMENT=--${option}
-              -DEXPECT=${expect} -P ${PROJECT_SOURCE_DIR}/cmake/run_without_display.cmake)
-    set_tests_properties(${prefix}_command_line_${option}_without_display PROPERTIES TIMEOUT 60)
-  endforeach()
+  # All of them are answered before any window system is touched: they work
+  # on a machine with none, help and version (also asked together in one run
+  # of short options) exiting with 0, an unknown option with 1.
+  set(help "Usage: [^\n]+ \\[options\\].*--help.*--version")
+  set(version "(^|\n)[a-z-]+ ${PROJECT_VERSION}\n")
+  qv_add_test_without_display(${prefix}_command_line_help_without_display ${program}
+    --help 0 output "${help}")
+  qv_add_test_without_display(${prefix}_command_line_version_without_display ${program}
+    --version 0 output "${version}")
+  qv_add_test_without_display(${prefix}_command_line_short_options_without_display ${program}
+    -hv 0 output "${version}")
+  qv_add_test_without_display(${prefix}_command_line_unknown_option_without_display ${program}
+    --no-such-option 1 error "Unknown option 'no-such-option'")
+endfunction()
+
+# A test that runs <program> <argument> with no window system to reach and
+# passes when it exits with <status> and its standard <output|error> matches.
+function(qv_add_test_without_display name program argument status stream expect)
+  add_test(NAME ${name}
+    COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${program}> -DARGUMENT=${argument}
+            -DSTATUS=${status} -DSTREAM=${stream} -DEXPECT=${expect}
+            -P ${PROJECT_SOURCE_DIR}/cmake/run_without_display.cmake)
+  set_tests_properties(${name} PROPERTIES TIMEOUT 60)
 endfunction()

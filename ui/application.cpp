@@ -16,4 +16,13 @@ bool Application::notify(QObject *receiver, QEvent *event) {
     return handled;
 }
 
+int Application::main(int argc, char **argv, const ProgramDescription &program) {
+    answerCommandLine(argc, argv, program);
+    Application application(argc, argv);
+    // The windows speak the language chosen, and go before their translations.
+    const auto translations = startProgram(program, QCoreApplication::arguments());
+    const auto windows = program.openWindows();
+    return application.exec();
+}
+
 }  // namespace ui

@@ -1,19 +1,87 @@
 // SPDX-License-Identifier: MIT
 #include "ui/command_line.h"
 
+#include "quorvex_version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 namespace ui {
 namespace {
 
-void describe(QCommandLineParser *parser, const ProgramInfo &info) {
-    QCoreApplication::setApplicationVersion(QString::fromUtf8(info.version));
-    parser->setApplicationDescription(QString::fromUtf8(info.description));
+// The options the application object takes off the command line itself, with
+// one dash or two, and whether each takes a value (the next argument, or one
+// joined with '='). The command line is answered before they are taken, so
+// they are set aside first; a platform takes only its own, and what it leaves
+// is read again once the application object exists, and named there.
+struct QtOption {
+    const char *name;
+    bool takesValue;
+};
+
+constexpr QtOption qtOptions[] = {
+    // Qt's core, GUI and widget layers, on every platform
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"qmljsdebugger", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"testability", false},
+    {"qdebug", false},
+    {"qdevel", false},
+    // the X11 platform's
+    {"display", true},
+    {"geometry", true},
+    {"title", true},
+    {"icon", true},
+    {"name", true},
+    {"visual", true},
+    {"nograb", false},
+    {"dograb", false}};
+
+// How many arguments a Qt option spans: 0 when the argument is none of them.
+qsizetype spanOfQtOption(QStringView argument) {
+    if (!argument.startsWith(u'-'))
+        return 0;
+    argument = argument.sliced(argument.startsWith(u"--") ? 2 : 1);
+    const qsizetype equals = argument.indexOf(u'=');
+    const QStringView name = equals < 0 ? argument : argument.first(equals);
+    for (const QtOption &option : qtOptions)
+        if (name == QLatin1String(option.name)) {
+            if (!option.takesValue)
+                return equals < 0 ? 1 : 0;
+            return equals < 0 ? 2 : 1;
+        }
+    return 0;
+}
+
+// The arguments as the application object will leave them, on any platform.
+QStringList withoutQtOptions(const QStringList &arguments) {
+    QStringList kept;
+    for (qsizetype i = 0; i < arguments.size();) {
+        const qsizetype span = i > 0 ? spanOfQtOption(arguments[i]) : 0;
+        if (span == 0)
+            kept << arguments[i++];
+        else
+            i += span;
+    }
+    return kept;
+}
+
+void describe(QCommandLineParser *parser, const ProgramDescription &program) {
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUORVEX_VERSION));
+    parser->setApplicationDescription(QString::fromUtf8(program.description));
     parser->addHelpOption();
     parser->addVersionOption();
     parser->addOption(QCommandLineOption(
@@ -23,57 +91,59 @@ void describe(QCommandLineParser *parser, const ProgramInfo &info) {
         QStringLiteral("ja|en")));
 }
 
-bool asksForHelpOrVersion(int argc, char **argv) {
-    for (int i = 1; i < argc; ++i) {
-        const char *arg = argv[i];
-        if (std::strcmp(arg, "--") == 0)
-            return false;
-        for (const char *option : {"-h", "--help", "-?", "--help-all", "-v", "--version"})
-            if (std::strcmp(arg, option) == 0)
-                return true;
-    }
-    return false;
+bool namesNoLanguage(const QCommandLineParser &parser) {
+    return parser.isSet(QStringLiteral("lang")) &&
+           !languageNamed(parser.value(QStringLiteral("lang")));
+}
+
+[[noreturn]] void refuseLanguage(const QCommandLineParser &parser) {
+    std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'\n",
+                 qPrintable(QCoreApplication::applicationName()),
+                 qPrintable(parser.value(QStringLiteral("lang"))));
+    std::exit(EXIT_FAILURE);
 }
 
 }  // namespace
 
-void answerHelpAndVersion(int argc, char **argv, const ProgramInfo &info) {
-    if (!asksForHelpOrVersion(argc, argv))
+void answerCommandLine(int argc, char **argv, const ProgramDescription &program) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    describe(&parser, program);
+    const bool understood = parser.parse(withoutQtOptions(arguments));
+    const bool version = parser.isSet(QStringLiteral("version"));
+    const bool help =
+        parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"));
+    if (understood && !version && !help && !namesNoLanguage(parser))
         return;
-    // A core application reads the arguments and names the program, and
-    // opens no connection to a display.
+    // A core application names the program for the answer, and opens no
+    // connection to a display.
     QCoreApplication core(argc, argv);
-    QCommandLineParser parser;
-    describe(&parser, info);
-    // Qt's own options (-platform, -style) may stand among the arguments:
-    // they are no error here, the window system reads them later.
-    parser.parse(QCoreApplication::arguments());
-    if (parser.isSet(QStringLiteral("version")))
-        parser.showVersion();
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all")))
-        parser.showHelp(0);
-}
-
-std::unique_ptr<Translations> startProgram(const ProgramInfo &info) {
-    return startProgram(info, QCoreApplication::arguments());
-}
-
-std::unique_ptr<Translations> startProgram(const ProgramInfo &info, const QStringList &arguments) {
-    QCommandLineParser parser;
-    describe(&parser, info);
-    parser.process(arguments);
-    Language language = userLanguage();
-    if (parser.isSet(QStringLiteral("lang"))) {
-        const QString code = parser.value(QStringLiteral("lang"));
-        const auto named = languageNamed(code);
-        if (!named) {
-            std::fprintf(stderr, "%s: --lang takes ja or en, not '%s'\n",
-                         qPrintable(QCoreApplication::applicationName()), qPrintable(code));
-            std::exit(EXIT_FAILURE);
-        }
-        language = *named;
+    if (!understood) {
+        // The same words as the parser's own answer after the windows' start.
+        std::fprintf(stderr, "%s: %s\n", qPrintable(QCoreApplication::applicationName()),
+                     qPrintable(parser.errorText()));
+        std::exit(EXIT_FAILURE);
     }
-    return std::make_unique<Translations>(language, QString::fromLatin1(info.catalog));
+    if (version)
+        parser.showVersion();
+    if (help)
+        parser.showHelp(0);
+    refuseLanguage(parser);
+}
+
+std::unique_ptr<Translations> startProgram(const ProgramDescription &program,
+                                           const QStringList &arguments) {
+    QCommandLineParser parser;
+    describe(&parser, program);
+    parser.process(arguments);
+    if (namesNoLanguage(parser))
+        refuseLanguage(parser);
+    const Language language = parser.isSet(QStringLiteral("lang"))
+                                  ? *languageNamed(parser.value(QStringLiteral("lang")))
+                                  : userLanguage();
+    return std::make_unique<Translations>(language, QString::fromUtf8(program.command));
 }
 
 }  // namespace ui

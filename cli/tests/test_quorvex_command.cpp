@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "quorvex_version.h"
 #include "run_command.h"
 
 namespace quorvex_test {

@@ -21,7 +21,7 @@ using language_start::Environment;
 
 namespace {
 
-const ui::ProgramInfo info{"Pelnor", "1", "pelnor"};
+const ui::ProgramDescription info{"pelnor", "Pelnor", {}};
 
 struct Expected {
     QString title, draw, intro, trigonometric, magnification, xLabel, undo;

@@ -17,7 +17,7 @@ using language_start::Environment;
 
 namespace {
 
-const ui::ProgramInfo info{"graph", "1", "quorvex-graph"};
+const ui::ProgramDescription info{"quorvex-graph", "graph", {}};
 
 struct Expected {
     QString title, arcTangent, status, twoPi, cancel;

@@ -23,7 +23,7 @@ using language_start::Environment;
 
 namespace {
 
-const ui::ProgramInfo info{"Ostrevin", "1", "ostrevin"};
+const ui::ProgramDescription info{"ostrevin", "Ostrevin", {}};
 
 struct Expected {
     QString draw, magnification, checkForUpdates, crossings, xAxis, firstFunction;

@@ -57,10 +57,11 @@ inline void addStartRows() {
 }
 
 // Starts as the program does, from the row's locale and options.
-inline std::unique_ptr<ui::Translations>
-start(const ui::ProgramInfo &info, const Environment &environment, const QStringList &options) {
+inline std::unique_ptr<ui::Translations> start(const ui::ProgramDescription &info,
+                                               const Environment &environment,
+                                               const QStringList &options) {
     setLocale(environment);
-    return ui::startProgram(info, QStringList{QString::fromLatin1(info.catalog)} + options);
+    return ui::startProgram(info, QStringList{QString::fromLatin1(info.command)} + options);
 }
 
 }  // namespace language_start

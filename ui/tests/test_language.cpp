@@ -105,7 +105,7 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, cancel);
         setVariable("LC_ALL", "C");
-        const ui::ProgramInfo info{"A test.", "1", "no-such-catalog"};
+        const ui::ProgramDescription info{"no-such-catalog", "A test.", {}};
         {
             const auto translations = ui::startProgram(info, arguments);
             QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel);
@@ -123,7 +123,7 @@ private slots:
             QVERIFY2(QFileInfo(folder.filePath(QString::fromLatin1(catalog))).size() > 0, catalog);
         setVariable("LC_ALL", "C");
         const auto translations =
-            ui::startProgram({"A test.", "1", "pelnor"}, {"program", "--lang", "en"});
+            ui::startProgram({"pelnor", "A test.", {}}, {"program", "--lang", "en"});
         QVERIFY(translations->hasProgramTexts());
         QCOMPARE(QCoreApplication::translate("dialog::Dialog", "描画"), QStringLiteral("Draw"));
     }
