@@ -143,11 +143,11 @@ Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text, const PlotS
 
 // The x grid stands at the ticks of the x axis; with its labels off, at
 // those the numbers would have.
-std::vector<double> gridColumns(const SampleGrid &grid, TickLabels mode,
+std::vector<double> gridColumns(const SampleGrid &grid, AxisLabels mode,
                                 const QFontMetricsF &metrics) {
     std::vector<double> columns;
     for (const Tick &tick :
-         ticksFor(grid, mode == TickLabels::None ? TickLabels::Numbers : mode, metrics))
+         ticksFor(grid, mode == AxisLabels::None ? AxisLabels::Numbers : mode, metrics))
         columns.push_back(tick.column);
     return columns;
 }
@@ -185,7 +185,7 @@ public:
                             numberLabel(roundToPattern(value, settings_.decimalPattern)), left);
                     });
                 }
-        if (settings_.labelHorizontalCrossings && settings_.crossingLabels != CrossingLabels::None)
+        if (settings_.labelHorizontalCrossings && settings_.crossingLabels != AxisLabels::None)
             for (Curve &curve : curves)
                 printCrossings(curve, origin, engine);
         printTicks();
@@ -253,7 +253,7 @@ private:
     }
 
     QString crossingText(double x) const {
-        if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
+        if (settings_.crossingLabels == AxisLabels::MultiplesOfPi)
             if (const auto k = piMultipleNear(x, frame_.grid))
                 return piLabel(*k);
         return numberLabel(roundToPattern(x, settings_.decimalPattern));
@@ -262,7 +262,7 @@ private:
     // Every tick of the step gets its mark, drawn with the axes before any
     // label; its number is printed only where it fits.
     void markTicks() {
-        if (settings_.tickLabels == TickLabels::None)
+        if (settings_.tickLabels == AxisLabels::None)
             return;
         ticks_ = ticksFor(frame_.grid, settings_.tickLabels, metrics_, 2 * haloReach);
         surface_.setPenStyle(ui::PenStyle::Solid);

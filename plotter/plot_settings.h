@@ -31,8 +31,8 @@ struct PlotSettings {
     std::array<QByteArray, expressionCount> expressions;  // 8-bit; empty ones are skipped
     bool labelVerticalCrossings = false;    // XChk: y values where a curve meets the y axis
     bool labelHorizontalCrossings = false;  // YChk: x values where a curve meets the x axis
-    CrossingLabels crossingLabels = CrossingLabels::Numbers;
-    TickLabels tickLabels = TickLabels::None;
+    AxisLabels crossingLabels = AxisLabels::Numbers;
+    AxisLabels tickLabels = AxisLabels::None;
     // "定義されない点を飛ばす": a sample where the expression has no value
     // breaks its curve instead of ending the run.
     bool skipUndefined = false;

@@ -200,8 +200,8 @@ PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) con
         settings.expressions[i] = engineText(editcalc[i]->text());
     settings.labelVerticalCrossings = XChk->isChecked();
     settings.labelHorizontalCrossings = YChk->isChecked();
-    settings.crossingLabels = crossingLabelsFromText(KoutenCmb->currentText());
-    settings.tickLabels = tickLabelsFromText(MemoriCmb->currentText());
+    settings.crossingLabels = axisLabelsFromText(KoutenCmb->currentText());
+    settings.tickLabels = axisLabelsFromText(MemoriCmb->currentText());
     settings.skipUndefined = SkipUndefined->isChecked();
     readExplorationSettings(settings);
     return settings;

@@ -80,8 +80,8 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", "x^2-2"};
     settings.labelVerticalCrossings = true;
     settings.labelHorizontalCrossings = true;
-    settings.crossingLabels = plotter::CrossingLabels::Numbers;
-    settings.tickLabels = plotter::TickLabels::Numbers;
+    settings.crossingLabels = plotter::AxisLabels::Numbers;
+    settings.tickLabels = plotter::AxisLabels::Numbers;
     for (auto _ : state) {
         surface.cls();
         const auto outcome = plotter::plotExpressions(settings, surface, engine());

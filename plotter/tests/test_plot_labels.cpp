@@ -9,10 +9,9 @@
 #include <QFontMetricsF>
 
 using namespace fixture;
-using plotter::CrossingLabels;
+using plotter::AxisLabels;
 using plotter::PlotOutcome;
 using plotter::PlotSettings;
-using plotter::TickLabels;
 using ui::DrawOp;
 
 namespace {
@@ -39,8 +38,7 @@ PlotSettings settingsFor(const QString &expression, int width = 500, int height 
 
 }  // namespace
 
-Q_DECLARE_METATYPE(CrossingLabels)
-Q_DECLARE_METATYPE(TickLabels)
+Q_DECLARE_METATYPE(AxisLabels)
 
 class PlotLabels : public QObject {
     Q_OBJECT
@@ -62,53 +60,51 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("offX");
-        QTest::addColumn<CrossingLabels>("mode");
+        QTest::addColumn<AxisLabels>("mode");
         QTest::addColumn<Labels>("expected");
         // 500 pixels at 50 per unit: samples every 0.02 from x = -5 (column 0) to 4.98.
         QTest::newRow("sin: pi at the sample 3.14, interpolated")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::Numbers
+            << "sin(x)" << 50.0 << 0.0 << AxisLabels::Numbers
             << Labels{{"-3.14 ", 93}, {" 3.14 ", 407}};
         QTest::newRow("2*cos: crossings between samples")
-            << "2*cos(x)" << 50.0 << 0.0 << CrossingLabels::Numbers
+            << "2*cos(x)" << 50.0 << 0.0 << AxisLabels::Numbers
             << Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
         QTest::newRow("crossing nearer the later sample")
-            << "x-0.013" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 0.01 ", 251}};
+            << "x-0.013" << 50.0 << 0.0 << AxisLabels::Numbers << Labels{{" 0.01 ", 251}};
         QTest::newRow("exact zero at a sample counts once")
-            << "x-1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{{" 1 ", 300}};
+            << "x-1" << 50.0 << 0.0 << AxisLabels::Numbers << Labels{{" 1 ", 300}};
         QTest::newRow("a curve lying on the axis has no crossing")
-            << "x*0" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
-        QTest::newRow("no crossing")
-            << "x^2+1" << 50.0 << 0.0 << CrossingLabels::Numbers << Labels{};
+            << "x*0" << 50.0 << 0.0 << AxisLabels::Numbers << Labels{};
+        QTest::newRow("no crossing") << "x^2+1" << 50.0 << 0.0 << AxisLabels::Numbers << Labels{};
         QTest::newRow("5000 per unit: once, not on every sample near it")
-            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::Numbers << Labels{{" 3.14 ", 250}};
+            << "sin(x)" << 5000.0 << -15708.0 << AxisLabels::Numbers << Labels{{" 3.14 ", 250}};
         QTest::newRow("pi mode: multiples of pi")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi
+            << "sin(x)" << 50.0 << 0.0 << AxisLabels::MultiplesOfPi
             << Labels{{"-π", 93}, {"π", 407}};
         QTest::newRow("pi mode: other crossings keep their numbers")
-            << "2*cos(x)" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi
+            << "2*cos(x)" << 50.0 << 0.0 << AxisLabels::MultiplesOfPi
             << Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
         // Half a step (0.01) decides: 3.148 is within it of pi, 3.153 is not.
         QTest::newRow("pi mode: within half a step of pi")
-            << "x-3.148" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"π", 407}};
+            << "x-3.148" << 50.0 << 0.0 << AxisLabels::MultiplesOfPi << Labels{{"π", 407}};
         QTest::newRow("pi mode: beyond half a step of pi")
-            << "x-3.153" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{" 3.15 ", 408}};
+            << "x-3.153" << 50.0 << 0.0 << AxisLabels::MultiplesOfPi << Labels{{" 3.15 ", 408}};
         QTest::newRow("pi mode: within half a step of -pi")
-            << "x+3.138" << 50.0 << 0.0 << CrossingLabels::MultiplesOfPi << Labels{{"-π", 93}};
+            << "x+3.138" << 50.0 << 0.0 << AxisLabels::MultiplesOfPi << Labels{{"-π", 93}};
         QTest::newRow("pi mode at 5000 per unit")
-            << "sin(x)" << 5000.0 << -15708.0 << CrossingLabels::MultiplesOfPi
-            << Labels{{"π", 250}};
+            << "sin(x)" << 5000.0 << -15708.0 << AxisLabels::MultiplesOfPi << Labels{{"π", 250}};
         QTest::newRow("pi mode with the origin beyond 16 bits")
-            << "sin(x)" << 50.0 << 40000.0 << CrossingLabels::MultiplesOfPi
+            << "sin(x)" << 50.0 << 40000.0 << AxisLabels::MultiplesOfPi
             << Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}};
         QTest::newRow("any other combo text labels nothing")
-            << "sin(x)" << 50.0 << 0.0 << CrossingLabels::None << Labels{};
+            << "sin(x)" << 50.0 << 0.0 << AxisLabels::None << Labels{};
     }
 
     void crossings_of_the_horizontal_axis() {
         QFETCH(QString, expression);
         QFETCH(double, mag);
         QFETCH(double, offX);
-        QFETCH(CrossingLabels, mode);
+        QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression);
         settings.mag = mag;
@@ -184,33 +180,33 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("offX");
-        QTest::addColumn<TickLabels>("mode");
+        QTest::addColumn<AxisLabels>("mode");
         QTest::addColumn<Labels>("expected");
         // "100" stays far above the surface and never meets the axis. Each
         // label is centred under its tick's column; -5's, at column 0, would
         // stick out of the surface.
         QTest::newRow("integers at 50 per unit")
-            << "100" << 500 << 50.0 << 0.0 << TickLabels::Numbers
+            << "100" << 500 << 50.0 << 0.0 << AxisLabels::Numbers
             << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
                       {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
         QTest::newRow("integers at a magnification no sample hits")
-            << "100" << 500 << 37.2 << 0.0 << TickLabels::Numbers
+            << "100" << 500 << 37.2 << 0.0 << AxisLabels::Numbers
             << Labels{{"-6 ", 27},  {"-5 ", 64},  {"-4 ", 101}, {"-3 ", 138},
                       {"-2 ", 176}, {"-1 ", 213}, {" 1 ", 287}, {" 2 ", 324},
                       {" 3 ", 362}, {" 4 ", 399}, {" 5 ", 436}, {" 6 ", 473}};
         // Zoomed in, the steps go below 1, with the decimals they need.
         QTest::newRow("hundredths at 5000 per unit")
-            << "100" << 500 << 5000.0 << -5000.0 << TickLabels::Numbers
+            << "100" << 500 << 5000.0 << -5000.0 << AxisLabels::Numbers
             << Labels{{" 0.96 ", 50},  {" 0.97 ", 100}, {" 0.98 ", 150},
                       {" 0.99 ", 200}, {" 1.00 ", 250}, {" 1.01 ", 300},
                       {" 1.02 ", 350}, {" 1.03 ", 400}, {" 1.04 ", 450}};
         // Without crossing labels a curve through a tick leaves it its number.
         QTest::newRow("a crossing at a tick")
-            << "x-1" << 500 << 50.0 << 0.0 << TickLabels::Numbers
+            << "x-1" << 500 << 50.0 << 0.0 << AxisLabels::Numbers
             << Labels{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
                       {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
         QTest::newRow("quarters of pi at 50 per unit")
-            << "100" << 1000 << 50.0 << 0.0 << TickLabels::MultiplesOfPi
+            << "100" << 1000 << 50.0 << 0.0 << AxisLabels::MultiplesOfPi
             << Labels{{"-3π", 29},   {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147},
                       {"-2π", 186},  {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304},
                       {"-π", 343},   {"-3π/4", 382}, {"-π/2", 421},  {"-π/4", 461},
@@ -218,10 +214,10 @@ private slots:
                       {"5π/4", 696}, {"3π/2", 736},  {"7π/4", 775},  {"2π", 814},
                       {"9π/4", 853}, {"5π/2", 893},  {"11π/4", 932}, {"3π", 971}};
         QTest::newRow("pi at 5000 per unit")
-            << "100" << 500 << 5000.0 << -15708.0 << TickLabels::MultiplesOfPi
+            << "100" << 500 << 5000.0 << -15708.0 << AxisLabels::MultiplesOfPi
             << Labels{{"253π/256", 66},  {"127π/128", 127}, {"255π/256", 189}, {"π", 250},
                       {"257π/256", 311}, {"129π/128", 373}, {"259π/256", 434}};
-        QTest::newRow("none") << "100" << 500 << 50.0 << 0.0 << TickLabels::None << Labels{};
+        QTest::newRow("none") << "100" << 500 << 50.0 << 0.0 << AxisLabels::None << Labels{};
     }
 
     void x_axis_ticks() {
@@ -229,7 +225,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(double, mag);
         QFETCH(double, offX);
-        QFETCH(TickLabels, mode);
+        QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression, width);
         settings.mag = mag;
@@ -259,7 +255,7 @@ private slots:
     void ticks_print_once_however_many_expressions() {
         PlotSettings settings = settingsFor("100");
         settings.expressions[2] = "200";
-        settings.tickLabels = TickLabels::Numbers;
+        settings.tickLabels = AxisLabels::Numbers;
         plot(settings);
         const auto printed = prints(surface);
         QCOMPARE(std::count_if(printed.begin(), printed.end(),

@@ -655,8 +655,8 @@ private slots:
             if (v == 0 || v + smaller == 0)
                 continue;
             const auto text = [&](double at) {
-                return plotter::tickLabel(multiples ? plotter::TickLabels::MultiplesOfPi
-                                                    : plotter::TickLabels::Numbers,
+                return plotter::tickLabel(multiples ? plotter::AxisLabels::MultiplesOfPi
+                                                    : plotter::AxisLabels::Numbers,
                                           at, smaller);
             };
             // Centred under their marks: half of each label's width on either
