@@ -188,12 +188,12 @@ double Sample4::RoundValue(double value) const { return roundToPattern(value, De
 
 PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) const {
     PlotSettings settings;
-    settings.width = Picture1->width();
-    settings.height = Picture1->height();
-    settings.mag = mag;
-    settings.offX = offX;
-    settings.offY = offY;
-    settings.xScale = GetXScale();
+    settings.view = {static_cast<double>(Picture1->width()),
+                     static_cast<double>(Picture1->height()),
+                     mag,
+                     offX,
+                     offY,
+                     GetXScale()};
     settings.drawWidth = GetDrawWidth();
     settings.decimalPattern = DecimalFormat();
     for (std::size_t i = 0; i < expressionCount; ++i)
@@ -226,7 +226,6 @@ void Sample4::plotRoutine() {
     // A run that only a change handler asked for shows no message box.
     const bool quiet = !loudAsked_;
     loudAsked_ = false;
-    shownView_.reset();
     shownSettings_.reset();
     updateReadout();
     Picture1->cls();
@@ -271,8 +270,6 @@ void Sample4::plotRoutine() {
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;
-        shownView_ = ViewMapping{settings.width, settings.height, settings.mag,
-                                 settings.offX,  settings.offY,   settings.xScale};
         shownSettings_ = settings;
         updateReadout();
         return;

@@ -30,8 +30,8 @@ Labels labelsOf(const std::vector<Printed> &printed) {
 
 PlotSettings settingsFor(const QString &expression, int width = 500, int height = 400) {
     PlotSettings settings;
-    settings.width = width;
-    settings.height = height;
+    settings.view.width = width;
+    settings.view.height = height;
     settings.expressions[0] = plotter::engineText(expression);
     return settings;
 }
@@ -46,7 +46,7 @@ class PlotLabels : public QObject {
     plotter::EngineBinding engine;
 
     PlotOutcome plot(const PlotSettings &settings) {
-        surface.resize(int(settings.width), int(settings.height));
+        surface.resize(int(settings.view.width), int(settings.view.height));
         surface.setRecording(true);
         surface.cls();
         surface.clearOps();
@@ -107,8 +107,8 @@ private slots:
         QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
-        settings.offX = offX;
+        settings.view.mag = mag;
+        settings.view.offX = offX;
         settings.labelHorizontalCrossings = true;
         settings.crossingLabels = mode;
         const PlotOutcome outcome = plot(settings);
@@ -228,8 +228,8 @@ private slots:
         QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression, width);
-        settings.mag = mag;
-        settings.offX = offX;
+        settings.view.mag = mag;
+        settings.view.offX = offX;
         settings.tickLabels = mode;
         plot(settings);
         // Ticks by the column they are centred on; a crossing label by its left edge.
@@ -282,8 +282,8 @@ private slots:
         QFETCH(double, xScale);
         QFETCH(bool, crossesMiddle);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
-        settings.xScale = xScale;
+        settings.view.mag = mag;
+        settings.view.xScale = xScale;
         QCOMPARE(plot(settings).status, PlotOutcome::Status::Completed);
         int curveSegments = 0;
         for (const DrawOp &op : surface.ops()) {
@@ -336,7 +336,7 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(double, mag);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
+        settings.view.mag = mag;
         plot(settings);
         const QImage image = surface.picture();
         int rows = 0;
