@@ -4,6 +4,8 @@
 #pragma once
 
 #include "plotter/plotter_window.h"
+#include "plotter/settings_readers.h"
+#include "plotter/view_mapping.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
 
@@ -144,6 +146,18 @@ inline bool showWithSurface(QWidget *window, int width, int height) {
     window->resize(clientFor(window, width, height));
     window->show();
     return QTest::qWaitForWindowExposed(window);
+}
+
+// The view that the window's boxes ask for, on its surface as it is now.
+inline plotter::ViewMapping viewOf(const QWidget *window) {
+    const auto number = [window](const char *name) { return box(window, name)->text().toDouble(); };
+    const ui::Surface *surface = picture(window);
+    return {static_cast<double>(surface->width()),
+            static_cast<double>(surface->height()),
+            number("editmag"),
+            number("editmx"),
+            number("editmy"),
+            plotter::xScaleFromText(box(window, "Xeditmag")->text())};
 }
 
 }  // namespace fixture

@@ -48,15 +48,6 @@ double number(const QWidget *window, const char *name) {
     return box(window, name)->text().toDouble();
 }
 
-// The plot point at a pixel from the window's boxes, as the plot maps it.
-QPointF plotPoint(const QWidget *window, QPointF pixel) {
-    const double mag = number(window, "editmag");
-    const double xs = number(window, "Xeditmag") / 100;
-    const QPointF origin(surfaceWidth / 2.0 + number(window, "editmx"),
-                         surfaceHeight / 2.0 + number(window, "editmy"));
-    return {(pixel.x() - origin.x()) / (mag * xs), (origin.y() - pixel.y()) / mag};
-}
-
 QAction *menuItem(const QWidget *window, const char *name) {
     return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name);
 }
@@ -128,8 +119,8 @@ private slots:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         const QRectF box = QRectF(from, to).normalized();
-        const QPointF topLeft = plotPoint(window, box.topLeft());
-        const QPointF bottomRight = plotPoint(window, box.bottomRight());
+        const QPointF topLeft = viewOf(window).plotPoint(box.topLeft());
+        const QPointF bottomRight = viewOf(window).plotPoint(box.bottomRight());
         drag(surface, from, to, Qt::ShiftModifier, false);
         const auto *overlay = control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
         QCOMPARE(overlay->zoomBox().value_or(QRectF()).normalized(), box);
@@ -140,8 +131,8 @@ private slots:
         QVERIFY(!overlay->zoomBox());
         QVERIFY(window->PlotDone);
         // The rectangle's corners are now the surface's, to the boxes' six digits.
-        const QPointF newTopLeft = plotPoint(window, {0, 0});
-        const QPointF newBottomRight = plotPoint(window, {surfaceWidth, surfaceHeight});
+        const QPointF newTopLeft = viewOf(window).plotPoint({0, 0});
+        const QPointF newBottomRight = viewOf(window).plotPoint({surfaceWidth, surfaceHeight});
         const double width = bottomRight.x() - topLeft.x();
         const double height = topLeft.y() - bottomRight.y();
         QVERIFY2(std::abs(newTopLeft.x() - topLeft.x()) < 1e-4 * width,
