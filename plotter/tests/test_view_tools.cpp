@@ -21,8 +21,6 @@ using namespace fixture;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 void mouse(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button,
            Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, modifiers);
@@ -54,31 +52,10 @@ QAction *menuItem(const QWidget *window, const char *name) {
 
 }  // namespace
 
-class ViewTools : public QObject {
+class ViewTools : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
-
-    void only(const QString &expression) {
-        box(window, "editcalc0")->setText(expression);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(window, name)->clear();
-    }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void home_restores_the_initial_picture_data() {
         QTest::addColumn<bool>("byMenu");
         QTest::newRow("Home key") << false;

@@ -17,8 +17,6 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 void wheel(QWidget *target, QPointF at, int angleDelta,
            Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
@@ -63,34 +61,22 @@ plotter::ViewMapping drawnView(const QWidget *window, const ui::Surface &surface
 
 }  // namespace
 
-class WindowNavigation : public QObject {
+class WindowNavigation : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
     QLineEdit *editmag = nullptr, *editmx = nullptr, *editmy = nullptr;
 
     plotter::SurfaceOverlay *overlay() const {
         return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
     }
 
-private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
+    void windowOpened() override {
         window->Command1_Click();  // recorded, for the frame of the picture
         editmag = control<QLineEdit>(window, "editmag");
         editmx = control<QLineEdit>(window, "editmx");
         editmy = control<QLineEdit>(window, "editmy");
     }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
 
+private slots:
     // ---- wheel --------------------------------------------------------------
 
     void wheel_zooms_about_the_pointer_data() {
