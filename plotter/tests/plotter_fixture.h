@@ -6,6 +6,7 @@
 
 #include "plotter/plotter_window.h"
 #include "plotter/settings_readers.h"
+#include "plotter/surface_overlay.h"
 #include "plotter/view_mapping.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
@@ -17,6 +18,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 #include <memory>
 #include <set>
 #include <vector>
@@ -154,6 +156,21 @@ inline bool showWithSurface(QWidget *window, int width, int height) {
     return QTest::qWaitForWindowExposed(window);
 }
 
+// A wheel turn of angleDelta eighths of a degree over a widget, and the
+// pointer moving to a place on it with no button held.
+inline void wheel(QWidget *target, QPointF at, int angleDelta,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+inline void pointerAt(QWidget *target, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
 // The view that the window's boxes ask for, on its surface as it is now.
 inline plotter::ViewMapping viewOf(const QWidget *window) {
     const auto number = [window](const char *name) { return box(window, name)->text().toDouble(); };
@@ -201,6 +218,11 @@ protected:
         surface = picture(window);
         QCOMPARE(surface->size(), surfaceSize);
         surface->setRecording(start_.recording);
+    }
+
+    // What the window shows over its surface: the readout, the trace, the progress.
+    plotter::SurfaceOverlay *overlay() const {
+        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
     }
 
     // Expression box `index` holds the expression, the others are emptied,

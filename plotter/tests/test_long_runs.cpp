@@ -37,10 +37,6 @@ int linesOf(const ui::Surface &surface, const QColor &color) {
 class LongRuns : public PlotterFixture {
     Q_OBJECT
 
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
-
 private slots:
     void the_slow_text_has_a_value_everywhere() {
         // Else the runs below would stop on an error, not be cancelled.

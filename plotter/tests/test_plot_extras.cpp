@@ -23,12 +23,6 @@ namespace {
 
 const QColor grey = plotter::gridColor;
 
-void pointerAt(QWidget *target, QPointF at) {
-    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 QAction *menuItem(const QWidget *window, const char *name) {
     return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name);
 }
@@ -37,10 +31,6 @@ QAction *menuItem(const QWidget *window, const char *name) {
 
 class PlotExtras : public PlotterFixture {
     Q_OBJECT
-
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
 
 private slots:
     // ---- the trace --------------------------------------------------------------

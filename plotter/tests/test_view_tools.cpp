@@ -36,12 +36,6 @@ void drag(QWidget *target, QPointF from, QPointF to, Qt::KeyboardModifiers modif
         mouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
-void wheel(QWidget *target, QPointF at, int angleDelta) {
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 double number(const QWidget *window, const char *name) {
     return box(window, name)->text().toDouble();
 }

@@ -17,19 +17,6 @@ using ui::DrawOp;
 
 namespace {
 
-void wheel(QWidget *target, QPointF at, int angleDelta,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
-                      modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void pointerAt(QWidget *target, QPointF at) {
-    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 void pointerLeaves(QWidget *target) {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(target, &event);
@@ -64,10 +51,6 @@ plotter::ViewMapping drawnView(const QWidget *window, const ui::Surface &surface
 class WindowNavigation : public PlotterFixture {
     Q_OBJECT
     QLineEdit *editmag = nullptr, *editmx = nullptr, *editmy = nullptr;
-
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
 
     void windowOpened() override {
         window->Command1_Click();  // recorded, for the frame of the picture
