@@ -31,20 +31,12 @@ QStringList tickLabelItems() { return {shown(none), shown(numbers), shown(multip
 
 QStringList crossingLabelItems() { return {shown(numbers), shown(multiplesOfPi)}; }
 
-CrossingLabels crossingLabelsFromText(const QString &comboText) {
+AxisLabels axisLabelsFromText(const QString &comboText) {
     if (names(comboText, numbers))
-        return CrossingLabels::Numbers;
+        return AxisLabels::Numbers;
     if (names(comboText, multiplesOfPi))
-        return CrossingLabels::MultiplesOfPi;
-    return CrossingLabels::None;
-}
-
-TickLabels tickLabelsFromText(const QString &comboText) {
-    if (names(comboText, numbers))
-        return TickLabels::Numbers;
-    if (names(comboText, multiplesOfPi))
-        return TickLabels::MultiplesOfPi;
-    return TickLabels::None;
+        return AxisLabels::MultiplesOfPi;
+    return AxisLabels::None;
 }
 
 std::optional<double> piMultipleNear(double x, const SampleGrid &grid) {

@@ -11,19 +11,17 @@
 
 namespace plotter {
 
-// KoutenCmb: how a crossing of the horizontal axis is labelled.
-enum class CrossingLabels { None, Numbers, MultiplesOfPi };
-// MemoriCmb: which ticks the x axis gets.
-enum class TickLabels { None, Numbers, MultiplesOfPi };
+// What a label combo chooses: MemoriCmb the ticks of the x axis, KoutenCmb
+// the labels where a curve crosses the horizontal axis (which offers no None).
+enum class AxisLabels { None, Numbers, MultiplesOfPi };
 
 // The items of MemoriCmb ("なし", "数値", "π,2π,･･･") and of KoutenCmb (the
 // last two) in the language of the windows.
 QStringList tickLabelItems();
 QStringList crossingLabelItems();
-// What a combo's text chooses: an item's text as shown or as written in
+// What either combo's text chooses: an item's text as shown or as written in
 // Japanese; any other text chooses none.
-CrossingLabels crossingLabelsFromText(const QString &comboText);
-TickLabels tickLabelsFromText(const QString &comboText);
+AxisLabels axisLabelsFromText(const QString &comboText);
 
 // The multiple k (k != 0) of pi that x lies within half a sample step of.
 std::optional<double> piMultipleNear(double x, const SampleGrid &grid);

@@ -43,14 +43,14 @@ double verticalTickStep(double mag, double pixels) {
     }
 }
 
-std::vector<VerticalTick> verticalTicks(double mag, double oy, double hmax,
+std::vector<VerticalTick> verticalTicks(const SampleGrid &grid, double hmax,
                                         const QFontMetricsF &metrics) {
-    const double step = verticalTickStep(mag, 2 * metrics.height());
-    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(oy))
+    const double step = verticalTickStep(grid.mag, 2 * metrics.height());
+    if (!(step > 0) || !std::isfinite(step) || !std::isfinite(grid.originRow))
         return {};
-    // Rows 0..hmax hold y from (oy - hmax) / mag up to oy / mag.
-    const double firstK = std::ceil((oy - hmax) / mag / step);
-    const double lastK = std::floor(oy / mag / step);
+    // Rows 0..hmax hold y from the value at hmax up to that at row 0.
+    const double firstK = std::ceil(grid.yAtRow(hmax) / step);
+    const double lastK = std::floor(grid.yAtRow(0) / step);
     if (!(lastK - firstK <= mostVerticalTicks) || lastK < firstK)
         return {};
     std::vector<VerticalTick> ticks;
@@ -60,7 +60,7 @@ std::vector<VerticalTick> verticalTicks(double mag, double oy, double hmax,
         if (k == 0)
             continue;
         const double value = k * step;
-        ticks.push_back({std::nearbyint(oy - mag * value), scaleText(value, step)});
+        ticks.push_back({std::nearbyint(grid.rowOf(value)), scaleText(value, step)});
     }
     return ticks;
 }

@@ -5,6 +5,8 @@
 // curves (over everything else).
 #pragma once
 
+#include "plotter/sample_grid.h"
+
 #include <QColor>
 #include <QString>
 #include <vector>
@@ -21,13 +23,13 @@ inline const QColor gridColor(220, 220, 220);
 
 // Where the vertical axis's ticks stand: every step of 1, 2 or 5 x 10^k
 // units, the smallest whose labels, one text line high, keep a line's height
-// apart at mag pixels per unit; never one at y = 0. rowOf(y) = oy - mag * y;
-// only rows from 0 to hmax count.
+// apart at the grid's magnification; never one at y = 0. Each stands at the
+// grid's row of its value; only rows from 0 to hmax count.
 struct VerticalTick {
     double row;
     QString text;
 };
-std::vector<VerticalTick> verticalTicks(double mag, double oy, double hmax,
+std::vector<VerticalTick> verticalTicks(const SampleGrid &grid, double hmax,
                                         const QFontMetricsF &metrics);
 
 // The step those ticks use, for a spacing of at least `pixels` at mag.

@@ -51,21 +51,18 @@ struct Frame {
     QRectF segmentBounds;  // segments are cut to this before they are drawn
     QRectF surfaceRect;    // every label lies wholly inside it
 
-    Frame(const PlotSettings &settings, int penWidth) {
-        const double width = static_cast<float>(settings.width);
-        const double height = static_cast<float>(settings.height);
-        ox = pixel(width / 2 + settings.offX);
-        oy = pixel(height / 2 + settings.offY);
-        wmax = pixel(width - 1);
-        hmax = pixel(height - 1);
-        const double xs = settings.xScale;
-        grid = SampleGrid::forPoints(pixel(ox / xs), pixel(wmax / xs), settings.mag, xs);
+    Frame(const ViewMapping &view, int penWidth) : grid(view.samples()) {
+        const QPointF origin = view.drawnOrigin(), last = view.lastPixel();
+        ox = origin.x();
+        oy = origin.y();
+        wmax = last.x();
+        hmax = last.y();
+        const QSizeF size = view.drawnSize();
         const double margin = penWidth + 2;
-        segmentBounds = QRectF(-margin, -margin, width + 2 * margin, height + 2 * margin);
-        surfaceRect = QRectF(0, 0, width, height);
+        segmentBounds =
+            QRectF(-margin, -margin, size.width() + 2 * margin, size.height() + 2 * margin);
+        surfaceRect = QRectF(QPointF(0, 0), size);
     }
-
-    double rowOf(double value, double mag) const { return -mag * value + oy; }
 };
 
 // One expression's samples and what the labels need of them.
@@ -83,15 +80,14 @@ void drawSegment(ui::Surface &surface, const Frame &frame, double x1, double y1,
 }
 
 // The segments of one curve, except across its breaks and to a sample without a point.
-void drawCurve(ui::Surface &surface, const PlotSettings &settings, const Frame &frame,
-               const Curve &curve, const QColor &color) {
+void drawCurve(ui::Surface &surface, const Frame &frame, const Curve &curve, const QColor &color) {
     if (curve.values.empty())
         return;
     auto nextBreak = curve.meetings.breaks.begin();
-    double prevRow = pixel(frame.rowOf(curve.values[0], settings.mag));
+    double prevRow = pixel(frame.grid.rowOf(curve.values[0]));
     for (std::size_t n = 1; n < curve.values.size(); ++n) {
         const auto i = static_cast<int64_t>(n);
-        const double row = frame.rowOf(curve.values[n], settings.mag);
+        const double row = frame.grid.rowOf(curve.values[n]);
         while (nextBreak != curve.meetings.breaks.end() && *nextBreak < i - 1)
             ++nextBreak;
         const bool broken = nextBreak != curve.meetings.breaks.end() && *nextBreak == i - 1;
@@ -143,11 +139,11 @@ Evaluate evaluatorFor(EngineBinding &engine, const QByteArray &text, const PlotS
 
 // The x grid stands at the ticks of the x axis; with its labels off, at
 // those the numbers would have.
-std::vector<double> gridColumns(const SampleGrid &grid, TickLabels mode,
+std::vector<double> gridColumns(const SampleGrid &grid, AxisLabels mode,
                                 const QFontMetricsF &metrics) {
     std::vector<double> columns;
     for (const Tick &tick :
-         ticksFor(grid, mode == TickLabels::None ? TickLabels::Numbers : mode, metrics))
+         ticksFor(grid, mode == AxisLabels::None ? AxisLabels::Numbers : mode, metrics))
         columns.push_back(tick.column);
     return columns;
 }
@@ -177,15 +173,14 @@ public:
             for (const Curve &curve : curves)
                 if (static_cast<int64_t>(curve.values.size()) > *origin) {
                     const double value = curve.values[static_cast<std::size_t>(*origin)];
-                    const QPointF at(frame_.grid.columnAt(*origin),
-                                     frame_.rowOf(value, settings_.mag));
+                    const QPointF at(frame_.grid.columnAt(*origin), frame_.grid.rowOf(value));
                     const double left = at.x() + labelGap;
                     printCrossing(at, left, left, at.y(), curve.color, [&] {
                         return std::pair(
                             numberLabel(roundToPattern(value, settings_.decimalPattern)), left);
                     });
                 }
-        if (settings_.labelHorizontalCrossings && settings_.crossingLabels != CrossingLabels::None)
+        if (settings_.labelHorizontalCrossings && settings_.crossingLabels != AxisLabels::None)
             for (Curve &curve : curves)
                 printCrossings(curve, origin, engine);
         printTicks();
@@ -253,7 +248,7 @@ private:
     }
 
     QString crossingText(double x) const {
-        if (settings_.crossingLabels == CrossingLabels::MultiplesOfPi)
+        if (settings_.crossingLabels == AxisLabels::MultiplesOfPi)
             if (const auto k = piMultipleNear(x, frame_.grid))
                 return piLabel(*k);
         return numberLabel(roundToPattern(x, settings_.decimalPattern));
@@ -262,7 +257,7 @@ private:
     // Every tick of the step gets its mark, drawn with the axes before any
     // label; its number is printed only where it fits.
     void markTicks() {
-        if (settings_.tickLabels == TickLabels::None)
+        if (settings_.tickLabels == AxisLabels::None)
             return;
         ticks_ = ticksFor(frame_.grid, settings_.tickLabels, metrics_, 2 * haloReach);
         surface_.setPenStyle(ui::PenStyle::Solid);
@@ -297,7 +292,7 @@ private:
 PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
                             EngineBinding &engine, const RunPace &pace) {
     const int penWidth = std::clamp(settings.drawWidth, 1, ui::widestPen);
-    const Frame frame(settings, penWidth);
+    const Frame frame(settings.view, penWidth);
     PlotOutcome outcome;
     const auto busy = std::count_if(settings.expressions.begin(), settings.expressions.end(),
                                     [](const QByteArray &text) { return !text.isEmpty(); });
@@ -308,7 +303,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
     surface.setForeColor(Qt::black);
     std::vector<VerticalTick> yTicks;
     if (settings.grid || settings.verticalScale)
-        yTicks = verticalTicks(settings.mag, frame.oy, frame.hmax, metrics);
+        yTicks = verticalTicks(frame.grid, frame.hmax, metrics);
     if (settings.grid) {
         std::vector<double> rows;
         for (const VerticalTick &tick : yTicks)
@@ -373,7 +368,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
             outcome.status = PlotOutcome::Status::Cancelled;
             return outcome;
         }
-        drawCurve(surface, settings, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
+        drawCurve(surface, frame, curve, curveColors()[static_cast<std::size_t>(funcNo)]);
         if (outcome.status != PlotOutcome::Status::Completed)
             break;
     }
@@ -391,7 +386,7 @@ PlotOutcome plotExpressions(const PlotSettings &settings, ui::Surface &surface,
         for (std::size_t i = 0; i < expressionCount; ++i)
             if (!settings.expressions[i].isEmpty())
                 rows.push_back({curveColors()[i], legendText(settings.captions[i])});
-        drawLegend(surface, rows, settings.width, metrics);
+        drawLegend(surface, rows, settings.view.width, metrics);
     }
     if (outcome.status == PlotOutcome::Status::Completed)
         outcome.funcNo = expressionCount;

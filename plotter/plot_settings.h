@@ -4,6 +4,7 @@
 
 #include "plotter/axis_labels.h"
 #include "plotter/engine_binding.h"
+#include "plotter/view_mapping.h"
 
 #include <QByteArray>
 #include <QColor>
@@ -22,17 +23,14 @@ inline const std::array<QColor, expressionCount> &curveColors() {
 }
 
 struct PlotSettings {
-    double width = 0, height = 0;  // of the surface, in pixels
-    double mag = 50;               // pixels per unit on both axes, > 0
-    double offX = 0, offY = 0;     // origin offsets from the centre, in pixels
-    double xScale = 1;             // horizontal stretch, > 0.01
-    int drawWidth = 1;             // curve pen width as the user set it
+    ViewMapping view;   // the surface's size, magnification, origin and stretch; mag > 0
+    int drawWidth = 1;  // curve pen width as the user set it
     QString decimalPattern = QStringLiteral("0.00");
     std::array<QByteArray, expressionCount> expressions;  // 8-bit; empty ones are skipped
     bool labelVerticalCrossings = false;    // XChk: y values where a curve meets the y axis
     bool labelHorizontalCrossings = false;  // YChk: x values where a curve meets the x axis
-    CrossingLabels crossingLabels = CrossingLabels::Numbers;
-    TickLabels tickLabels = TickLabels::None;
+    AxisLabels crossingLabels = AxisLabels::Numbers;
+    AxisLabels tickLabels = AxisLabels::None;
     // "定義されない点を飛ばす": a sample where the expression has no value
     // breaks its curve instead of ending the run.
     bool skipUndefined = false;

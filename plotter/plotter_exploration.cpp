@@ -208,13 +208,14 @@ bool Sample4::offerRemedy(int funcNo, int32_t code) {
 
 std::vector<TraceRow> Sample4::traceRows(QPointF pixel) const {
     std::vector<TraceRow> rows;
-    if (!shownSettings_ || !shownView_ || !engine_.bound())
+    if (!shownSettings_ || !engine_.bound())
         return rows;
     const PlotSettings &settings = *shownSettings_;
-    // The x the readout names, so that the two never disagree.
-    const double x = shownView_->drawnPoint(pixel).x();
-    // The row the plot puts a value at: from its whole-pixel origin.
-    const double oy = std::nearbyint(static_cast<float>(settings.height) / 2 + settings.offY);
+    const ViewMapping &view = settings.view;
+    // The x the readout names, so that the two never disagree, and the row
+    // the plot puts a value at.
+    const double x = view.drawnPoint(pixel).x();
+    const SampleGrid grid = view.samples();
     for (int i = 0; i < expressionCount; ++i) {
         const QByteArray &text = settings.expressions[static_cast<std::size_t>(i)];
         if (text.isEmpty())
@@ -224,11 +225,11 @@ std::vector<TraceRow> Sample4::traceRows(QPointF pixel) const {
         if (engine_.evaluate(text, x, &value, &settings.registers) == 0 && std::isfinite(value))
             at = value;
         TraceRow row;
-        row.text = traceText(i, at, shownView_->decimalsY());
+        row.text = traceText(i, at, view.decimalsY());
         row.color = curveColors()[static_cast<std::size_t>(i)];
         if (at) {
-            const double dotRow = oy - settings.mag * *at;
-            if (dotRow > -8 && dotRow < settings.height + 8)
+            const double dotRow = grid.rowOf(*at);
+            if (dotRow > -8 && dotRow < view.height + 8)
                 row.dot = QPointF(pixel.x(), dotRow);
         }
         rows.push_back(std::move(row));
@@ -261,7 +262,7 @@ bool Sample4::Picture1_ExploreKey(int key, Qt::KeyboardModifiers modifiers) {
 bool Sample4::zoomBoxMouseDown(int button, int shift, double x, double y) {
     if (zoomBoxStart_)
         return true;  // another button during the box: ignored
-    if (button != 1 || shift != 1 || !shownView_)
+    if (button != 1 || shift != 1 || !shownView())
         return false;
     zoomBoxStart_ = QPointF(x, y);
     Picture1Overlay->showZoomBox(QRectF(*zoomBoxStart_, *zoomBoxStart_));
@@ -291,9 +292,9 @@ void Sample4::cancelZoomBox() {
 }
 
 void Sample4::zoomToBox(const QRectF &box) {
-    if (!shownView_)
+    if (!shownView())
         return;
-    const ViewMapping &view = *shownView_;
+    const ViewMapping &view = *shownView();
     const QPointF centre = view.plotPoint(box.center());
     // The box's height fills the surface's, and its width the surface's width.
     const double mag = roundedText(std::clamp(view.mag * view.height / box.height(),
@@ -302,10 +303,10 @@ void Sample4::zoomToBox(const QRectF &box) {
     const double perUnitX = view.mag * view.xScale * view.width / box.width();
     const double stretch =
         roundedText(std::clamp(perUnitX / mag * 100, smallestStretch, largestStretch)).toDouble();
-    const double xScale = stretch / 100;
+    const ViewMapping zoomed = view.centredOn(centre, mag, stretch / 100);
     ++heldRedraws_;
-    editmx->setText(shortestText(-centre.x() * mag * xScale));
-    editmy->setText(shortestText(centre.y() * mag));
+    editmx->setText(shortestText(zoomed.offX));
+    editmy->setText(shortestText(zoomed.offY));
     editmag->setText(roundedText(mag));
     editmag->setCursorPosition(0);
     Xeditmag->setText(roundedText(stretch));

@@ -125,8 +125,8 @@ bool Sample4::Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
         // "+" needs Shift on many keyboards, so Shift does not matter here.
         if (held & ~Qt::ShiftModifier)
             return false;
-        if (shownView_)
-            zoomAbout(centre, wheelMagnification(shownView_->mag,
+        if (shownView())
+            zoomAbout(centre, wheelMagnification(shownView()->mag,
                                                  key == Qt::Key_Plus ? oneNotch : -oneNotch));
         return true;
     case Qt::Key_Left:
@@ -148,15 +148,15 @@ bool Sample4::Picture1_KeyDown(int key, Qt::KeyboardModifiers modifiers) {
 
 void Sample4::Picture1_Wheel(double angleDelta, QPointF at) {
     // During a drag the origin follows the pointer from where the press left it.
-    if (Dragging || !shownView_)
+    if (Dragging || !shownView())
         return;
-    zoomAbout(at, wheelMagnification(shownView_->mag, angleDelta));
+    zoomAbout(at, wheelMagnification(shownView()->mag, angleDelta));
 }
 
 void Sample4::zoomAbout(QPointF at, double mag) {
-    if (!shownView_ || mag == shownView_->mag)
+    if (!shownView() || mag == shownView()->mag)
         return;
-    const ViewMapping zoomed = shownView_->zoomedAbout(at, mag);
+    const ViewMapping zoomed = shownView()->zoomedAbout(at, mag);
     editmx->setText(shortestText(zoomed.offX));
     editmy->setText(shortestText(zoomed.offY));
     // The new magnification is typed into its box, whose change redraws.
@@ -179,9 +179,9 @@ void Sample4::moveOrigin(int right, int down) {
 }
 
 void Sample4::updateReadout() {
-    if (pointer_ && shownView_ && QRectF(Picture1->rect()).contains(*pointer_)) {
+    if (pointer_ && shownView() && QRectF(Picture1->rect()).contains(*pointer_)) {
         Picture1Overlay->showTrace(traceRows(*pointer_));
-        Picture1Overlay->showReadout(readoutText(*shownView_, *pointer_));
+        Picture1Overlay->showReadout(readoutText(*shownView(), *pointer_));
     } else {
         Picture1Overlay->showTrace({});
         Picture1Overlay->hideReadout();

@@ -171,20 +171,20 @@ double Sample4::RoundValue(double value) const { return roundToPattern(value, De
 
 PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) const {
     PlotSettings settings;
-    settings.width = Picture1->width();
-    settings.height = Picture1->height();
-    settings.mag = mag;
-    settings.offX = offX;
-    settings.offY = offY;
-    settings.xScale = GetXScale();
+    settings.view = {static_cast<double>(Picture1->width()),
+                     static_cast<double>(Picture1->height()),
+                     mag,
+                     offX,
+                     offY,
+                     GetXScale()};
     settings.drawWidth = GetDrawWidth();
     settings.decimalPattern = DecimalFormat();
     for (std::size_t i = 0; i < expressionCount; ++i)
         settings.expressions[i] = engineText(editcalc[i]->text());
     settings.labelVerticalCrossings = XChk->isChecked();
     settings.labelHorizontalCrossings = YChk->isChecked();
-    settings.crossingLabels = crossingLabelsFromText(KoutenCmb->currentText());
-    settings.tickLabels = tickLabelsFromText(MemoriCmb->currentText());
+    settings.crossingLabels = axisLabelsFromText(KoutenCmb->currentText());
+    settings.tickLabels = axisLabelsFromText(MemoriCmb->currentText());
     settings.skipUndefined = SkipUndefined->isChecked();
     readExplorationSettings(settings);
     return settings;
@@ -209,7 +209,6 @@ void Sample4::plotRoutine() {
     // A run that only a change handler asked for shows no message box.
     const bool quiet = !loudAsked_;
     loudAsked_ = false;
-    shownView_.reset();
     shownSettings_.reset();
     updateReadout();
     Picture1->cls();
@@ -254,8 +253,6 @@ void Sample4::plotRoutine() {
     switch (outcome.status) {
     case PlotOutcome::Status::Completed:
         PlotDone = true;
-        shownView_ = ViewMapping{settings.width, settings.height, settings.mag,
-                                 settings.offX,  settings.offY,   settings.xScale};
         shownSettings_ = settings;
         updateReadout();
         return;

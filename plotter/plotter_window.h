@@ -122,10 +122,7 @@ private:
 
     EngineBinding engine_;
     RunGate runs_;
-    bool loudAsked_ = false;  // a run was asked for that may show its message boxes
-    // The view of the picture on the surface: that of the last run that
-    // ended, none after one that stopped with a message.
-    std::optional<ViewMapping> shownView_;
+    bool loudAsked_ = false;          // a run was asked for that may show its message boxes
     std::optional<QPointF> pointer_;  // over the surface, in its pixels
 
     ui::Surface *Picture1 = nullptr;
@@ -203,8 +200,12 @@ private:
     QAction *VerticalScale = nullptr;
     QAction *ShowLegend = nullptr;
     QAction *ResetView = nullptr;
-    // What the picture on the surface was drawn from, for the trace.
+    // What the picture on the surface was drawn from: that of the last run
+    // that ended, none after one that stopped with a message.
     std::optional<PlotSettings> shownSettings_;
+    const ViewMapping *shownView() const {
+        return shownSettings_ ? &shownSettings_->view : nullptr;
+    }
     std::optional<QPointF> zoomBoxStart_;
     QElapsedTimer runClock_;
     // While above 0, boxes are being set together: their change handlers ask

@@ -50,17 +50,17 @@ struct Step {
     int halvings;  // size is 1 / 2^halvings when above 0
 };
 
-Step nextStep(TickLabels mode, Step step) {
+Step nextStep(AxisLabels mode, Step step) {
     if (step.halvings > 0)
         return Step{step.size * 2, step.halvings - 1};
-    if (mode == TickLabels::MultiplesOfPi && step.size < 1)
+    if (mode == AxisLabels::MultiplesOfPi && step.size < 1)
         return Step{1, 0};
     return Step{nextTickStep(step.size), 0};
 }
 
 // The largest step no larger than `least`, to start the search from.
-Step firstStep(TickLabels mode, double least) {
-    if (mode == TickLabels::MultiplesOfPi) {
+Step firstStep(AxisLabels mode, double least) {
+    if (mode == AxisLabels::MultiplesOfPi) {
         if (least >= 1)
             return Step{std::pow(10.0, std::floor(std::log10(least))), 0};
         const int halvings =
@@ -70,14 +70,14 @@ Step firstStep(TickLabels mode, double least) {
     return Step{std::pow(10.0, std::floor(std::log10(least))), 0};
 }
 
-QString tickText(TickLabels mode, double value, const Step &step) {
-    if (mode == TickLabels::Numbers)
+QString tickText(AxisLabels mode, double value, const Step &step) {
+    if (mode == AxisLabels::Numbers)
         return numberTickText(value, tickDecimals(step.size));
     return piTickText(std::ldexp(value, step.halvings), step.halvings);
 }
 
 // The ticks of one step, or nothing when two of their labels overlap.
-std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, TickLabels mode,
+std::optional<std::vector<Tick>> ticksOfStep(const SampleGrid &grid, AxisLabels mode,
                                              const QFontMetricsF &metrics, const Scale &scale,
                                              const Step &step, double gap) {
     const double firstK = std::ceil(scale.lo / step.size);
@@ -118,8 +118,8 @@ double nextTickStep(double step) {
     return 10 * decade;
 }
 
-QString tickLabel(TickLabels mode, double value, double step) {
-    const int halvings = mode == TickLabels::MultiplesOfPi && step < 1
+QString tickLabel(AxisLabels mode, double value, double step) {
+    const int halvings = mode == AxisLabels::MultiplesOfPi && step < 1
                              ? static_cast<int>(std::nearbyint(-std::log2(step)))
                              : 0;
     return tickText(mode, value, Step{step, halvings});
@@ -131,12 +131,12 @@ int tickDecimals(double step) {
     return std::clamp(static_cast<int>(std::ceil(-std::log10(step) - 1e-9)), 0, 15);
 }
 
-std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics,
+std::vector<Tick> ticksFor(const SampleGrid &grid, AxisLabels mode, const QFontMetricsF &metrics,
                            double gap) {
-    if (mode == TickLabels::None || grid.count <= 0)
+    if (mode == AxisLabels::None || grid.count <= 0)
         return {};
     Scale scale;
-    scale.unit = mode == TickLabels::Numbers ? 1.0 : std::numbers::pi;
+    scale.unit = mode == AxisLabels::Numbers ? 1.0 : std::numbers::pi;
     scale.lo = grid.xAt(0) / scale.unit;
     scale.hi = grid.xAt(grid.count - 1) / scale.unit;
     scale.pixels = grid.mag * grid.xScale * scale.unit;
@@ -146,7 +146,7 @@ std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontM
     // No label is narrower than the one of 1 (or of pi): steps closer than
     // that cannot fit and are not tried.
     const double narrowest =
-        metrics.horizontalAdvance(mode == TickLabels::Numbers ? numberLabel(1) : piLabel(1));
+        metrics.horizontalAdvance(mode == AxisLabels::Numbers ? numberLabel(1) : piLabel(1));
     const double least = narrowest / scale.pixels;
     if (!std::isfinite(least) || !(least > 0))
         return {};

@@ -24,7 +24,7 @@ struct Tick {
 
 // The ticks in the sampled range, left to right; never one at x = 0. Their
 // labels keep `gap` pixels apart.
-std::vector<Tick> ticksFor(const SampleGrid &grid, TickLabels mode, const QFontMetricsF &metrics,
+std::vector<Tick> ticksFor(const SampleGrid &grid, AxisLabels mode, const QFontMetricsF &metrics,
                            double gap = 0);
 
 // The number steps tried, smallest first: ..., 0.1, 0.2, 0.5, 1, 2, 5, 10, ...
@@ -32,7 +32,7 @@ double nextTickStep(double step);
 
 // The label of the tick at value (in tick units: of 1, or of pi) for a step
 // of that size: " 0.5 ", "-3π/4", "2π".
-QString tickLabel(TickLabels mode, double value, double step);
+QString tickLabel(AxisLabels mode, double value, double step);
 
 // The decimals a number tick of this step is printed with: 0 from 1 up, 1
 // for 0.5, 0.2 and 0.1, 2 for 0.05, ...

@@ -30,13 +30,36 @@ QPointF ViewMapping::plotPoint(QPointF pixel) const {
     return {(pixel.x() - o.x()) / (mag * xScale), (o.y() - pixel.y()) / mag};
 }
 
+QPointF ViewMapping::pixelOf(QPointF point) const {
+    const QPointF o = origin();
+    return {o.x() + point.x() * mag * xScale, o.y() - point.y() * mag};
+}
+
+QSizeF ViewMapping::drawnSize() const {
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
+QPointF ViewMapping::drawnOrigin() const {
+    const QSizeF size = drawnSize();
+    return {std::nearbyint(size.width() / 2 + offX), std::nearbyint(size.height() / 2 + offY)};
+}
+
+QPointF ViewMapping::lastPixel() const {
+    const QSizeF size = drawnSize();
+    return {std::nearbyint(size.width() - 1), std::nearbyint(size.height() - 1)};
+}
+
+SampleGrid ViewMapping::samples() const {
+    const QPointF o = drawnOrigin();
+    SampleGrid grid = SampleGrid::forPoints(std::nearbyint(o.x() / xScale),
+                                            std::nearbyint(lastPixel().x() / xScale), mag, xScale);
+    grid.originRow = o.y();
+    return grid;
+}
+
 QPointF ViewMapping::drawnPoint(QPointF pointer) const {
-    // As the plot routine rounds them: the size in single precision, halves to even.
-    const double ox = std::nearbyint(static_cast<float>(width) / 2 + offX);
-    const double oy = std::nearbyint(static_cast<float>(height) / 2 + offY);
-    const double ox0 = std::nearbyint(ox / xScale);
-    const double column = std::floor(pointer.x()), row = std::floor(pointer.y());
-    return {(column / xScale - ox0) / mag, (oy - row) / mag};
+    const SampleGrid grid = samples();
+    return {grid.xAtPoint(std::floor(pointer.x()) / xScale), grid.yAtRow(std::floor(pointer.y()))};
 }
 
 ViewMapping ViewMapping::zoomedAbout(QPointF pixel, double newMag) const {
@@ -48,6 +71,15 @@ ViewMapping ViewMapping::zoomedAbout(QPointF pixel, double newMag) const {
     zoomed.offX = pixel.x() - (pixel.x() - o.x()) * factor - width / 2;
     zoomed.offY = pixel.y() - (pixel.y() - o.y()) * factor - height / 2;
     return zoomed;
+}
+
+ViewMapping ViewMapping::centredOn(QPointF point, double newMag, double newXScale) const {
+    ViewMapping centred = *this;
+    centred.mag = newMag;
+    centred.xScale = newXScale;
+    centred.offX = -point.x() * newMag * newXScale;
+    centred.offY = point.y() * newMag;
+    return centred;
 }
 
 int ViewMapping::decimalsX() const { return decimalsFor(mag * xScale); }

@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: MIT
-// Where a pixel of the surface lies in plot units, and how a zoom about a
-// pixel changes the magnification and the origin offsets.
+// Where a plot point lies on the surface and which plot point a pixel shows,
+// and how a zoom about a pixel changes the magnification and the offsets.
 //
-// The plot routine puts its origin at the pixel nearest W/2 + offX and its
-// samples on a grid of the stretch; this mapping is the exact one behind it,
-// before that rounding. A zoom keeps the plot point under the pointer exactly
-// where it was in this mapping, so the picture shows it within half a sample
-// step of the pointer (half a pixel at a stretch of 100), and repeated
-// notches do not drift.
+// It comes in two forms. The exact one puts the origin at W/2 + offX, H/2 +
+// offY; zooming works in it, so that the plot point under the pointer stays
+// exactly where it was and repeated notches do not drift. The picture is
+// drawn in the rounded one: the origin on the pixel nearest the exact one,
+// the samples on a grid of the stretch (see SampleGrid). The picture shows a
+// zoom's fixed point within half a sample step of the pointer (half a pixel
+// at a stretch of 100).
 #pragma once
 
+#include "plotter/sample_grid.h"
+
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 
 namespace plotter {
@@ -25,18 +29,35 @@ struct ViewMapping {
     double width = 0, height = 0;  // of the surface, in pixels
     double mag = 50;               // pixels per unit vertically; mag * xScale horizontally
     double offX = 0, offY = 0;     // origin offsets from the centre, in pixels
-    double xScale = 1;
+    double xScale = 1;             // horizontal stretch, > 0.01
 
+    // ---- exact ----
     QPointF origin() const { return {width / 2 + offX, height / 2 + offY}; }
     // The plot point (x, y) at a pixel position, y upwards.
     QPointF plotPoint(QPointF pixel) const;
+    // The pixel position of a plot point.
+    QPointF pixelOf(QPointF point) const;
+    // The same view at magnification newMag, with the origin moved so that
+    // the plot point at `pixel` stays there.
+    ViewMapping zoomedAbout(QPointF pixel, double newMag) const;
+    // The same surface at newMag and newXScale, with the plot point `point`
+    // at its centre.
+    ViewMapping centredOn(QPointF point, double newMag, double newXScale) const;
+
+    // ---- as drawn ----
+    // The surface's size as the plot routine reads it, in single precision.
+    QSizeF drawnSize() const;
+    // The whole pixel the axes cross at (ox, oy), and the last column and
+    // row (wmax, hmax): rounded halves to even.
+    QPointF drawnOrigin() const;
+    QPointF lastPixel() const;
+    // The columns of the sample points and the rows of their values.
+    SampleGrid samples() const;
     // The plot point that the drawing puts at the pixel under a pointer:
     // with the origin on the whole pixel the axes are drawn through and the
     // column's sample point, so the axes read 0 at any surface size.
     QPointF drawnPoint(QPointF pointer) const;
-    // The same view at magnification newMag, with the origin moved so that
-    // the plot point at `pixel` stays there.
-    ViewMapping zoomedAbout(QPointF pixel, double newMag) const;
+
     // Decimals that tell neighbouring pixels apart, horizontally and vertically.
     int decimalsX() const;
     int decimalsY() const;

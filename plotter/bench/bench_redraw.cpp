@@ -24,8 +24,8 @@ constexpr int width = 1920, height = 900;
 
 plotter::PlotSettings initialSettings() {
     plotter::PlotSettings settings;
-    settings.width = width;
-    settings.height = height;
+    settings.view.width = width;
+    settings.view.height = height;
     settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", ""};
     return settings;
 }
@@ -73,15 +73,15 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     ui::Surface surface;
     surface.resize(heavyWidth, heavyHeight);
     plotter::PlotSettings settings;
-    settings.width = heavyWidth;
-    settings.height = heavyHeight;
-    settings.mag = 1;
-    settings.xScale = plotter::xScaleFromText(QStringLiteral("1.01"));
+    settings.view.width = heavyWidth;
+    settings.view.height = heavyHeight;
+    settings.view.mag = 1;
+    settings.view.xScale = plotter::xScaleFromText(QStringLiteral("1.01"));
     settings.expressions = {"2*x+1", "sin(x)", "2*cos(x)", "x^2-2"};
     settings.labelVerticalCrossings = true;
     settings.labelHorizontalCrossings = true;
-    settings.crossingLabels = plotter::CrossingLabels::Numbers;
-    settings.tickLabels = plotter::TickLabels::Numbers;
+    settings.crossingLabels = plotter::AxisLabels::Numbers;
+    settings.tickLabels = plotter::AxisLabels::Numbers;
     for (auto _ : state) {
         surface.cls();
         const auto outcome = plotter::plotExpressions(settings, surface, engine());
@@ -142,8 +142,8 @@ void BM_RegisterRedraw(benchmark::State &state) {
     ui::Surface surface;
     surface.resize(width, height);
     plotter::PlotSettings settings;
-    settings.width = width;
-    settings.height = height;
+    settings.view.width = width;
+    settings.view.height = height;
     settings.expressions = {"[A]*sin([B]*x)+[C]", "", "", ""};
     settings.registers[0] = 1;
     settings.registers[1] = 1;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
-// What the plotter's tests share: finding controls, reading what a surface
-// drew, and a message sink that also remembers the picture at each message.
+// What the plotter's tests share: a fresh window for every test function,
+// finding controls, reading what a surface drew, and a message sink that
+// also remembers the picture at each message.
 #pragma once
 
 #include "plotter/plotter_window.h"
+#include "plotter/settings_readers.h"
+#include "plotter/surface_overlay.h"
+#include "plotter/view_mapping.h"
 #include "ui/control_table.h"
 #include "ui/message_box.h"
 #include "ui/surface.h"
@@ -15,10 +19,16 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
+#include <memory>
 #include <set>
 #include <vector>
 
 namespace fixture {
+
+// The surface most tests draw on: the origin at (250, 200) at the start,
+// 50 pixels per unit.
+inline constexpr int surfaceWidth = 500, surfaceHeight = 400;
 
 inline const QColor blue(0, 0, 255), red(255, 0, 0), orange(255, 128, 0), magenta(255, 0, 255);
 
@@ -146,5 +156,112 @@ inline bool showWithSurface(QWidget *window, int width, int height) {
     window->show();
     return QTest::qWaitForWindowExposed(window);
 }
+
+// A wheel turn of angleDelta eighths of a degree over a widget, and the
+// pointer moving to a place on it with no button held.
+inline void wheel(QWidget *target, QPointF at, int angleDelta,
+                  Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
+                      modifiers, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+inline void pointerAt(QWidget *target, QPointF at) {
+    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &event);
+}
+
+// The view that the window's boxes ask for, on its surface as it is now.
+inline plotter::ViewMapping viewOf(const QWidget *window) {
+    const auto number = [window](const char *name) { return box(window, name)->text().toDouble(); };
+    const ui::Surface *surface = picture(window);
+    return {static_cast<double>(surface->width()),
+            static_cast<double>(surface->height()),
+            number("editmag"),
+            number("editmx"),
+            number("editmy"),
+            plotter::xScaleFromText(box(window, "Xeditmag")->text())};
+}
+
+// How a test class wants its window.
+struct WindowStart {
+    QSize surface{surfaceWidth, surfaceHeight};
+    bool shown = true;      // else constructed, not yet shown or sized
+    bool recording = true;  // the surface keeps its drawing operations
+};
+
+// The base of the plotter's window tests. Qt Test calls the init() and
+// cleanup() slots of the test object, inherited ones too: before each test
+// function a fresh window and a sink that captures its message boxes, after
+// it neither. A test class adds what it needs in windowOpened() and
+// windowClosing().
+class PlotterFixture : public QObject {
+    Q_OBJECT
+public:
+    explicit PlotterFixture(WindowStart start = {}) : start_(start) {}
+
+protected:
+    // The sink the message boxes of one test function go to.
+    virtual std::unique_ptr<ui::CapturedMessages> captureMessages() {
+        return std::make_unique<ui::CapturedMessages>();
+    }
+    // After the window is up, and before it goes.
+    virtual void windowOpened() {}
+    virtual void windowClosing() {}
+
+    // A fresh window in place of the one before, shown with its surface at that size.
+    void open(QSize surfaceSize) {
+        delete window;
+        surface = nullptr;
+        window = new plotter::Sample4;
+        QVERIFY(showWithSurface(window, surfaceSize.width(), surfaceSize.height()));
+        surface = picture(window);
+        QCOMPARE(surface->size(), surfaceSize);
+        surface->setRecording(start_.recording);
+    }
+
+    // What the window shows over its surface: the readout, the trace, the progress.
+    plotter::SurfaceOverlay *overlay() const {
+        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
+    }
+
+    // Expression box `index` holds the expression, the others are emptied,
+    // in the order of the boxes.
+    void only(const QString &expression, int index = 0) {
+        for (int i = 0; i < plotter::expressionCount; ++i) {
+            QLineEdit *edit = box(window, qPrintable(QStringLiteral("editcalc%1").arg(i)));
+            if (i == index)
+                edit->setText(expression);
+            else
+                edit->clear();
+        }
+    }
+
+    std::unique_ptr<ui::CapturedMessages> messages;
+    plotter::Sample4 *window = nullptr;
+    ui::Surface *surface = nullptr;  // none while the window is not shown
+
+private slots:
+    void init() {
+        messages = captureMessages();
+        if (start_.shown)
+            open(start_.surface);
+        else
+            window = new plotter::Sample4;
+        if (!QTest::currentTestFailed())
+            windowOpened();
+    }
+    void cleanup() {
+        windowClosing();
+        delete window;
+        window = nullptr;
+        surface = nullptr;
+        messages.reset();
+    }
+
+private:
+    WindowStart start_;
+};
 
 }  // namespace fixture

@@ -143,13 +143,13 @@ private slots:
         language_start::setLocale({"", "", "C"});
         const auto translations = ui::startProgram(info, {"ostrevin", "--lang", language});
         for (const QString &text : {plotter::tickLabelItems().at(1), QStringLiteral("数値")})
-            QCOMPARE(plotter::tickLabelsFromText(text), plotter::TickLabels::Numbers);
+            QCOMPARE(plotter::axisLabelsFromText(text), plotter::AxisLabels::Numbers);
         for (const QString &text :
              {plotter::crossingLabelItems().at(1), QStringLiteral("π,2π,･･･")})
-            QCOMPARE(plotter::crossingLabelsFromText(text), plotter::CrossingLabels::MultiplesOfPi);
-        QCOMPARE(plotter::tickLabelsFromText(QStringLiteral("Values ")), plotter::TickLabels::None);
-        QCOMPARE(plotter::tickLabelsFromText(plotter::tickLabelItems().at(0)),
-                 plotter::TickLabels::None);
+            QCOMPARE(plotter::axisLabelsFromText(text), plotter::AxisLabels::MultiplesOfPi);
+        QCOMPARE(plotter::axisLabelsFromText(QStringLiteral("Values ")), plotter::AxisLabels::None);
+        QCOMPARE(plotter::axisLabelsFromText(plotter::tickLabelItems().at(0)),
+                 plotter::AxisLabels::None);
     }
 
     void captionsFitTheirControls_data() {

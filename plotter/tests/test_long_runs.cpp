@@ -20,8 +20,6 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 // A brace list of 341 chi-square tails, each at its own count near 9,000, so
 // that every one runs its whole finite sum (no cache or memo of the engine
 // can answer it): about 10 ms per sample.
@@ -38,34 +36,10 @@ int linesOf(const ui::Surface &surface, const QColor &color) {
 
 }  // namespace
 
-class LongRuns : public QObject {
+class LongRuns : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
-
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
-    void only(int index, const QString &expression) {
-        for (int i = 0; i < 4; ++i)
-            box(window, qPrintable(QStringLiteral("editcalc%1").arg(i)))
-                ->setText(i == index ? expression : QString());
-    }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void the_slow_text_has_a_value_everywhere() {
         // Else the runs below would stop on an error, not be cancelled.
         plotter::EngineBinding engine;
@@ -79,7 +53,7 @@ private slots:
     }
 
     void a_new_request_stops_a_slow_run() {
-        only(2, slowText());  // orange, if it ever got drawn
+        only(slowText(), 2);  // orange, if it ever got drawn
         QSignalSpy cancelled(window, &plotter::Sample4::runCancelled);
         std::optional<double> progress;
         bool answered = false;
@@ -114,7 +88,7 @@ private slots:
     }
     void the_draw_button_a_resize_and_a_moved_origin_stop_it() {
         QFETCH(int, how);
-        only(2, slowText());
+        only(slowText(), 2);
         surface->setFocus();
         QSignalSpy cancelled(window, &plotter::Sample4::runCancelled);
         int calls = 0;
@@ -148,7 +122,7 @@ private slots:
     }
 
     void escape_stops_it_and_starts_nothing() {
-        only(0, slowText());
+        only(slowText());
         QSignalSpy cancelled(window, &plotter::Sample4::runCancelled);
         QTimer::singleShot(200, window,
                            [&] { QTest::keyClick(box(window, "editmag"), Qt::Key_Escape); });
@@ -161,7 +135,7 @@ private slots:
         QVERIFY(!overlay()->progress());
         QVERIFY(messages->messages.empty());
         // The next request plots again, from scratch.
-        only(0, QStringLiteral("x"));
+        only(QStringLiteral("x"));
         pressDraw(window);
         QVERIFY(window->PlotDone);
     }

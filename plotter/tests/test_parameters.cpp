@@ -20,8 +20,6 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;  // origin at (250, 200), 50 px per unit
-
 // The row of the segment that ends at a column, in one colour.
 std::optional<double> rowAt(const ui::Surface &surface, const QColor &color, double column) {
     std::optional<double> row;
@@ -33,11 +31,8 @@ std::optional<double> rowAt(const ui::Surface &surface, const QColor &color, dou
 
 }  // namespace
 
-class Parameters : public QObject {
+class Parameters : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
 
     plotter::ParameterWindow *parameters() const {
         return control<plotter::ParameterWindow>(window, "Parameters");
@@ -48,11 +43,6 @@ class Parameters : public QObject {
     QLineEdit *rowBox(const char *kind, const char *letter) const {
         return parameters()->findChild<QLineEdit *>(QLatin1String(kind) + QLatin1String(letter));
     }
-    void only(const QString &expression) {
-        box(window, "editcalc0")->setText(expression);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(window, name)->clear();
-    }
     QStringList rowLetters() const {
         QStringList letters;
         for (int i = 0; i < plotter::registerCount; ++i)
@@ -62,18 +52,6 @@ class Parameters : public QObject {
     }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void registers_in_a_text_data() {
         QTest::addColumn<QByteArray>("text");
         QTest::addColumn<QString>("letters");

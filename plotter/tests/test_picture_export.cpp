@@ -31,8 +31,6 @@ using namespace fixture;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
 
 QImage renderedSvg(const QByteArray &svg, QSize size) {
@@ -140,32 +138,24 @@ QByteArray contents(const QString &path) {
 
 }  // namespace
 
-class PictureExport : public QObject {
+class PictureExport : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
     std::unique_ptr<QTemporaryDir> folder;
 
     QAction *action(const char *name) const {
         return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name);
     }
 
-private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
+    void windowOpened() override {
         folder = std::make_unique<QTemporaryDir>();
         QVERIFY(folder->isValid());
     }
-    void cleanup() {
-        delete window;
-        messages.reset();
-        folder.reset();
-    }
+    void windowClosing() override { folder.reset(); }
 
+public:
+    PictureExport() : PlotterFixture({.recording = false}) {}
+
+private slots:
     void menu_opens_on_the_surface_in_its_order() {
         auto *menu = control<QMenu>(window, "Picture1Menu");
         QVERIFY(!menu->isVisible());

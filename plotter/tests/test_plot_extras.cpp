@@ -23,14 +23,7 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;  // origin (250, 200), 50 px per unit
 const QColor grey = plotter::gridColor;
-
-void pointerAt(QWidget *target, QPointF at) {
-    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
 
 QAction *menuItem(const QWidget *window, const char *name) {
     return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>(name);
@@ -38,34 +31,10 @@ QAction *menuItem(const QWidget *window, const char *name) {
 
 }  // namespace
 
-class PlotExtras : public QObject {
+class PlotExtras : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
-
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
-    void only(const QString &expression) {
-        box(window, "editcalc0")->setText(expression);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(window, name)->clear();
-    }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     // ---- the trace --------------------------------------------------------------
 
     void the_trace_shows_each_curve_at_the_pointers_x_data() {

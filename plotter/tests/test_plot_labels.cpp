@@ -11,10 +11,9 @@
 #include <QFontMetricsF>
 
 using namespace fixture;
-using plotter::CrossingLabels;
+using plotter::AxisLabels;
 using plotter::PlotOutcome;
 using plotter::PlotSettings;
-using plotter::TickLabels;
 using ui::DrawOp;
 
 namespace {
@@ -33,16 +32,15 @@ Labels labelsOf(const std::vector<Printed> &printed) {
 
 PlotSettings settingsFor(const QString &expression, int width = 500, int height = 400) {
     PlotSettings settings;
-    settings.width = width;
-    settings.height = height;
+    settings.view.width = width;
+    settings.view.height = height;
     settings.expressions[0] = plotter::engineText(expression);
     return settings;
 }
 
 }  // namespace
 
-Q_DECLARE_METATYPE(CrossingLabels)
-Q_DECLARE_METATYPE(TickLabels)
+Q_DECLARE_METATYPE(AxisLabels)
 
 class PlotLabels : public QObject {
     Q_OBJECT
@@ -50,7 +48,7 @@ class PlotLabels : public QObject {
     plotter::EngineBinding engine;
 
     PlotOutcome plot(const PlotSettings &settings) {
-        surface.resize(int(settings.width), int(settings.height));
+        surface.resize(int(settings.view.width), int(settings.view.height));
         surface.setRecording(true);
         surface.cls();
         surface.clearOps();
@@ -64,51 +62,50 @@ private slots:
         QTest::addColumn<QString>("expression");
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("offX");
-        QTest::addColumn<CrossingLabels>("mode");
+        QTest::addColumn<AxisLabels>("mode");
         QTest::addColumn<Labels>("expected");
         // 500 pixels at 50 per unit: samples every 0.02 from x = -5 (column 0) to 4.98.
-        row("sin: pi at the sample 3.14, interpolated", "sin(x)", 50.0, 0.0,
-            CrossingLabels::Numbers, Labels{{"-3.14 ", 93}, {" 3.14 ", 407}});
-        row("2*cos: crossings between samples", "2*cos(x)", 50.0, 0.0, CrossingLabels::Numbers,
+        row("sin: pi at the sample 3.14, interpolated", "sin(x)", 50.0, 0.0, AxisLabels::Numbers,
+            Labels{{"-3.14 ", 93}, {" 3.14 ", 407}});
+        row("2*cos: crossings between samples", "2*cos(x)", 50.0, 0.0, AxisLabels::Numbers,
             Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
-        row("crossing nearer the later sample", "x-0.013", 50.0, 0.0, CrossingLabels::Numbers,
+        row("crossing nearer the later sample", "x-0.013", 50.0, 0.0, AxisLabels::Numbers,
             Labels{{" 0.01 ", 251}});
-        row("exact zero at a sample counts once", "x-1", 50.0, 0.0, CrossingLabels::Numbers,
+        row("exact zero at a sample counts once", "x-1", 50.0, 0.0, AxisLabels::Numbers,
             Labels{{" 1 ", 300}});
-        row("a curve lying on the axis has no crossing", "x*0", 50.0, 0.0, CrossingLabels::Numbers,
+        row("a curve lying on the axis has no crossing", "x*0", 50.0, 0.0, AxisLabels::Numbers,
             Labels{});
-        row("no crossing", "x^2+1", 50.0, 0.0, CrossingLabels::Numbers, Labels{});
+        row("no crossing", "x^2+1", 50.0, 0.0, AxisLabels::Numbers, Labels{});
         row("5000 per unit: once, not on every sample near it", "sin(x)", 5000.0, -15708.0,
-            CrossingLabels::Numbers, Labels{{" 3.14 ", 250}});
-        row("pi mode: multiples of pi", "sin(x)", 50.0, 0.0, CrossingLabels::MultiplesOfPi,
+            AxisLabels::Numbers, Labels{{" 3.14 ", 250}});
+        row("pi mode: multiples of pi", "sin(x)", 50.0, 0.0, AxisLabels::MultiplesOfPi,
             Labels{{"-π", 93}, {"π", 407}});
         row("pi mode: other crossings keep their numbers", "2*cos(x)", 50.0, 0.0,
-            CrossingLabels::MultiplesOfPi,
+            AxisLabels::MultiplesOfPi,
             Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
         // Half a step (0.01) decides: 3.148 is within it of pi, 3.153 is not.
-        row("pi mode: within half a step of pi", "x-3.148", 50.0, 0.0,
-            CrossingLabels::MultiplesOfPi, Labels{{"π", 407}});
-        row("pi mode: beyond half a step of pi", "x-3.153", 50.0, 0.0,
-            CrossingLabels::MultiplesOfPi, Labels{{" 3.15 ", 408}});
-        row("pi mode: within half a step of -pi", "x+3.138", 50.0, 0.0,
-            CrossingLabels::MultiplesOfPi, Labels{{"-π", 93}});
-        row("pi mode at 5000 per unit", "sin(x)", 5000.0, -15708.0, CrossingLabels::MultiplesOfPi,
+        row("pi mode: within half a step of pi", "x-3.148", 50.0, 0.0, AxisLabels::MultiplesOfPi,
+            Labels{{"π", 407}});
+        row("pi mode: beyond half a step of pi", "x-3.153", 50.0, 0.0, AxisLabels::MultiplesOfPi,
+            Labels{{" 3.15 ", 408}});
+        row("pi mode: within half a step of -pi", "x+3.138", 50.0, 0.0, AxisLabels::MultiplesOfPi,
+            Labels{{"-π", 93}});
+        row("pi mode at 5000 per unit", "sin(x)", 5000.0, -15708.0, AxisLabels::MultiplesOfPi,
             Labels{{"π", 250}});
         row("pi mode with the origin beyond 16 bits", "sin(x)", 50.0, 40000.0,
-            CrossingLabels::MultiplesOfPi, Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}});
-        row("any other combo text labels nothing", "sin(x)", 50.0, 0.0, CrossingLabels::None,
-            Labels{});
+            AxisLabels::MultiplesOfPi, Labels{{"-256π", 38}, {"-255π", 195}, {"-254π", 352}});
+        row("any other combo text labels nothing", "sin(x)", 50.0, 0.0, AxisLabels::None, Labels{});
     }
 
     void crossings_of_the_horizontal_axis() {
         QFETCH(QString, expression);
         QFETCH(double, mag);
         QFETCH(double, offX);
-        QFETCH(CrossingLabels, mode);
+        QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
-        settings.offX = offX;
+        settings.view.mag = mag;
+        settings.view.offX = offX;
         settings.labelHorizontalCrossings = true;
         settings.crossingLabels = mode;
         const PlotOutcome outcome = plot(settings);
@@ -178,12 +175,12 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<double>("mag");
         QTest::addColumn<double>("offX");
-        QTest::addColumn<TickLabels>("mode");
+        QTest::addColumn<AxisLabels>("mode");
         QTest::addColumn<Labels>("expected");
         // "100" stays far above the surface and never meets the axis. Each
         // label is centred under its tick's column; -5's, at column 0, would
         // stick out of the surface.
-        row("integers at 50 per unit", "100", 500, 50.0, 0.0, TickLabels::Numbers,
+        row("integers at 50 per unit", "100", 500, 50.0, 0.0, AxisLabels::Numbers,
             Labels{{"-4 ", 50},
                    {"-3 ", 100},
                    {"-2 ", 150},
@@ -193,7 +190,7 @@ private slots:
                    {" 3 ", 400},
                    {" 4 ", 450}});
         row("integers at a magnification no sample hits", "100", 500, 37.2, 0.0,
-            TickLabels::Numbers,
+            AxisLabels::Numbers,
             Labels{{"-6 ", 27},
                    {"-5 ", 64},
                    {"-4 ", 101},
@@ -207,7 +204,7 @@ private slots:
                    {" 5 ", 436},
                    {" 6 ", 473}});
         // Zoomed in, the steps go below 1, with the decimals they need.
-        row("hundredths at 5000 per unit", "100", 500, 5000.0, -5000.0, TickLabels::Numbers,
+        row("hundredths at 5000 per unit", "100", 500, 5000.0, -5000.0, AxisLabels::Numbers,
             Labels{{" 0.96 ", 50},
                    {" 0.97 ", 100},
                    {" 0.98 ", 150},
@@ -218,7 +215,7 @@ private slots:
                    {" 1.03 ", 400},
                    {" 1.04 ", 450}});
         // Without crossing labels a curve through a tick leaves it its number.
-        row("a crossing at a tick", "x-1", 500, 50.0, 0.0, TickLabels::Numbers,
+        row("a crossing at a tick", "x-1", 500, 50.0, 0.0, AxisLabels::Numbers,
             Labels{{"-4 ", 50},
                    {"-3 ", 100},
                    {"-2 ", 150},
@@ -227,13 +224,13 @@ private slots:
                    {" 2 ", 350},
                    {" 3 ", 400},
                    {" 4 ", 450}});
-        row("quarters of pi at 50 per unit", "100", 1000, 50.0, 0.0, TickLabels::MultiplesOfPi,
+        row("quarters of pi at 50 per unit", "100", 1000, 50.0, 0.0, AxisLabels::MultiplesOfPi,
             Labels{{"-3π", 29},    {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147}, {"-2π", 186},
                    {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304}, {"-π", 343},    {"-3π/4", 382},
                    {"-π/2", 421},  {"-π/4", 461},  {"π/4", 539},   {"π/2", 579},   {"3π/4", 618},
                    {"π", 657},     {"5π/4", 696},  {"3π/2", 736},  {"7π/4", 775},  {"2π", 814},
                    {"9π/4", 853},  {"5π/2", 893},  {"11π/4", 932}, {"3π", 971}});
-        row("pi at 5000 per unit", "100", 500, 5000.0, -15708.0, TickLabels::MultiplesOfPi,
+        row("pi at 5000 per unit", "100", 500, 5000.0, -15708.0, AxisLabels::MultiplesOfPi,
             Labels{{"253π/256", 66},
                    {"127π/128", 127},
                    {"255π/256", 189},
@@ -241,7 +238,7 @@ private slots:
                    {"257π/256", 311},
                    {"129π/128", 373},
                    {"259π/256", 434}});
-        row("none", "100", 500, 50.0, 0.0, TickLabels::None, Labels{});
+        row("none", "100", 500, 50.0, 0.0, AxisLabels::None, Labels{});
     }
 
     void x_axis_ticks() {
@@ -249,11 +246,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(double, mag);
         QFETCH(double, offX);
-        QFETCH(TickLabels, mode);
+        QFETCH(AxisLabels, mode);
         QFETCH(Labels, expected);
         PlotSettings settings = settingsFor(expression, width);
-        settings.mag = mag;
-        settings.offX = offX;
+        settings.view.mag = mag;
+        settings.view.offX = offX;
         settings.tickLabels = mode;
         plot(settings);
         // Ticks by the column they are centred on; a crossing label by its left edge.
@@ -279,7 +276,7 @@ private slots:
     void ticks_print_once_however_many_expressions() {
         PlotSettings settings = settingsFor("100");
         settings.expressions[2] = "200";
-        settings.tickLabels = TickLabels::Numbers;
+        settings.tickLabels = AxisLabels::Numbers;
         plot(settings);
         const auto printed = prints(surface);
         QCOMPARE(std::count_if(printed.begin(), printed.end(),
@@ -306,8 +303,8 @@ private slots:
         QFETCH(double, xScale);
         QFETCH(bool, crossesMiddle);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
-        settings.xScale = xScale;
+        settings.view.mag = mag;
+        settings.view.xScale = xScale;
         QCOMPARE(plot(settings).status, PlotOutcome::Status::Completed);
         int curveSegments = 0;
         for (const DrawOp &op : surface.ops()) {
@@ -360,7 +357,7 @@ private slots:
         QFETCH(QString, expression);
         QFETCH(double, mag);
         PlotSettings settings = settingsFor(expression);
-        settings.mag = mag;
+        settings.view.mag = mag;
         plot(settings);
         const QImage image = surface.picture();
         int rows = 0;

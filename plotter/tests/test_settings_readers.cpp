@@ -138,14 +138,17 @@ private slots:
     }
 
     void combo_texts() {
-        QCOMPARE(plotter::tickLabelsFromText("なし"), plotter::TickLabels::None);
-        QCOMPARE(plotter::tickLabelsFromText("数値"), plotter::TickLabels::Numbers);
-        QCOMPARE(plotter::tickLabelsFromText("π,2π,･･･"), plotter::TickLabels::MultiplesOfPi);
-        QCOMPARE(plotter::tickLabelsFromText("数値 "), plotter::TickLabels::None);
-        QCOMPARE(plotter::crossingLabelsFromText("数値"), plotter::CrossingLabels::Numbers);
-        QCOMPARE(plotter::crossingLabelsFromText("π,2π,･･･"),
-                 plotter::CrossingLabels::MultiplesOfPi);
-        QCOMPARE(plotter::crossingLabelsFromText("なし"), plotter::CrossingLabels::None);
+        QCOMPARE(plotter::axisLabelsFromText("なし"), plotter::AxisLabels::None);
+        QCOMPARE(plotter::axisLabelsFromText("数値"), plotter::AxisLabels::Numbers);
+        QCOMPARE(plotter::axisLabelsFromText("π,2π,･･･"), plotter::AxisLabels::MultiplesOfPi);
+        QCOMPARE(plotter::axisLabelsFromText("数値 "), plotter::AxisLabels::None);
+        // Each item of either combo reads back as its own choice.
+        const QStringList ticks = plotter::tickLabelItems();
+        const QStringList crossings = plotter::crossingLabelItems();
+        QCOMPARE(ticks.size(), 3);
+        QCOMPARE(crossings, ticks.mid(1));
+        for (int i = 0; i < ticks.size(); ++i)
+            QCOMPARE(plotter::axisLabelsFromText(ticks[i]), plotter::AxisLabels(i));
     }
 };
 

@@ -17,8 +17,6 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;  // the origin at column 250
-
 // The columns that the segments of one colour touch.
 struct Span {
     double first = qInf(), last = -qInf();
@@ -42,34 +40,14 @@ Span spanOf(const ui::Surface &surface, const QColor &color, double gapFrom, dou
 
 }  // namespace
 
-class UndefinedPoints : public QObject {
+class UndefinedPoints : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
 
     QAction *skip() const {
         return control<QMenu>(window, "Picture1Menu")->findChild<QAction *>("SkipUndefined");
     }
-    void only(const QString &expression) {
-        control<QLineEdit>(window, "editcalc0")->setText(expression);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            control<QLineEdit>(window, name)->clear();
-    }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void failing_samples_break_the_curve_data() {
         QTest::addColumn<QString>("expression");
         // Samples i lie at x = (i - 250) / 50; the engine fails strictly

@@ -23,8 +23,6 @@ using namespace fixture;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 void mouse(QWidget *target, QEvent::Type type, QPointF at, Qt::MouseButton button,
            Qt::MouseButtons held, Qt::KeyboardModifiers modifiers) {
     QMouseEvent event(type, at, target->mapToGlobal(at), button, held, modifiers);
@@ -40,23 +38,8 @@ void drag(QWidget *target, QPointF from, QPointF to, Qt::KeyboardModifiers modif
         mouse(target, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton, modifiers);
 }
 
-void wheel(QWidget *target, QPointF at, int angleDelta) {
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
-                      Qt::NoModifier, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 double number(const QWidget *window, const char *name) {
     return box(window, name)->text().toDouble();
-}
-
-// The plot point at a pixel from the window's boxes, as the plot maps it.
-QPointF plotPoint(const QWidget *window, QPointF pixel) {
-    const double mag = number(window, "editmag");
-    const double xs = number(window, "Xeditmag") / 100;
-    const QPointF origin(surfaceWidth / 2.0 + number(window, "editmx"),
-                         surfaceHeight / 2.0 + number(window, "editmy"));
-    return {(pixel.x() - origin.x()) / (mag * xs), (origin.y() - pixel.y()) / mag};
 }
 
 QAction *menuItem(const QWidget *window, const char *name) {
@@ -65,31 +48,10 @@ QAction *menuItem(const QWidget *window, const char *name) {
 
 }  // namespace
 
-class ViewTools : public QObject {
+class ViewTools : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
-
-    void only(const QString &expression) {
-        box(window, "editcalc0")->setText(expression);
-        for (const char *name : {"editcalc1", "editcalc2", "editcalc3"})
-            box(window, name)->clear();
-    }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void home_restores_the_initial_picture_data() {
         QTest::addColumn<bool>("byMenu");
         row("Home key", false);
@@ -130,8 +92,8 @@ private slots:
         QFETCH(QPointF, from);
         QFETCH(QPointF, to);
         const QRectF box = QRectF(from, to).normalized();
-        const QPointF topLeft = plotPoint(window, box.topLeft());
-        const QPointF bottomRight = plotPoint(window, box.bottomRight());
+        const QPointF topLeft = viewOf(window).plotPoint(box.topLeft());
+        const QPointF bottomRight = viewOf(window).plotPoint(box.bottomRight());
         drag(surface, from, to, Qt::ShiftModifier, false);
         const auto *overlay = control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
         QCOMPARE(overlay->zoomBox().value_or(QRectF()).normalized(), box);
@@ -142,8 +104,8 @@ private slots:
         QVERIFY(!overlay->zoomBox());
         QVERIFY(window->PlotDone);
         // The rectangle's corners are now the surface's, to the boxes' six digits.
-        const QPointF newTopLeft = plotPoint(window, {0, 0});
-        const QPointF newBottomRight = plotPoint(window, {surfaceWidth, surfaceHeight});
+        const QPointF newTopLeft = viewOf(window).plotPoint({0, 0});
+        const QPointF newBottomRight = viewOf(window).plotPoint({surfaceWidth, surfaceHeight});
         const double width = bottomRight.x() - topLeft.x();
         const double height = topLeft.y() - bottomRight.y();
         QVERIFY2(std::abs(newTopLeft.x() - topLeft.x()) < 1e-4 * width,

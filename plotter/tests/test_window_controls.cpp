@@ -40,15 +40,13 @@ QRect twipsRect(int left, int top, int width, int height) {
 
 }  // namespace
 
-class WindowControls : public QObject {
+class WindowControls : public PlotterFixture {
     Q_OBJECT
-    ui::CapturedMessages messages;  // a real box would wait for a click
-    plotter::Sample4 *window = nullptr;
+public:
+    // Constructed, not yet shown or sized; a real box would wait for a click.
+    WindowControls() : PlotterFixture({.shown = false}) {}
 
 private slots:
-    void init() { window = new plotter::Sample4; }  // constructed, not yet shown or sized
-    void cleanup() { delete window; }
-
     void window_is_captioned_and_sized() {
         QCOMPARE(window->windowTitle(), QStringLiteral("Ostrevin"));
         QCOMPARE(window->size(),

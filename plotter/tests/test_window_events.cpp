@@ -21,8 +21,6 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
 void mouse(QWidget *target, QEvent::Type type, QPoint at, Qt::MouseButton button,
            Qt::MouseButtons held) {
     QMouseEvent event(type, QPointF(at), target->mapToGlobal(QPointF(at)), button, held,
@@ -61,32 +59,20 @@ int blackInRow(const QImage &image, int y) {
 
 }  // namespace
 
-class WindowEvents : public QObject {
+class WindowEvents : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
     QLineEdit *editmx = nullptr, *editmy = nullptr;
     QList<QUrl> opened;
+
+    void windowOpened() override {
+        editmx = control<QLineEdit>(window, "editmx");
+        editmy = control<QLineEdit>(window, "editmy");
+    }
 
 public slots:
     void openUrl(const QUrl &url) { opened << url; }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
-        editmx = control<QLineEdit>(window, "editmx");
-        editmy = control<QLineEdit>(window, "editmy");
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void drag_moves_the_origin_with_the_pointer() {
         drag(surface, {100, 100}, {130, 110});
         QCOMPARE(editmx->text(), QStringLiteral("30"));

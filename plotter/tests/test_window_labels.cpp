@@ -38,25 +38,21 @@ struct Settings {
 
 }  // namespace
 
-class WindowLabels : public QObject {
+class WindowLabels : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
     plotter::EngineBinding engine;
     int width = 0, height = 0;
 
     QLineEdit *box(const QString &name) { return control<QLineEdit>(window, name); }
 
     void open(int surfaceWidth, int surfaceHeight) {
-        delete window;
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
+        PlotterFixture::open({surfaceWidth, surfaceHeight});
         width = surfaceWidth;
         height = surfaceHeight;
-        surface->setRecording(true);
+    }
+    void windowOpened() override {
+        width = surfaceWidth;
+        height = surfaceHeight;
     }
 
     // Sets every control without a redraw of its own, then presses "描画".
@@ -142,15 +138,6 @@ class WindowLabels : public QObject {
 
 private slots:
     void initTestCase() { QVERIFY2(engine.bind(), qPrintable(engine.failureText())); }
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        open(500, 400);
-    }
-    void cleanup() {
-        delete window;
-        window = nullptr;
-        messages.reset();
-    }
 
     // Roots only where the curve meets the axis, their labels on the axis at
     // their own x, every label inside the surface.
@@ -629,8 +616,8 @@ private slots:
             if (v == 0 || v + smaller == 0)
                 continue;
             const auto text = [&](double at) {
-                return plotter::tickLabel(multiples ? plotter::TickLabels::MultiplesOfPi
-                                                    : plotter::TickLabels::Numbers,
+                return plotter::tickLabel(multiples ? plotter::AxisLabels::MultiplesOfPi
+                                                    : plotter::AxisLabels::Numbers,
                                           at, smaller);
             };
             // Centred under their marks: half of each label's width on either

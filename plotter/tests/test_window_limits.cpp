@@ -20,7 +20,6 @@ using namespace fixture;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
 constexpr int ox = 250, oy = 200;
 constexpr int pasteLength = 100000;
 
@@ -34,25 +33,14 @@ void paste(QLineEdit *edit, const QString &text) {
 
 }  // namespace
 
-class WindowLimits : public QObject {
+class WindowLimits : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
+    void windowOpened() override { QVERIFY(QTest::qWaitForWindowActive(window)); }
+
+public:
+    WindowLimits() : PlotterFixture({.recording = false}) {}
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        surface = picture(window);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     // However small the user makes it, the window keeps the whole panel and
     // a surface of at least 100 pixels.
     void the_window_keeps_its_panel_and_a_surface_data() {

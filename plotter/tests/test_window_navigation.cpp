@@ -19,86 +19,49 @@ using ui::DrawOp;
 
 namespace {
 
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
-
-void wheel(QWidget *target, QPointF at, int angleDelta,
-           Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    QWheelEvent event(at, target->mapToGlobal(at), QPoint(), QPoint(0, angleDelta), Qt::NoButton,
-                      modifiers, Qt::NoScrollPhase, false);
-    QCoreApplication::sendEvent(target, &event);
-}
-
-void pointerAt(QWidget *target, QPointF at) {
-    QMouseEvent event(QEvent::MouseMove, at, target->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
-                      Qt::NoModifier);
-    QCoreApplication::sendEvent(target, &event);
-}
-
 void pointerLeaves(QWidget *target) {
     QEvent event(QEvent::Leave);
     QCoreApplication::sendEvent(target, &event);
 }
 
-// The picture's frame as its axes show it: the origin is where the dotted
-// axes of the last run stand; magnification and stretch are the boxes' texts.
-struct Frame {
-    double ox = qQNaN(), oy = qQNaN();
-    double mag = 0, xs = 1;
-
-    QPointF plotPoint(QPointF pixel) const {
-        return {(pixel.x() - ox) / (mag * xs), (oy - pixel.y()) / mag};
-    }
-    QPointF pixelOf(QPointF point) const {
-        return {ox + point.x() * mag * xs, oy - point.y() * mag};
-    }
-};
-
-Frame frameOf(const QWidget *window, const ui::Surface &surface) {
-    Frame frame;
+// Where the dotted axes of the last run cross.
+QPointF axesOf(const ui::Surface &surface) {
+    QPointF axes(qQNaN(), qQNaN());
     for (const DrawOp &op : surface.ops()) {
         if (op.kind != DrawOp::Line || op.style != ui::PenStyle::Dot)
             continue;
         if (op.from.y() == op.to.y())
-            frame.oy = op.from.y();
+            axes.setY(op.from.y());
         if (op.from.x() == op.to.x())
-            frame.ox = op.from.x();
+            axes.setX(op.from.x());
     }
-    frame.mag = control<QLineEdit>(window, "editmag")->text().toDouble();
-    const double stretch = control<QLineEdit>(window, "Xeditmag")->text().toDouble();
-    frame.xs = stretch > 1 ? stretch / 100 : 1;
-    return frame;
+    return axes;
+}
+
+// The view of the picture as its axes show it: the boxes' magnification and
+// stretch, the origin where the axes cross.
+plotter::ViewMapping drawnView(const QWidget *window, const ui::Surface &surface) {
+    plotter::ViewMapping view = viewOf(window);
+    const QPointF axes = axesOf(surface);
+    view.offX = axes.x() - view.width / 2;
+    view.offY = axes.y() - view.height / 2;
+    return view;
 }
 
 }  // namespace
 
-class WindowNavigation : public QObject {
+class WindowNavigation : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
     QLineEdit *editmag = nullptr, *editmx = nullptr, *editmy = nullptr;
 
-    plotter::SurfaceOverlay *overlay() const {
-        return control<plotter::SurfaceOverlay>(window, "SurfaceOverlay");
-    }
-
-private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        surface->setRecording(true);
+    void windowOpened() override {
         window->Command1_Click();  // recorded, for the frame of the picture
         editmag = control<QLineEdit>(window, "editmag");
         editmx = control<QLineEdit>(window, "editmx");
         editmy = control<QLineEdit>(window, "editmy");
     }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
 
+private slots:
     // ---- wheel --------------------------------------------------------------
 
     void wheel_zooms_about_the_pointer_data() {
@@ -123,14 +86,14 @@ private slots:
         QFETCH(QString, stretch);
         QFETCH(QString, magnification);
         control<QLineEdit>(window, "Xeditmag")->setText(stretch);
-        const QPointF point = frameOf(window, *surface).plotPoint(at);
+        const QPointF point = drawnView(window, *surface).plotPoint(at);
         for (int turn : turns) {
             surface->clearOps();
             wheel(surface, at, turn);
             QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);  // each turn redraws once
             // However many turns, the plot point first under the pointer
             // stays there to within half a pixel.
-            const QPointF drawn = frameOf(window, *surface).pixelOf(point);
+            const QPointF drawn = drawnView(window, *surface).pixelOf(point);
             QVERIFY2(std::abs(drawn.x() - at.x()) <= 0.5 && std::abs(drawn.y() - at.y()) <= 0.5,
                      qPrintable(QStringLiteral("drawn at %1, %2").arg(drawn.x()).arg(drawn.y())));
         }
@@ -263,8 +226,7 @@ private slots:
         surface->clearOps();
         QTest::keyClick(surface, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(opsOf(*surface, DrawOp::Cls), 1);
-        const Frame frame = frameOf(window, *surface);
-        QCOMPARE(QPointF(frame.ox, frame.oy), QPointF(origin));
+        QCOMPARE(axesOf(*surface), QPointF(origin));
         QCOMPARE(editmx->text().toDouble(), origin.x() - 250.0);
         QCOMPARE(editmy->text().toDouble(), origin.y() - 200.0);
         // The picture moves with the origin: 2*x+1 crosses the vertical axis 50 above it.
@@ -428,9 +390,9 @@ private slots:
         editmag->setText(magnification);
         surface->clearOps();
         pressDraw(window);
-        const Frame frame = frameOf(window, *surface);
+        const QPointF axes = axesOf(*surface);
         for (double within : {0.0, 0.5, 0.99}) {
-            pointerAt(surface, QPointF(frame.ox + within, frame.oy + within));
+            pointerAt(surface, axes + QPointF(within, within));
             const QString zero = magnification == "50" ? QStringLiteral("0.00") : "0.000";
             QCOMPARE(overlay()->readout(), QStringLiteral("x = %1  y = %1").arg(zero));
         }

@@ -18,16 +18,12 @@ using ui::DrawOp;
 namespace {
 
 // The surface is 500 x 400 pixels: the origin is at column 250, row 200.
-constexpr int surfaceWidth = 500, surfaceHeight = 400;
 constexpr int ox = 250, oy = 200;
 
 }  // namespace
 
-class WindowPlot : public QObject {
+class WindowPlot : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<ui::CapturedMessages> messages;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
 
     void setExpressions(const QStringList &texts) {
         for (int i = 0; i < 4; ++i)
@@ -41,19 +37,6 @@ class WindowPlot : public QObject {
     }
 
 private slots:
-    void init() {
-        messages = std::make_unique<ui::CapturedMessages>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, surfaceWidth, surfaceHeight));
-        surface = picture(window);
-        QCOMPARE(surface->size(), QSize(surfaceWidth, surfaceHeight));
-        surface->setRecording(true);
-    }
-    void cleanup() {
-        delete window;
-        messages.reset();
-    }
-
     void start_up_draws_three_curves_through_centred_axes() {
         const QImage image = rendered(surface);
         QCOMPARE(curveColorsIn(image), (std::set<QRgb>{blue.rgb(), red.rgb(), orange.rgb()}));

@@ -34,30 +34,26 @@ public:
 
 }  // namespace
 
-class WindowRuns : public QObject {
+class WindowRuns : public PlotterFixture {
     Q_OBJECT
-    std::unique_ptr<OpenBoxes> boxes;
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
+    OpenBoxes *boxes = nullptr;  // the fixture's messages
 
     void resizeSurface(int width, int height) {
         window->resize(clientFor(window, width, height));
         QCoreApplication::processEvents();
     }
 
-private slots:
-    void init() {
-        boxes = std::make_unique<OpenBoxes>();
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, 500, 300));
-        surface = picture(window);
-        QVERIFY(boxes->messages.empty());
+    std::unique_ptr<ui::CapturedMessages> captureMessages() override {
+        auto sink = std::make_unique<OpenBoxes>();
+        boxes = sink.get();
+        return sink;
     }
-    void cleanup() {
-        delete window;
-        boxes.reset();
-    }
+    void windowOpened() override { QVERIFY(boxes->messages.empty()); }
 
+public:
+    WindowRuns() : PlotterFixture({.surface = {500, 300}, .recording = false}) {}
+
+private slots:
     // The magnification cleared, then five resizes, four of them while the
     // first box is open (a live resize sends dozens): one box at a time, and
     // the four that came during it make one more run, not four.
