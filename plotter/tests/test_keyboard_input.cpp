@@ -17,15 +17,15 @@
 
 using namespace fixture;
 
-class FirstUse;
-using Scenario = std::function<void(FirstUse &)>;
+class KeyboardInput;
+using Scenario = std::function<void(KeyboardInput &)>;
 Q_DECLARE_METATYPE(Scenario)
 
-class FirstUse : public QObject {
+class KeyboardInput : public PlotterFixture {
     Q_OBJECT
 public:
-    plotter::Sample4 *window = nullptr;
-    ui::Surface *surface = nullptr;
+    using PlotterFixture::surface;
+    using PlotterFixture::window;
     QList<QUrl> opened;
 
     QLineEdit *box(const QString &name) { return control<QLineEdit>(window, name); }
@@ -62,22 +62,15 @@ public:
 public slots:
     void openUrl(const QUrl &url) { opened << url; }
 
-private slots:
-    void init() {
-        window = new plotter::Sample4;
-        QVERIFY(showWithSurface(window, 500, 400));
-        surface = picture(window);
-        surface->setRecording(true);
-        opened.clear();
-    }
-    void cleanup() { delete window; }
+protected:
+    void windowOpened() override { opened.clear(); }
 
-    void newUser_data();
-    void newUser() {
+private slots:
+    void everyControl_data();
+    void everyControl() {
         QFETCH(Scenario, scenario);
-        ui::CapturedMessages messages;
         scenario(*this);
-        QVERIFY(messages.messages.empty());
+        QVERIFY(messages->messages.empty());
     }
 };
 
@@ -85,7 +78,7 @@ namespace {
 
 // A key on the focused "描画" redraws as a click does.
 Scenario keyRedraws(Qt::Key key) {
-    return [=](FirstUse &test) {
+    return [=](KeyboardInput &test) {
         auto *button = control<QPushButton>(test.window, QStringLiteral("Command1"));
         test.surface->cls();
         test.surface->clearOps();
@@ -99,7 +92,7 @@ Scenario keyRedraws(Qt::Key key) {
 
 // A key on the focused "最新版を確認" opens the maker's page.
 Scenario keyOpensThePage(Qt::Key key) {
-    return [=](FirstUse &test) {
+    return [=](KeyboardInput &test) {
         QDesktopServices::setUrlHandler("https", &test, "openUrl");
         QDesktopServices::setUrlHandler("http", &test, "openUrl");
         auto *button = control<QPushButton>(test.window, QStringLiteral("Command2"));
@@ -115,7 +108,7 @@ Scenario keyOpensThePage(Qt::Key key) {
 Scenario fullWidth(const char *box, const char *wide, const char *ascii) {
     const QString name = QString::fromLatin1(box);
     const QString wideText = QString::fromUtf8(wide), asciiText = QString::fromLatin1(ascii);
-    return [=](FirstUse &test) {
+    return [=](KeyboardInput &test) {
         test.box(name)->setText(asciiText);
         const auto expected = test.redraw();
         QVERIFY(expected.first.size() > 10);
@@ -128,13 +121,13 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii) {
 
 }  // namespace
 
-void FirstUse::newUser_data() {
+void KeyboardInput::everyControl_data() {
     QTest::addColumn<Scenario>("scenario");
     row("Return on every button",
-        inTurn<FirstUse>({{"描画", keyRedraws(Qt::Key_Return)},
-                          {"最新版を確認", keyOpensThePage(Qt::Key_Return)}}));
+        inTurn<KeyboardInput>({{"描画", keyRedraws(Qt::Key_Return)},
+                               {"最新版を確認", keyOpensThePage(Qt::Key_Return)}}));
     row("full-width text in every box",
-        inTurn<FirstUse>({
+        inTurn<KeyboardInput>({
             {"expression ｓｉｎ（ｘ）＊２", fullWidth("editcalc0", "ｓｉｎ（ｘ）＊２", "sin(x)*2")},
             {"expression with ideographic spaces", fullWidth("editcalc1", "ｘ　＾　２", "x ^ 2")},
             {"upper-case function name", fullWidth("editcalc2", "ＣＯＳ（ｘ）／２", "COS(x)/2")},
@@ -149,5 +142,5 @@ void FirstUse::newUser_data() {
         }));
 }
 
-QTEST_MAIN(FirstUse)
+QTEST_MAIN(KeyboardInput)
 #include "test_keyboard_input.moc"
