@@ -21,8 +21,6 @@ bool EngineBinding::bind() {
     return entry_ != nullptr;
 }
 
-QString EngineBinding::libraryName() const { return library_.name(); }
-
 QString EngineBinding::failureText() const {
     return QCoreApplication::translate("plotter::EngineBinding", "%1 を読み込めません: %2")
         .arg(library_.name(), library_.errorText());

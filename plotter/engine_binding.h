@@ -29,7 +29,6 @@ public:
     // call tries again, so a library put in place later is picked up.
     bool bind();
     bool bound() const { return entry_ != nullptr; }
-    QString libraryName() const;
     QString failureText() const;  // "Quorvex35 を読み込めません: <reason>"
 
     // One evaluation with y = 0 of the expression in 8-bit form, with no
