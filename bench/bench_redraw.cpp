@@ -10,6 +10,8 @@
 #include "ui/message_box.h"
 #include "ui/surface.h"
 
+#include "benchmark_main.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -243,10 +245,8 @@ BENCHMARK(BM_CancelSlowRun)->UseManualTime()->Iterations(20)->Unit(benchmark::kM
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    qv::bench::run_selected_benchmarks();
     return 0;
 }

@@ -6,7 +6,6 @@
 // plain C++, which shares nothing at all: what the machine itself allows.
 // Only a wrong answer makes it fail.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "benchmark_main.h"
 #include "quorvex35.h"
 #include "texts.h"
 
@@ -166,12 +166,9 @@ private:
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
-    ThroughputReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    ThroughputReporter reporter(qv::bench::console_options());
+    qv::bench::run_selected_benchmarks(reporter);
     return reporter.failures() == 0 ? 0 : 1;
 }

@@ -2,7 +2,6 @@
 // Runs the benchmarks and, after the usual console table, prints the ratios
 // between the engine, muparser and plain C++ that the speed goals are stated in.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "bench_cache.h"
 #include "bench_engine.h"
 #include "bench_long_sums.h"
+#include "benchmark_main.h"
 #include "ratio_table.h"
 #include "texts.h"
 
@@ -103,17 +103,13 @@ private:
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
     auto slots = qv::bench::register_benchmarks();
     qv::bench::register_long_sum_benchmarks();
     qv::bench::register_cache_benchmarks();
-    auto options = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                         : benchmark::ConsoleReporter::OO_Tabular;
-    RatioReporter reporter(options, std::move(slots));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RatioReporter reporter(qv::bench::console_options(), std::move(slots));
+    qv::bench::run_selected_benchmarks(reporter);
     // A wrong result is a fault, unlike a slow one: only that fails the run.
     return reporter.failures() == 0 ? 0 : 1;
 }
