@@ -39,15 +39,21 @@ plotter::EngineBinding &engine() {
     return binding;
 }
 
+// One redraw as the window makes it: the surface cleared, then the plot.
+plotter::PlotOutcome redraw(const plotter::PlotSettings &settings, ui::Surface &surface) {
+    surface.cls();
+    const plotter::PlotOutcome outcome = plotter::plotExpressions(settings, surface, engine());
+    benchmark::DoNotOptimize(outcome);
+    benchmark::DoNotOptimize(surface.picture().constBits());
+    return outcome;
+}
+
 void BM_PlotRoutine(benchmark::State &state) {
     ui::Surface surface;
     surface.resize(width, height);
     const plotter::PlotSettings settings = initialSettings();
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_PlotRoutine)->Unit(benchmark::kMillisecond);
@@ -59,10 +65,7 @@ void BM_WidestPenRedraw(benchmark::State &state) {
     plotter::PlotSettings settings = initialSettings();
     settings.drawWidth = ui::widestPen;
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_WidestPenRedraw)->Unit(benchmark::kMillisecond);
@@ -85,10 +88,7 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     settings.crossingLabels = plotter::CrossingLabels::Numbers;
     settings.tickLabels = plotter::TickLabels::Numbers;
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        const auto outcome = redraw(settings, surface);
         if (outcome.status != plotter::PlotOutcome::Status::Completed) {
             state.SkipWithError("the redraw failed");
             break;
@@ -153,10 +153,7 @@ void BM_RegisterRedraw(benchmark::State &state) {
     int step = 0;
     for (auto _ : state) {
         settings.registers[1] = 0.5 + 0.01 * (step++ % 100);
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_RegisterRedraw)->Unit(benchmark::kMillisecond);

@@ -6,6 +6,8 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <vector>
+
 namespace qv::bench {
 
 // The library's options taken out of argv; false, with the unknown ones
@@ -20,6 +22,31 @@ inline benchmark::ConsoleReporter::OutputOptions console_options() {
     return isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
                                  : benchmark::ConsoleReporter::OO_Tabular;
 }
+
+// The console's table, with a count of the runs that failed: a benchmark
+// fails on a wrong answer, never on a time. Every other run goes to take().
+class CheckingReporter : public benchmark::ConsoleReporter {
+public:
+    using ConsoleReporter::ConsoleReporter;
+
+    void ReportRuns(const std::vector<Run> &runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs) {
+            if (run.error_occurred)
+                ++failures_;
+            else
+                take(run);
+        }
+    }
+
+    int failures() const { return failures_; }
+
+protected:
+    virtual void take(const Run &run) = 0;
+
+private:
+    int failures_ = 0;
+};
 
 // Runs the selected benchmarks, through reporter or the console's own.
 inline void run_selected_benchmarks(benchmark::BenchmarkReporter &reporter) {
