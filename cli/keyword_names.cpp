@@ -2,6 +2,7 @@
 #include "keyword_names.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "name_spelling.h"
 
