@@ -100,7 +100,9 @@ void flat_entry(benchmark::State &state, const BenchText &text) {
     count_calls(state, xs.size(), text);
 }
 
-void muparser_parse_each(benchmark::State &state, const BenchText &text) {
+// muparser two ways: parsing the text at every call (SetExpr + Eval), or
+// parsing it once and then calling Eval alone.
+template <bool kParseEach> void muparser_calls(benchmark::State &state, const BenchText &text) {
     const std::vector<double> xs = sweep();
     if (std::string fault = check_muparser(text, xs); !fault.empty()) {
         state.SkipWithError(fault.c_str());
@@ -110,34 +112,14 @@ void muparser_parse_each(benchmark::State &state, const BenchText &text) {
     // Held outside the loop, so the string's construction is not charged to muparser.
     const mu::string_type expression = text.muparser;
     try {
-        for (auto _ : state) {
-            for (double x : xs) {
-                mp.x = x;
-                mp.parser.SetExpr(expression);
-                double result = mp.parser.Eval();
-                benchmark::DoNotOptimize(result);
-            }
-        }
-    } catch (const mu::Parser::exception_type &e) {
-        state.SkipWithError(("muparser: " + e.GetMsg()).c_str());
-        return;
-    }
-    count_calls(state, xs.size(), text);
-}
-
-void muparser_parse_once(benchmark::State &state, const BenchText &text) {
-    const std::vector<double> xs = sweep();
-    if (std::string fault = check_muparser(text, xs); !fault.empty()) {
-        state.SkipWithError(fault.c_str());
-        return;
-    }
-    MuparserWithX mp(text);
-    try {
         // muparser parses on the first Eval after SetExpr; keep that out of the loop.
-        benchmark::DoNotOptimize(mp.parser.Eval());
+        if constexpr (!kParseEach)
+            benchmark::DoNotOptimize(mp.parser.Eval());
         for (auto _ : state) {
             for (double x : xs) {
                 mp.x = x;
+                if constexpr (kParseEach)
+                    mp.parser.SetExpr(expression);
                 double result = mp.parser.Eval();
                 benchmark::DoNotOptimize(result);
             }
@@ -229,8 +211,8 @@ std::map<std::string, Slot> register_benchmarks() {
     };
     static constexpr Family kFamilies[] = {
         {"bQuorvex/", Way::flat, flat_entry},
-        {"muparser_parse_eval/", Way::parse_each, muparser_parse_each},
-        {"muparser_eval/", Way::parse_once, muparser_parse_once},
+        {"muparser_parse_eval/", Way::parse_each, muparser_calls<true>},
+        {"muparser_eval/", Way::parse_once, muparser_calls<false>},
         {"plain_cpp/", Way::plain, plain_cpp},
     };
     benchmark::RegisterBenchmark("bQuorvex_long_text/64MiB", long_text)

@@ -6,7 +6,6 @@
 // plain C++, which shares nothing at all: what the machine itself allows.
 // Only a wrong answer makes it fail.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -17,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "benchmark_main.h"
 #include "quorvex35.h"
 #include "texts.h"
 
@@ -90,29 +90,9 @@ BENCHMARK(plain_cpp_on_threads)
 
 // Calls per second of all threads together, by benchmark and thread count,
 // from the median of the repetitions when there are several.
-class ThroughputReporter : public benchmark::ConsoleReporter {
+class ThroughputReporter : public qv::bench::CheckingReporter {
 public:
-    using ConsoleReporter::ConsoleReporter;
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                ++failures_;
-                continue;
-            }
-            auto rate = run.counters.find("items_per_second");
-            if (rate == run.counters.end())
-                continue;
-            const Key key{run.run_name.function_name, static_cast<int>(run.threads)};
-            if (run.run_type == Run::RT_Aggregate) {
-                if (run.aggregate_name == "median")
-                    medians_[key] = rate->second.value;
-            } else {
-                samples_[key] = rate->second.value;
-            }
-        }
-    }
+    using CheckingReporter::CheckingReporter;
 
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -140,10 +120,21 @@ public:
         out.flush();
     }
 
-    int failures() const { return failures_; }
-
 private:
     using Key = std::pair<std::string, int>;  // benchmark, threads
+
+    void take(const Run &run) override {
+        auto rate = run.counters.find("items_per_second");
+        if (rate == run.counters.end())
+            return;
+        const Key key{run.run_name.function_name, static_cast<int>(run.threads)};
+        if (run.run_type == Run::RT_Aggregate) {
+            if (run.aggregate_name == "median")
+                medians_[key] = rate->second.value;
+        } else {
+            samples_[key] = rate->second.value;
+        }
+    }
 
     double rate_of(const Key &key) const {
         for (const auto *rates : {&medians_, &samples_}) {
@@ -160,18 +151,14 @@ private:
 
     std::map<Key, double> medians_;
     std::map<Key, double> samples_;
-    int failures_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
-    ThroughputReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                                      : benchmark::ConsoleReporter::OO_Tabular);
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    ThroughputReporter reporter(qv::bench::console_options());
+    qv::bench::run_selected_benchmarks(reporter);
     return reporter.failures() == 0 ? 0 : 1;
 }

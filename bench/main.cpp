@@ -2,7 +2,6 @@
 // Runs the benchmarks and, after the usual console table, prints the ratios
 // between the engine, muparser and plain C++ that the speed goals are stated in.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <array>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include "bench_cache.h"
 #include "bench_engine.h"
 #include "bench_long_sums.h"
+#include "benchmark_main.h"
 #include "ratio_table.h"
 #include "texts.h"
 
@@ -22,40 +22,10 @@ namespace {
 
 using qv::bench::Slot;
 
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public qv::bench::CheckingReporter {
 public:
     RatioReporter(OutputOptions options, std::map<std::string, Slot> slots)
-        : ConsoleReporter(options), slots_(std::move(slots)) {}
-
-    void ReportRuns(const std::vector<Run> &runs) override {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs) {
-            if (run.error_occurred) {
-                ++failures_;
-                continue;
-            }
-            auto counter = run.counters.find(qv::bench::kPerCallCounter);
-            if (counter != run.counters.end() &&
-                (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")) {
-                auto &by_name = run.run_type == Run::RT_Aggregate ? named_medians_ : named_samples_;
-                by_name[run.run_name.function_name].push_back(counter->second.value * 1e9);
-                auto bytes = run.counters.find(qv::bench::kCacheBytesCounter);
-                if (bytes != run.counters.end())
-                    cache_bytes_[run.run_name.function_name] = bytes->second.value;
-            }
-            auto slot = slots_.find(run.run_name.function_name);
-            if (slot == slots_.end() || counter == run.counters.end())
-                continue;
-            // With repetitions, each one arrives on its own and then as
-            // aggregates; a reporter asked for aggregates only sees just those.
-            // Either way the median is what the ratios use.
-            auto &ways = run.run_type == Run::RT_Aggregate ? medians_ : samples_;
-            if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
-                continue;
-            ways[slot->second.text][static_cast<std::size_t>(slot->second.way)].push_back(
-                counter->second.value * 1e9);
-        }
-    }
+        : CheckingReporter(options), slots_(std::move(slots)) {}
 
     void Finalize() override {
         ConsoleReporter::Finalize();
@@ -87,9 +57,30 @@ public:
         out.flush();
     }
 
-    int failures() const { return failures_; }
-
 private:
+    void take(const Run &run) override {
+        auto counter = run.counters.find(qv::bench::kPerCallCounter);
+        if (counter != run.counters.end() &&
+            (run.run_type != Run::RT_Aggregate || run.aggregate_name == "median")) {
+            auto &by_name = run.run_type == Run::RT_Aggregate ? named_medians_ : named_samples_;
+            by_name[run.run_name.function_name].push_back(counter->second.value * 1e9);
+            auto bytes = run.counters.find(qv::bench::kCacheBytesCounter);
+            if (bytes != run.counters.end())
+                cache_bytes_[run.run_name.function_name] = bytes->second.value;
+        }
+        auto slot = slots_.find(run.run_name.function_name);
+        if (slot == slots_.end() || counter == run.counters.end())
+            return;
+        // With repetitions, each one arrives on its own and then as
+        // aggregates; a reporter asked for aggregates only sees just those.
+        // Either way the median is what the ratios use.
+        auto &ways = run.run_type == Run::RT_Aggregate ? medians_ : samples_;
+        if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")
+            return;
+        ways[slot->second.text][static_cast<std::size_t>(slot->second.way)].push_back(
+            counter->second.value * 1e9);
+    }
+
     std::map<std::string, Slot> slots_;
     using PerWay = std::array<std::vector<double>, 4>;  // indexed by qv::bench::Way
     std::map<std::size_t, PerWay> samples_;             // per-call ns of each run, by text
@@ -97,23 +88,18 @@ private:
     // Every benchmark's per-call ns, by name, for the cache's tables.
     std::map<std::string, std::vector<double>> named_samples_, named_medians_;
     std::map<std::string, double> cache_bytes_;
-    int failures_ = 0;
 };
 
 }  // namespace
 
 int main(int argc, char **argv) {
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
     auto slots = qv::bench::register_benchmarks();
     qv::bench::register_long_sum_benchmarks();
     qv::bench::register_cache_benchmarks();
-    auto options = isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
-                                         : benchmark::ConsoleReporter::OO_Tabular;
-    RatioReporter reporter(options, std::move(slots));
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
+    RatioReporter reporter(qv::bench::console_options(), std::move(slots));
+    qv::bench::run_selected_benchmarks(reporter);
     // A wrong result is a fault, unlike a slow one: only that fails the run.
     return reporter.failures() == 0 ? 0 : 1;
 }

@@ -137,14 +137,15 @@ bool read_lines(const std::string &path, bool tail, FileLines *read, std::string
     }
     std::string text;
     if (why->empty()) {
-        // Never more than the bound, even from a file that grows meanwhile.
-        text.resize(kHistoryMaxBytes);
-        std::size_t got = 0;
-        while (got < text.size()) {
-            const ssize_t count =
-                pread(fd, text.data() + got, text.size() - got, start + off_t(got));
+        // Never more than the bound, even from a file that grows meanwhile;
+        // room for what the file held, so that a short history costs its size.
+        text.reserve(std::min(kHistoryMaxBytes, std::size_t(info.st_size - start)));
+        char piece[16384];
+        while (text.size() < kHistoryMaxBytes) {
+            const std::size_t want = std::min(sizeof piece, kHistoryMaxBytes - text.size());
+            const ssize_t count = pread(fd, piece, want, start + off_t(text.size()));
             if (count > 0)
-                got += std::size_t(count);
+                text.append(piece, std::size_t(count));
             else if (count == 0)
                 break;
             else if (errno != EINTR) {
@@ -152,7 +153,6 @@ bool read_lines(const std::string &path, bool tail, FileLines *read, std::string
                 break;
             }
         }
-        text.resize(got);
     }
     close(fd);
     if (!why->empty())
@@ -233,16 +233,9 @@ bool HistoryFile::add(const std::string &entry) {
         entries_.erase(entries_.begin());
     if (older_form_)
         return rewrite();
-    if (const int error = make_parent_folders(path_))
-        return fail(std::strerror(error));
-    if (std::string why = folder_refusal(path_); !why.empty())
-        return fail(why);
-    // Created private: the history may hold what the user would not share.
-    const int fd =
-        open(path_.c_str(),
-             O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+    const int fd = open_to_append();
     if (fd < 0)
-        return fail(open_failure(path_, errno));
+        return false;
     struct stat info {};
     std::string why = file_refusal(fd, &info);
     if (why.empty() && std::size_t(info.st_size) > kHistoryMaxBytes)
@@ -272,6 +265,36 @@ bool HistoryFile::add(const std::string &entry) {
         std::size_t(info.st_size) + text.size() > kHistoryTrimmedBytes)
         return rewrite();
     return true;
+}
+
+// The file opened to append to, created private when missing: the history
+// may hold what the user would not share. The folders above it are made for
+// the first entry of a session, and again only when they have gone since.
+int HistoryFile::open_to_append() {
+    for (int attempt = 0;; ++attempt) {
+        std::string why;
+        if (!folders_made_) {
+            if (const int error = make_parent_folders(path_))
+                why = std::strerror(error);
+            folders_made_ = why.empty();
+        }
+        if (why.empty())
+            why = folder_refusal(path_);
+        if (!why.empty()) {
+            fail(why);
+            return -1;
+        }
+        const int fd = open(
+            path_.c_str(),
+            O_RDWR | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0600);
+        if (fd >= 0)
+            return fd;
+        if (errno != ENOENT || attempt > 0) {
+            fail(open_failure(path_, errno));
+            return -1;
+        }
+        folders_made_ = false;  // gone since: made once more
+    }
 }
 
 // The file replaced whole by its last entries: written to a new file in the

@@ -53,6 +53,7 @@ public:
 
 private:
     bool fail(const std::string &why);
+    int open_to_append();
     bool rewrite();
 
     std::string path_;
@@ -60,6 +61,7 @@ private:
     std::string problem_;
     std::size_t lines_ = 0;  // in the file, as far as this session knows
     bool older_form_ = false;
+    bool folders_made_ = false;  // by this session, for its first entry
 };
 
 }  // namespace quorvex_cli

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <charconv>
 
+#include "name_spelling.h"
+
 namespace quorvex_cli {
 namespace {
 
@@ -12,19 +14,6 @@ constexpr char kNotesText[] =
     ;
 
 constexpr std::string_view kSeparator = " | ";
-constexpr int kMostEdits = 2;
-constexpr std::size_t kMostSuggestions = 3;
-
-char lower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
-
-bool same_name(std::string_view a, std::string_view b) {
-    if (a.size() != b.size())
-        return false;
-    for (std::size_t i = 0; i < a.size(); ++i)
-        if (lower(a[i]) != lower(b[i]))
-            return false;
-    return true;
-}
 
 std::vector<std::string> split_fields(std::string_view line) {
     std::vector<std::string> fields;
@@ -65,24 +54,6 @@ std::string read_note(const std::vector<std::string> &fields, KeywordNote *note)
         if (field.empty())
             return "an empty field";
     return {};
-}
-
-// Optimal string alignment distance, letters compared without regard to case.
-int edit_distance(std::string_view a, std::string_view b) {
-    std::vector<std::vector<int>> d(a.size() + 1, std::vector<int>(b.size() + 1));
-    for (std::size_t i = 0; i <= a.size(); ++i)
-        d[i][0] = static_cast<int>(i);
-    for (std::size_t j = 0; j <= b.size(); ++j)
-        d[0][j] = static_cast<int>(j);
-    for (std::size_t i = 1; i <= a.size(); ++i)
-        for (std::size_t j = 1; j <= b.size(); ++j) {
-            int cost = lower(a[i - 1]) == lower(b[j - 1]) ? 0 : 1;
-            d[i][j] = std::min({d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + cost});
-            if (i > 1 && j > 1 && lower(a[i - 1]) == lower(b[j - 2]) &&
-                lower(a[i - 2]) == lower(b[j - 1]))
-                d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
-        }
-    return d[a.size()][b.size()];
 }
 
 }  // namespace
@@ -154,35 +125,9 @@ const KeywordNote *find_note(std::string_view name) {
 std::vector<const KeywordNote *> notes_beginning(std::string_view prefix) {
     std::vector<const KeywordNote *> found;
     for (const KeywordNote &note : keyword_notes().notes)
-        if (note.name.size() >= prefix.size() &&
-            same_name(std::string_view(note.name).substr(0, prefix.size()), prefix))
+        if (name_begins(note.name, prefix))
             found.push_back(&note);
     return found;
-}
-
-std::vector<std::string> nearest_names(std::string_view word) {
-    // A short word is near too many names: "qq" is two edits from "pi".
-    const int most = std::min<int>(kMostEdits, static_cast<int>(word.size() / 2));
-    int best = most + 1;
-    std::vector<std::string> names;
-    for (const KeywordNote &note : keyword_notes().notes) {
-        // Each edit changes the length by one at most: a long word costs no
-        // more than a short one.
-        const std::size_t longer = std::max(word.size(), note.name.size());
-        const std::size_t shorter = std::min(word.size(), note.name.size());
-        if (longer - shorter > static_cast<std::size_t>(most))
-            continue;
-        int distance = edit_distance(word, note.name);
-        if (distance > most || distance > best)
-            continue;
-        if (distance < best) {
-            best = distance;
-            names.clear();
-        }
-        if (names.size() < kMostSuggestions)
-            names.push_back(note.name);
-    }
-    return names;
 }
 
 }  // namespace quorvex_cli

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // What each name of the engine's language means, as the build embeds it from
-// engine/core/keyword_notes.txt: the lines of --list and help, the names that
-// Tab completes and the nearest names of a misspelt one.
+// engine/core/keyword_notes.txt: the lines of --list, help and the manual
+// page. The names themselves come from the keyword table (keyword_names.h).
 #pragma once
 
 #include <string>
@@ -55,11 +55,5 @@ const KeywordNote *find_note(std::string_view name);
 
 // The notes whose names begin with prefix, in table order.
 std::vector<const KeywordNote *> notes_beginning(std::string_view prefix);
-
-// The names nearest to word, at most two edits away and at most one edit for
-// each two of its letters (an edit: an insertion, a deletion, a substitution
-// or two neighbours swapped); only those at the smallest distance found, at
-// most three, in table order.
-std::vector<std::string> nearest_names(std::string_view word);
 
 }  // namespace quorvex_cli

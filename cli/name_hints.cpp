@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "name_hints.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "error_lines.h"
-#include "keyword_notes.h"
+#include "keyword_names.h"
 #include "quorvex35.h"
 
 namespace quorvex_cli {
@@ -39,7 +40,7 @@ bool names_nothing(std::string_view word) {
         return false;  // a register, right or wrong
     if (is_hexadecimal_number(word))
         return false;
-    return find_note(word) == nullptr;
+    return !is_keyword(word);
 }
 
 std::string quoted(std::string_view word) {
@@ -53,12 +54,11 @@ std::string quoted(std::string_view word) {
 
 }  // namespace
 
-bool plain_word(std::string_view word) {
-    for (char c : word)
-        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
-            return false;
-    return true;
+bool plain_byte(char c) {
+    return static_cast<unsigned char>(c) >= 0x21 && static_cast<unsigned char>(c) <= 0x7E;
 }
+
+bool plain_word(std::string_view word) { return std::all_of(word.begin(), word.end(), plain_byte); }
 
 std::string did_you_mean(std::string_view word) {
     std::vector<std::string> names = nearest_names(word);

@@ -14,8 +14,11 @@ namespace quorvex_cli {
 // so in "sin x" the word is "sinx".
 std::string unknown_name(std::string_view text);
 
-// True when every byte of word is printable ASCII other than the blank, so
-// that quoting it back cannot drive the terminal.
+// True when c is printable ASCII other than the blank.
+bool plain_byte(char c);
+
+// True when every byte of word is a plain byte, so that quoting it back
+// cannot drive the terminal and the quotes show where it ends.
 bool plain_word(std::string_view word);
 
 // "; did you mean \"sin\" or \"sinh\"?" with the names nearest to word

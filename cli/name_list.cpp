@@ -21,7 +21,7 @@ std::string shown_word(std::string_view word) {
     if (word.size() > kShownLength)
         shown += "...";
     for (char &c : shown)
-        if (static_cast<unsigned char>(c) < 0x21 || static_cast<unsigned char>(c) > 0x7E)
+        if (!plain_byte(c))
             c = '?';
     return shown;
 }

@@ -21,8 +21,10 @@ Listing list_names(std::string_view prefix);
 // The line of name alone when it is a name, otherwise as list_names.
 Listing help_for(std::string_view name);
 
-// word with every byte outside printable ASCII shown as '?', so that what
-// the user typed cannot drive the terminal, and cut after 40 characters.
+// word with every byte that is not a plain byte (name_hints.h) shown as '?',
+// and cut after 40 characters. Plainer than terminal_safe, which keeps the
+// blanks and characters of an input line: a word quoted back as no name
+// shows each byte as one visible character, so the quotes show where it ends.
 std::string shown_word(std::string_view word);
 
 // The topic of a line "help" (empty) or "help NAME", blanks around it

@@ -191,20 +191,6 @@ float toSingle(double value) {
     return static_cast<float>(value);
 }
 
-namespace {
-
-int16_t checked16(int wide) {
-    if (wide < -32768 || wide > 32767)
-        throw Failure("Overflow: " + std::to_string(wide) + " does not fit a 16-bit integer");
-    return static_cast<int16_t>(wide);
-}
-
-}  // namespace
-
-int16_t add16(int16_t a, int16_t b) { return checked16(int{a} + int{b}); }
-
-int16_t mul16(int16_t a, int16_t b) { return checked16(int{a} * int{b}); }
-
 QString numberText(double value) {
     if (!std::isfinite(value))
         return nonFiniteText(value);

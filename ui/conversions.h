@@ -35,10 +35,6 @@ int32_t roundToInt32(double value);
 // overflows.
 float toSingle(double value);
 
-// 16-bit arithmetic that fails on overflow, as the programs' integer variables do.
-int16_t add16(int16_t a, int16_t b);
-int16_t mul16(int16_t a, int16_t b);
-
 // Shortest text of a double with at most 15 significant digits ("0.5",
 // "0.333333333333333", "-2", "1E+20"); of a single-precision value with at most 7.
 // Plain notation from 0.00001 up to (not including) 1E+15 (1E+07 for single

@@ -138,6 +138,37 @@ TEST_F(HistoryStore, AddsEachEntryAsALineOfAPrivateFile) {
               (std::vector<std::string>{"1+2", "sin(x) \\ 1", "A = 4", "caf\xC3\xA9"}));
 }
 
+// The folders are made for the first entry; taken away during the session,
+// they are made again for the next, private as before.
+TEST_F(HistoryStore, MakesTheFoldersAgainWhenTheyHaveGone) {
+    HistoryFile history(path_);
+    ASSERT_TRUE(history.load()) << history.problem();
+    ASSERT_TRUE(history.add("1")) << history.problem();
+    ASSERT_TRUE(history.add("2")) << history.problem();
+    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
+    ASSERT_TRUE(history.add("3")) << history.problem();
+    EXPECT_EQ(slurp(path_), "3\n");
+    struct stat info {};
+    ASSERT_EQ(stat(folder_.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0700u);
+    // A file where the folder was is refused, and stays as it was.
+    ASSERT_EQ(std::system(("rm -rf '" + folder_ + "'").c_str()), 0);
+    std::ofstream(folder_) << "x";
+    EXPECT_FALSE(history.add("4"));
+    EXPECT_NE(history.problem(), "");
+    EXPECT_EQ(slurp(folder_), "x");
+}
+
+// A long file is read whole up to the bound, in pieces.
+TEST_F(HistoryStore, ReadsAFileOfManyPiecesWhole) {
+    make_folder();
+    const std::vector<std::string> entries = numbered(std::string(90, 'e'), 0, 990);
+    std::ofstream(path_) << lines_of(entries);
+    HistoryFile history(path_);
+    ASSERT_TRUE(history.load()) << history.problem();
+    EXPECT_EQ(history.entries(), entries);
+}
+
 TEST_F(HistoryStore, ALineCutShortIsKeptAndTheNextStartsOnItsOwnLine) {
     make_folder();
     spill(path_, "1+2\n\n3*4\nsqrt(");  // an empty line, and a last one without newline

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// The names Tab completes: exactly the engine's keyword table, each a name
-// the engine knows, and their completions.
+// The names of the language: exactly the engine's keyword table, each a name
+// the engine knows, their completions, and the notes on them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -39,6 +39,22 @@ TEST(KeywordNames, EachIsKnownToTheEngine) {
         EXPECT_TRUE(code == CALC_OK || code == CALC_ERR_ARGS) << name << ": " << code;
     }
     EXPECT_EQ(bQuorvex("sinus", registers, 0.0, 0.0, nullptr), CALC_ERR_SYNTAX);
+}
+
+TEST(KeywordNames, KnowExactlyTheTableNamesWithoutRegardToCase) {
+    struct Row {
+        const char *word;
+        bool known;
+    };
+    const Row rows[] = {
+        {"sqrt", true}, {"SQRT", true},    {"Pi", true},     {"bessel2", true}, {"x", true},
+        {"sqr", false}, {"sqrt2", false},  {"ans", false},   {"", false},       {"sqrt ", false},
+        {"q", false},   {"bessel", false}, {"p\xC9", false},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(is_keyword(row.word), row.known) << row.word;
+    for (const char *name : keyword_names())
+        EXPECT_TRUE(is_keyword(name)) << name;
 }
 
 TEST(KeywordNames, CompletesPrefixesWithoutRegardToCase) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "keyword_names.h"
 #include "keyword_notes.h"
 #include "name_hints.h"
 #include "name_list.h"
@@ -186,6 +187,29 @@ TEST(NameList, HelpGivesTheNameAloneOrThoseItBegins) {
     EXPECT_EQ(help_for("").lines.size(), keyword_notes().notes.size());
     EXPECT_EQ(help_for("sinus").error,
               "no name begins with \"sinus\"; did you mean \"sin\" or \"sinh\"?");
+}
+
+// The word of "no name begins with" and of the command's own error lines:
+// each byte one visible character, at most 40 of them.
+TEST(NameList, ShowsAWordByteByByteInPlainCharacters) {
+    struct Row {
+        std::string word;
+        std::string shown;
+    };
+    const Row rows[] = {
+        {"sqrt", "sqrt"},
+        {"a b", "a?b"},
+        {"a\tb", "a?b"},
+        {"caf\xC3\xA9", "caf??"},
+        {"\x1B[2J", "?[2J"},
+        {"\x7F\xC2\x9B", "???"},
+        {std::string(40, 'q'), std::string(40, 'q')},
+        {std::string(41, 'q'), std::string(40, 'q') + "..."},
+        {std::string(39, 'q') + "\n\n", std::string(39, 'q') + "?..."},
+        {"", ""},
+    };
+    for (const Row &row : rows)
+        EXPECT_EQ(shown_word(row.word), row.shown) << ::testing::PrintToString(row.word);
 }
 
 TEST(NameList, TellsAHelpLineFromAnExpression) {

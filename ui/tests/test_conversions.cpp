@@ -40,9 +40,6 @@ private slots:
     void toSingle_data();
     void toSingle();
 
-    void arithmetic16_data();
-    void arithmetic16();
-
     void numberText_data();
     void numberText();
     void numberTextSingle_data();
@@ -258,42 +255,6 @@ void TestConversions::toSingle() {
         QCOMPARE(ui::toSingle(value), expected);
     else
         QVERIFY_THROWS_EXCEPTION(Failure, ui::toSingle(value));
-}
-
-void TestConversions::arithmetic16_data() {
-    QTest::addColumn<int>("a");
-    QTest::addColumn<int>("b");
-    QTest::addColumn<bool>("sumOk");
-    QTest::addColumn<int>("sum");
-    QTest::addColumn<bool>("productOk");
-    QTest::addColumn<int>("product");
-    row("small", 3, 4, true, 7, true, 12);
-    row("negative", -3, 4, true, 1, true, -12);
-    row("40 times 1000", 40, 1000, true, 1040, false, 0);
-    row("32 times 1000", 32, 1000, true, 1032, true, 32000);
-    row("sum past the top", 32767, 1, false, 0, true, 32767);
-    row("sum to the bottom", -32767, -1, true, -32768, true, 32767);
-    row("sum past the bottom", -32768, -1, false, 0, false, 0);
-    row("minus one times the bottom", -1, -32768, false, 0, false, 0);
-    row("product to the bottom", -128, 256, true, 128, true, -32768);
-}
-
-void TestConversions::arithmetic16() {
-    QFETCH(int, a);
-    QFETCH(int, b);
-    QFETCH(bool, sumOk);
-    QFETCH(int, sum);
-    QFETCH(bool, productOk);
-    QFETCH(int, product);
-    const auto x = static_cast<int16_t>(a), y = static_cast<int16_t>(b);
-    if (sumOk)
-        QCOMPARE(int{ui::add16(x, y)}, sum);
-    else
-        QVERIFY_THROWS_EXCEPTION(Failure, ui::add16(x, y));
-    if (productOk)
-        QCOMPARE(int{ui::mul16(x, y)}, product);
-    else
-        QVERIFY_THROWS_EXCEPTION(Failure, ui::mul16(x, y));
 }
 
 void TestConversions::numberText_data() {

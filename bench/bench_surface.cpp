@@ -3,6 +3,8 @@
 // axes and four curves of one segment per pixel column, then the paint.
 #include "ui/surface.h"
 
+#include "benchmark_main.h"
+
 #include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cmath>
@@ -87,10 +89,8 @@ int main(int argc, char **argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    qv::bench::run_selected_benchmarks();
     return wrongPicture ? 1 : 0;
 }

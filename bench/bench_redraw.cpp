@@ -10,6 +10,8 @@
 #include "ui/message_box.h"
 #include "ui/surface.h"
 
+#include "benchmark_main.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -37,15 +39,21 @@ plotter::EngineBinding &engine() {
     return binding;
 }
 
+// One redraw as the window makes it: the surface cleared, then the plot.
+plotter::PlotOutcome redraw(const plotter::PlotSettings &settings, ui::Surface &surface) {
+    surface.cls();
+    const plotter::PlotOutcome outcome = plotter::plotExpressions(settings, surface, engine());
+    benchmark::DoNotOptimize(outcome);
+    benchmark::DoNotOptimize(surface.picture().constBits());
+    return outcome;
+}
+
 void BM_PlotRoutine(benchmark::State &state) {
     ui::Surface surface;
     surface.resize(width, height);
     const plotter::PlotSettings settings = initialSettings();
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_PlotRoutine)->Unit(benchmark::kMillisecond);
@@ -57,10 +65,7 @@ void BM_WidestPenRedraw(benchmark::State &state) {
     plotter::PlotSettings settings = initialSettings();
     settings.drawWidth = ui::widestPen;
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_WidestPenRedraw)->Unit(benchmark::kMillisecond);
@@ -83,10 +88,7 @@ void BM_LabelHeavyRedraw(benchmark::State &state) {
     settings.crossingLabels = plotter::AxisLabels::Numbers;
     settings.tickLabels = plotter::AxisLabels::Numbers;
     for (auto _ : state) {
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        const auto outcome = redraw(settings, surface);
         if (outcome.status != plotter::PlotOutcome::Status::Completed) {
             state.SkipWithError("the redraw failed");
             break;
@@ -151,10 +153,7 @@ void BM_RegisterRedraw(benchmark::State &state) {
     int step = 0;
     for (auto _ : state) {
         settings.registers[1] = 0.5 + 0.01 * (step++ % 100);
-        surface.cls();
-        const auto outcome = plotter::plotExpressions(settings, surface, engine());
-        benchmark::DoNotOptimize(outcome);
-        benchmark::DoNotOptimize(surface.picture().constBits());
+        redraw(settings, surface);
     }
 }
 BENCHMARK(BM_RegisterRedraw)->Unit(benchmark::kMillisecond);
@@ -243,10 +242,8 @@ BENCHMARK(BM_CancelSlowRun)->UseManualTime()->Iterations(20)->Unit(benchmark::kM
 int main(int argc, char **argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (!qv::bench::read_benchmark_options(&argc, argv))
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    qv::bench::run_selected_benchmarks();
     return 0;
 }
