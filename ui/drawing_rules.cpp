@@ -50,13 +50,28 @@ QRectF paintBounds(QSizeF area, int penWidth) {
                   std::max(0.0, area.height()) + 2 * margin);
 }
 
-QLineF strokeLine(QLineF line, bool dotted, Device device) {
-    if (device == Device::PixelGrid)
-        return line;
-    line.translate(0.5, 0.5);
-    if (dotted && line.length() > 0) {
-        const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
-        line.setP1(line.p1() - half);
+QLineF strokeLine(QLineF line, const PenState &pen, Device device) {
+    switch (device) {
+    case Device::PixelGrid:
+        break;
+    case Device::Fine:
+        line.translate(0.5, 0.5);
+        if (isDotted(pen) && line.length() > 0) {
+            const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
+            line.setP1(line.p1() - half);
+        }
+        break;
+    case Device::Vectors:
+        if (isDotted(pen)) {
+            // The grid's dots are the pixels beyond each even distance from
+            // the start, short of the end: the line itself along its way,
+            // the middle of the pixels across it.
+            const bool level = std::abs(line.dx()) >= std::abs(line.dy());
+            line.translate(level ? 0.0 : 0.5, level ? 0.5 : 0.0);
+        } else if (pen.width % 2) {
+            line.translate(0.5, 0.5);
+        }
+        break;
     }
     return line;
 }
@@ -92,18 +107,25 @@ QPointF dotAnchor(QPointF at, int width) {
 
 // Down the right-hand ends of the rows, then up their left-hand starts. The
 // rows of a dot are one run without gaps, so this is the boundary of their
-// union.
+// union; corners on a straight stretch are left out.
 QPolygonF dotOutline(QPointF anchor, int width) {
     const std::vector<DotRow> &rows = dotRows(width);
+    QPolygonF corners;
+    corners.reserve(static_cast<qsizetype>(rows.size() * 4));
+    for (const DotRow &row : rows)
+        corners << QPointF(row.last + 1, row.row) << QPointF(row.last + 1, row.row + 1);
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        corners << QPointF(row->first, row->row + 1) << QPointF(row->first, row->row);
     QPolygonF outline;
-    outline.reserve(static_cast<qsizetype>(rows.size() * 4));
-    for (const DotRow &row : rows) {
-        outline << anchor + QPointF(row.last + 1, row.row)
-                << anchor + QPointF(row.last + 1, row.row + 1);
-    }
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-        outline << anchor + QPointF(row->first, row->row + 1)
-                << anchor + QPointF(row->first, row->row);
+    outline.reserve(corners.size());
+    const qsizetype count = corners.size();
+    for (qsizetype i = 0; i < count; ++i) {
+        const QPointF before = corners[(i + count - 1) % count], at = corners[i],
+                      after = corners[(i + 1) % count];
+        const bool straight = (before.x() == at.x() && at.x() == after.x()) ||
+                              (before.y() == at.y() && at.y() == after.y());
+        if (!straight)
+            outline << anchor + at;
     }
     return outline;
 }
@@ -148,7 +170,7 @@ bool DrawingRules::segment(QPointF from, QPointF to, const QColor &color, const 
         clipSegment(from.x(), from.y(), to.x(), to.y(), paintBounds(area_, pen.width));
     if (!visible)
         return false;
-    canvas_.stroke(strokeLine(*visible, isDotted(pen), device_), color, pen);
+    canvas_.stroke(strokeLine(*visible, pen, device_), color, pen);
     if (pen.width > 1 && !pen.roundJoins) {
         // A segment that continues the last one (to within rounding) shares its
         // end dot; only a fresh start needs its own.

@@ -44,13 +44,17 @@ QPen strokePen(const QColor &color, const PenState &pen);
 QRectF paintBounds(QSizeF area, int penWidth);
 
 // Where a segment's stroke lies for a canvas. On a pixel grid (one device
-// pixel per pixel, painted without smoothing) a thin line's integer
-// coordinate is its pixel; on a finer device (more device pixels per pixel,
-// or vectors) the pen is a band around the coordinate, which has to be the
-// middle of the pixel, and a dotted line starts half a pixel early so that
-// its dots fall on whole pixels.
-enum class Device { PixelGrid, Fine };
-QLineF strokeLine(QLineF line, bool dotted, Device device);
+// pixel per pixel, painted without smoothing) the painter itself puts a mark
+// of odd width on the middle of pixels and one of even width on their
+// corners, as the dots are placed: a thin line's integer coordinate is its
+// pixel, and a dotted line lights the pixel beyond each even distance from
+// its start. On a finer device (more device pixels per pixel) the pen is a
+// band around the coordinate, which has to be the middle of the pixel, and a
+// dotted line starts half a pixel early so that its dots fall on whole
+// pixels. Vectors replaying a picture made on a pixel grid are placed where
+// that grid's painter puts its marks, so that they cover the same pixels.
+enum class Device { PixelGrid, Fine, Vectors };
+QLineF strokeLine(QLineF line, const PenState &pen, Device device);
 
 // A dot is the pixels whose centres lie within half the pen width of the
 // point: one pixel at width 1, centred on the point's pixel for odd widths and

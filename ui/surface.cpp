@@ -569,7 +569,7 @@ void Surface::paintEvent(QPaintEvent *event) {
             QPen pen(object->color, 1);
             pen.setCapStyle(Qt::SquareCap);
             screen.setPen(pen);
-            screen.drawLine(strokeLine(*visible, false, device));
+            screen.drawLine(strokeLine(*visible, PenState{}, device));
         }
     }
 }

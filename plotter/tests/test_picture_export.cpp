@@ -263,9 +263,11 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
-        // Vectors: each curve one polyline, each label text.
+        // Vectors: each curve stroked as paths in its colour, each label text.
         QVERIFY(svg.startsWith("<?xml"));
-        QVERIFY(svg.count("<polyline") >= 3);
+        QVERIFY(svg.count("<path") >= 3);
+        for (const QColor &color : {blue, red, orange})
+            QVERIFY(svg.contains("stroke=\"" + color.name().toLatin1() + "\""));
         QVERIFY(svg.contains("<text"));
         QVERIFY(!svg.contains("<image"));
 
