@@ -13,6 +13,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -246,9 +247,13 @@ void Surface::Canvas::fillDot(QPointF anchor, int width, const QColor &color) {
         // Pixels of the last dot still hold this colour (a curve's segments
         // between its dots are in it too), so a run of dots one or two pixels
         // apart writes only the thin crescents between them.
-        const auto &last = d.lastDot;
-        const bool chained = last && last->width == width && last->value == value;
+        // Copied out, as the pixels written below might as well be them for
+        // all the compiler knows.
+        const bool chained = d.lastDot && d.lastDot->width == width && d.lastDot->value == value;
+        const int lastX = chained ? d.lastDot->x : 0, lastY = chained ? d.lastDot->y : 0;
         const int firstRow = rows.front().row;
+        const long long rowCount = static_cast<long long>(rows.size());
+        const DotRow *const rowData = rows.data();
         const auto fill = [&](int line, int from, int to) {
             from = std::max(0, from);
             to = std::min(columns - 1, to);
@@ -257,19 +262,19 @@ void Surface::Canvas::fillDot(QPointF anchor, int width, const QColor &color) {
                 std::fill(pixels + from, pixels + to + 1, value);
             }
         };
-        for (const DotRow &row : rows) {
+        for (long long i = 0; i < rowCount; ++i) {
+            const DotRow row = rowData[i];
             const int line = y + row.row;
             if (line < 0 || line >= lines)
                 continue;
             const int from = x + row.first, to = x + row.last;
-            const long long before =
-                chained ? static_cast<long long>(line) - last->y - firstRow : -1;
-            if (before < 0 || before >= static_cast<long long>(rows.size())) {
+            const long long before = chained ? static_cast<long long>(line) - lastY - firstRow : -1;
+            if (before < 0 || before >= rowCount) {
                 fill(line, from, to);
                 continue;
             }
-            const DotRow &old = rows[static_cast<std::size_t>(before)];
-            const int oldFrom = last->x + old.first, oldTo = last->x + old.last;
+            const DotRow old = rowData[before];
+            const int oldFrom = lastX + old.first, oldTo = lastX + old.last;
             fill(line, from, std::min(to, oldFrom - 1));
             fill(line, std::max(from, oldTo + 1), to);
         }
