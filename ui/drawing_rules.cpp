@@ -105,31 +105,6 @@ QPointF dotAnchor(QPointF at, int width) {
     return {std::round(at.x()), std::round(at.y())};
 }
 
-// Down the right-hand ends of the rows, then up their left-hand starts. The
-// rows of a dot are one run without gaps, so this is the boundary of their
-// union; corners on a straight stretch are left out.
-QPolygonF dotOutline(QPointF anchor, int width) {
-    const std::vector<DotRow> &rows = dotRows(width);
-    QPolygonF corners;
-    corners.reserve(static_cast<qsizetype>(rows.size() * 4));
-    for (const DotRow &row : rows)
-        corners << QPointF(row.last + 1, row.row) << QPointF(row.last + 1, row.row + 1);
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        corners << QPointF(row->first, row->row + 1) << QPointF(row->first, row->row);
-    QPolygonF outline;
-    outline.reserve(corners.size());
-    const qsizetype count = corners.size();
-    for (qsizetype i = 0; i < count; ++i) {
-        const QPointF before = corners[(i + count - 1) % count], at = corners[i],
-                      after = corners[(i + 1) % count];
-        const bool straight = (before.x() == at.x() && at.x() == after.x()) ||
-                              (before.y() == at.y() && at.y() == after.y());
-        if (!straight)
-            outline << anchor + at;
-    }
-    return outline;
-}
-
 QPointF textBaseline(QPointF corner, const QFontMetricsF &metrics) {
     return {corner.x(), corner.y() + metrics.ascent()};
 }

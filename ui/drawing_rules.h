@@ -16,7 +16,6 @@
 #include <QLineF>
 #include <QPen>
 #include <QPointF>
-#include <QPolygonF>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -65,8 +64,6 @@ struct DotRow {
 };
 const std::vector<DotRow> &dotRows(int width);  // width 1 to widestPen
 QPointF dotAnchor(QPointF at, int width);       // whole pixel coordinates
-// The dot's pixels as one outline, clockwise, for a canvas of vectors.
-QPolygonF dotOutline(QPointF anchor, int width);
 
 // Text: where print() puts the baseline of a line whose top-left corner is
 // `corner`, and the offsets at which its halo stamps the text in the back

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QSvgGenerator>
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -19,6 +20,61 @@ bool samePen(const PenState &a, const PenState &b) {
     return a.width == b.width && a.style == b.style && a.roundJoins == b.roundJoins;
 }
 
+// One row of a dot's pixels, or of the union of a run's dots.
+struct Span {
+    int line, first, last;
+    bool operator<(const Span &other) const {
+        return line != other.line ? line < other.line : first < other.first;
+    }
+};
+
+// The union of the spans as rectangles: the spans of each line merged where
+// they overlap or touch, and a rectangle carried down over the lines that
+// have a span of the same extent. A curve's dots overlap their neighbours
+// nearly whole, so this is a small part of their rows.
+QPainterPath spanUnion(std::vector<Span> spans) {
+    std::sort(spans.begin(), spans.end());
+    std::vector<Span> merged;
+    for (const Span &span : spans) {
+        if (!merged.empty() && merged.back().line == span.line &&
+            span.first <= merged.back().last + 1)
+            merged.back().last = std::max(merged.back().last, span.last);
+        else
+            merged.push_back(span);
+    }
+    QPainterPath path;
+    struct Rect {
+        int top, bottom, first, last;  // lines top to bottom - 1
+    };
+    const auto add = [&](const Rect &rect) {
+        path.addRect(
+            QRectF(rect.first, rect.top, rect.last - rect.first + 1, rect.bottom - rect.top));
+    };
+    std::vector<Rect> open, next;  // each in order of its first pixel
+    for (std::size_t i = 0; i < merged.size();) {
+        const int line = merged[i].line;
+        std::size_t o = 0;
+        next.clear();
+        for (; i < merged.size() && merged[i].line == line; ++i) {
+            const Span &span = merged[i];
+            while (o < open.size() && open[o].first < span.first)
+                add(open[o++]);
+            if (o < open.size() && open[o].first == span.first && open[o].last == span.last &&
+                open[o].bottom == line) {
+                next.push_back(open[o++]);
+                ++next.back().bottom;
+            } else {
+                next.push_back({line, line + 1, span.first, span.last});
+            }
+        }
+        for (; o < open.size(); ++o)
+            add(open[o]);
+        open.swap(next);
+    }
+    for (const Rect &rect : open)
+        add(rect);
+    return path;
+}
 // The picture as vectors. Marks of one opaque colour that follow one another
 // cover what their union covers in whatever order they come, so a run of them
 // becomes two paths of the document, its strokes and its dots, rather than
@@ -27,9 +83,7 @@ bool samePen(const PenState &a, const PenState &b) {
 // screen.
 class SvgCanvas final : public DrawingCanvas {
 public:
-    explicit SvgCanvas(QPainter &painter) : painter_(painter) {
-        dots_.setFillRule(Qt::WindingFill);  // the outlines all turn one way
-    }
+    explicit SvgCanvas(QPainter &painter) : painter_(painter) {}
 
     void stroke(const QLineF &line, const QColor &color, const PenState &pen) override {
         if (!takes(color) || (!strokes_.isEmpty() && !samePen(pen, pen_)) || isDotted(pen))
@@ -46,8 +100,9 @@ public:
         if (!takes(color))
             flush();
         color_ = color;
-        dots_.addPolygon(dotOutline(anchor, width));
-        dots_.closeSubpath();
+        const int x = static_cast<int>(anchor.x()), y = static_cast<int>(anchor.y());
+        for (const DotRow &row : dotRows(width))
+            dots_.push_back({y + row.row, x + row.first, x + row.last});
     }
 
     void fillBox(const QRectF &box, const QColor &color) override {
@@ -69,8 +124,8 @@ public:
     void flush() {
         if (!strokes_.isEmpty())
             painter_.strokePath(strokes_, strokePen(color_, pen_));
-        if (!dots_.isEmpty())
-            painter_.fillPath(dots_, color_);
+        if (!dots_.empty())
+            painter_.fillPath(spanUnion(std::move(dots_)), color_);
         strokes_.clear();
         dots_.clear();
     }
@@ -79,7 +134,7 @@ private:
     // Whether a mark in `color` joins the run; a translucent one never does,
     // as it shows darker where it overlaps itself on the screen.
     bool takes(const QColor &color) const {
-        if (strokes_.isEmpty() && dots_.isEmpty())
+        if (strokes_.isEmpty() && dots_.empty())
             return color.alpha() == 255;
         return color == color_ && color.alpha() == 255;
     }
@@ -87,7 +142,8 @@ private:
     QPainter &painter_;
     QColor color_;
     PenState pen_;
-    QPainterPath strokes_, dots_;
+    QPainterPath strokes_;
+    std::vector<Span> dots_;
 };
 
 }  // namespace

@@ -445,6 +445,7 @@ private slots:
         QTest::addColumn<int>("paths");
         QTest::newRow("thin") << 1 << 255 << 1;
         QTest::newRow("wide: strokes and end dots") << 4 << 255 << 2;
+        QTest::newRow("widest") << 100 << 255 << 2;
         QTest::newRow("translucent") << 1 << 128 << 300;
     }
 
@@ -460,6 +461,10 @@ private slots:
             surface->lineTo(10 + i, 100 + 50 * std::sin(i / 20.0));
         const QByteArray svg = ui::svgPicture(*surface, QStringLiteral("test"));
         QCOMPARE(int(svg.count("<path")), paths);
+        // The dots of an opaque curve are the union of their rows, not each
+        // row again (a hundred rows a dot at the widest).
+        if (alpha == 255)
+            QVERIFY2(svg.size() < 300 * 120, qPrintable(QString::number(svg.size())));
         const Mismatch inSvg = outsideNeighbourhood(svgOf(*surface), screenPicture(*surface),
                                                     qRound(surface->picture().devicePixelRatio()));
         QCOMPARE(inSvg.count, 0);
