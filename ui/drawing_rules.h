@@ -80,8 +80,8 @@ public:
     virtual void stroke(const QLineF &line, const QColor &color, const PenState &pen) = 0;
     virtual void fillDot(QPointF anchor, int width, const QColor &color) = 0;
     virtual void fillBox(const QRectF &box, const QColor &color) = 0;
-    // One stamp of a line of text in one colour, in the font set before.
     virtual void useFont(const QFont &font) = 0;
+    // One stamp of a line of text in one colour, in the font set before.
     virtual void text(QPointF baseline, const QString &text, const QColor &color) = 0;
 };
 

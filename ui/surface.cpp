@@ -246,9 +246,9 @@ void Surface::Canvas::fillDot(QPointF anchor, int width, const QColor &color) {
         const QRgb value = color.rgb() | 0xff000000u;
         // Pixels of the last dot still hold this colour (a curve's segments
         // between its dots are in it too), so a run of dots one or two pixels
-        // apart writes only the thin crescents between them.
-        // Copied out, as the pixels written below might as well be them for
-        // all the compiler knows.
+        // apart writes only the thin crescents between them. Where it lies is
+        // copied out first: for all the compiler knows, the pixels written
+        // below might be it.
         const bool chained = d.lastDot && d.lastDot->width == width && d.lastDot->value == value;
         const int lastX = chained ? d.lastDot->x : 0, lastY = chained ? d.lastDot->y : 0;
         const int firstRow = rows.front().row;
@@ -306,8 +306,8 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.from = from;
     op.to = to;
     // Every caller has made sure of the picture and its mapping just before.
-    op.fromPx = {(from.x() - d->originX) * d->perUnitX, (from.y() - d->originY) * d->perUnitY};
-    op.toPx = {(to.x() - d->originX) * d->perUnitX, (to.y() - d->originY) * d->perUnitY};
+    op.fromPx = mapped(from.x(), from.y());
+    op.toPx = mapped(to.x(), to.y());
     op.text = text;
     op.color = color;
     op.width = d->drawWidth;

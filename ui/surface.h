@@ -12,7 +12,8 @@
 // program's units is always a whole block of device pixels. One painter stays
 // open on the image across a run of operations, and the screen is updated
 // once per run, so a redraw of thousands of segments costs what the segments
-// cost.
+// cost. How each operation becomes marks (pens, dots, text and its halo) is
+// in drawing_rules.h, which the SVG picture (svg_picture.h) paints by too.
 #pragma once
 
 #include <QColor>

@@ -75,10 +75,11 @@ QPainterPath spanUnion(std::vector<Span> spans) {
         add(rect);
     return path;
 }
+
 // The picture as vectors. Marks of one opaque colour that follow one another
 // cover what their union covers in whatever order they come, so a run of them
-// becomes two paths of the document, its strokes and its dots, rather than
-// an element per segment: a curve is a few paths, not thousands. A dotted
+// becomes two paths of the document, its strokes and the union of its dots,
+// rather than an element per segment: a curve is a few paths, not thousands. A dotted
 // stroke stays a path of its own, where its dots start afresh as on the
 // screen.
 class SvgCanvas final : public DrawingCanvas {
