@@ -45,12 +45,13 @@ QImage svgOf(const Surface &surface) {
 // pixel from where the smoothed one falls: a thin slanted line smoothed over
 // two pixels keeps little more than half its colour in either. So each pixel
 // of either picture must have, in every channel, a value within the range
-// the other picture shows over the pixel and its eight neighbours, widened by
-// that range again on either side and by 8 levels. A mark that is missing,
-// added, in another colour, or two pixels or more from the screen's falls
-// outside it, as the other picture is all one colour around it. Where marks
-// of two colours cross, the unsmoothed painter and the smoothing each give a
-// pixel or two to the other colour: one pixel in 10000 may fall outside.
+// the other picture shows within one pixel of it (over its eight neighbours
+// at one device pixel per pixel), widened by that range again on either
+// side and by 8 levels. A mark that is missing, added, in another colour, or
+// two pixels or more from the screen's falls outside it, as the other
+// picture is all one colour around it. Where marks of two colours cross, the
+// unsmoothed painter and the smoothing each give a pixel or two to the other
+// colour: one pixel in 10000 may fall outside.
 struct Mismatch {
     int count = 0;
     QPoint first;
