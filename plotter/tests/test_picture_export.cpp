@@ -4,6 +4,7 @@
 #include "plotter_fixture.h"
 
 #include "plotter/picture_export.h"
+#include "ui/tests/rendered_svg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,8 +14,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
@@ -32,15 +31,6 @@ namespace {
 constexpr int surfaceWidth = 500, surfaceHeight = 400;
 
 QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-QImage renderedSvg(const QByteArray &svg, QSize size) {
-    QSvgRenderer renderer(svg);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::yellow);  // the document paints its own background
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 // A pixel of a rendered vector line is the line's colour or, at its edges,
 // a blend of it with the white behind it: white + t * (colour - white) with
@@ -272,7 +262,7 @@ private slots:
         QVERIFY(!svg.contains("<image"));
 
         const QImage picture = rgb32(surface->picture());
-        const QImage back = renderedSvg(svg, picture.size());
+        const QImage back = rendered_svg::render(svg, picture.size());
         QRegion labels;
         for (const ui::DrawOp &op : surface->pictureOps())
             if (op.kind == ui::DrawOp::Print) {
@@ -499,7 +489,8 @@ private slots:
         control<QLineEdit>(window, "editcalc0")->setText("1/x");
         window->Command1_Click();  // stops with a message and clears
         QCOMPARE(messages->messages.size(), std::size_t(1));
-        const QImage back = renderedSvg(plotter::pictureSvg(*surface), surface->picture().size());
+        const QImage back =
+            rendered_svg::render(plotter::pictureSvg(*surface), surface->picture().size());
         QVERIFY(onlyWhite(back));
     }
 };

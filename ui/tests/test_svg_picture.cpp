@@ -5,9 +5,8 @@
 // document is rendered at the picture's device size.
 #include "ui/surface.h"
 #include "ui/svg_picture.h"
+#include "ui/tests/rendered_svg.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTest>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -27,17 +26,9 @@ QImage screenPicture(const Surface &surface) {
     return surface.picture().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage renderedSvg(const QByteArray &svg, QSize size) {
-    QSvgRenderer renderer(svg);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::yellow);  // the document paints its own background
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
 QImage svgOf(const Surface &surface) {
-    return renderedSvg(ui::svgPicture(surface, QStringLiteral("test")), surface.picture().size());
+    return rendered_svg::render(ui::svgPicture(surface, QStringLiteral("test")),
+                                surface.picture().size());
 }
 
 // The tolerance. Smoothing spreads a mark's colour over the pixels its edge
@@ -475,7 +466,7 @@ private slots:
         surface->setBackColor(QColor(10, 20, 30));
         const QByteArray svg = ui::svgPicture(*surface, QStringLiteral("an empty picture"));
         QVERIFY(svg.contains("<title>an empty picture</title>"));
-        const QImage image = renderedSvg(svg, surface->picture().size());
+        const QImage image = rendered_svg::render(svg, surface->picture().size());
         QCOMPARE(pixelsOf(image, QColor(10, 20, 30)), image.width() * image.height());
     }
 };
