@@ -2,8 +2,8 @@
 #include "plotter/picture_export.h"
 
 #include "plotter/preferences.h"
-#include "ui/clipping.h"
 #include "ui/surface.h"
+#include "ui/svg_picture.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -11,16 +11,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetricsF>
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPolygonF>
 #include <QStandardPaths>
-#include <QSvgGenerator>
 #include <cerrno>
 #include <climits>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,148 +29,6 @@ namespace {
 AnsweredSaveDialog *answering = nullptr;
 SubstituteDiskCalls *substitute = nullptr;
 
-// What a stroke may overhang the picture by and still show.
-constexpr double strokeMargin = 80;
-// Text whose corner lies farther out than this cannot reach the picture.
-constexpr double textReach = 10000;
-
-QPen strokePen(const ui::DrawOp &op) {
-    QPen pen(op.color, op.penWidth);
-    if (op.penWidth == 1) {
-        // A thin stroke covers the pixels of both ends; the dotted one is one
-        // pixel on and one off from its first pixel, as on the surface.
-        pen.setCapStyle(op.style == ui::PenStyle::Dot ? Qt::FlatCap : Qt::SquareCap);
-        if (op.style == ui::PenStyle::Dot)
-            pen.setDashPattern({1.0, 1.0});
-    } else {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    }
-    return pen;
-}
-
-bool samePen(const ui::DrawOp &a, const ui::DrawOp &b) {
-    return a.color == b.color && a.penWidth == b.penWidth && a.style == b.style;
-}
-
-// Segments that continue one another in one pen become one polyline, so a
-// curve is one path of the document rather than a path per sample.
-class Strokes {
-public:
-    Strokes(QPainter &painter, const QRectF &bounds) : painter_(painter), bounds_(bounds) {}
-    ~Strokes() { flush(); }
-
-    void add(const ui::DrawOp &op) {
-        const auto visible =
-            ui::clipSegment(op.fromPx.x(), op.fromPx.y(), op.toPx.x(), op.toPx.y(), bounds_);
-        if (!visible)
-            return;
-        QLineF line = *visible;
-        const bool dotted = op.style == ui::PenStyle::Dot && op.penWidth == 1;
-        if (dotted && line.length() > 0) {
-            // The dots fall on whole pixels, as on the surface.
-            const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
-            line.setP1(line.p1() - half);
-        }
-        const bool continues = !dotted && !points_.isEmpty() && samePen(op, pen_) &&
-                               QLineF(points_.last(), line.p1()).length() <= 0.5;
-        if (!continues) {
-            flush();
-            pen_ = op;
-            points_ << line.p1();
-        }
-        points_ << line.p2();
-    }
-
-    void flush() {
-        if (points_.size() < 2) {
-            points_.clear();
-            return;
-        }
-        painter_.setPen(strokePen(pen_));
-        painter_.setBrush(Qt::NoBrush);
-        painter_.drawPolyline(points_);
-        points_.clear();
-    }
-
-private:
-    QPainter &painter_;
-    QRectF bounds_;
-    ui::DrawOp pen_{};
-    QPolygonF points_;
-};
-
-void replayDot(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
-    const QPointF at = op.fromPx;
-    if (!bounds.contains(at))
-        return;  // also NaN
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(op.color);
-    if (op.penWidth == 1)
-        painter.drawRect(QRectF(std::floor(at.x()) - 0.5, std::floor(at.y()) - 0.5, 1, 1));
-    else
-        painter.drawEllipse(at, op.penWidth / 2.0, op.penWidth / 2.0);
-}
-
-void replayFill(QPainter &painter, const ui::DrawOp &op, const QRectF &bounds) {
-    // The surface fills whole pixels from corner to corner.
-    const QRectF box = QRectF(op.fromPx, op.toPx).normalized().intersected(bounds);
-    if (box.isValid())
-        painter.fillRect(box.translated(-0.5, -0.5), op.color);
-}
-
-void replayText(QPainter &painter, const ui::DrawOp &op, const QColor &background) {
-    const QPointF at = op.fromPx;
-    if (!(std::abs(at.x()) < textReach && std::abs(at.y()) < textReach) || op.text.isEmpty())
-        return;
-    const QFont font = op.font.value_or(QFont());
-    painter.setFont(font);
-    painter.setPen(op.color);
-    const QFontMetricsF metrics(font, painter.device());
-    // Strokes are drawn about pixel centres, text from the pixel's corner.
-    const QPointF baseline = at + QPointF(-0.5, metrics.ascent() - 0.5);
-    if (op.halo > 0) {
-        QPainterPath outline;
-        outline.addText(baseline, font, op.text);
-        painter.strokePath(outline,
-                           QPen(background, op.halo, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    }
-    painter.drawText(baseline, op.text);
-}
-
-void replay(QPainter &painter, const ui::Surface &surface, QSizeF size) {
-    const QRectF whole(QPointF(0, 0), size);
-    const QRectF bounds = whole.adjusted(-strokeMargin, -strokeMargin, strokeMargin, strokeMargin);
-    // A pixel's coordinates name its corner; a stroke through them runs along its centre.
-    painter.translate(0.5, 0.5);
-    painter.fillRect(whole.translated(-0.5, -0.5), surface.backColor());
-    Strokes strokes(painter, bounds);
-    for (const ui::DrawOp &op : surface.pictureOps()) {
-        if (op.kind == ui::DrawOp::Line) {
-            strokes.add(op);
-            continue;
-        }
-        strokes.flush();
-        switch (op.kind) {
-        case ui::DrawOp::Cls:
-        case ui::DrawOp::Refresh:
-            painter.fillRect(whole.translated(-0.5, -0.5), op.color);
-            break;
-        case ui::DrawOp::PSet:
-            replayDot(painter, op, bounds);
-            break;
-        case ui::DrawOp::Fill:
-            replayFill(painter, op, bounds);
-            break;
-        case ui::DrawOp::Print:
-            replayText(painter, op, surface.backColor());
-            break;
-        case ui::DrawOp::Line:
-            break;
-        }
-    }
-}
-
 QString notWritten() {
     return QCoreApplication::translate("plotter::PictureExport", "書き込めませんでした");
 }
@@ -184,34 +36,6 @@ QString notWritten() {
 bool endsWithSvg(const QString &fileName) {
     return fileName.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
-
-}  // namespace
-
-void copyPicture(const ui::Surface &surface) {
-    if (QClipboard *clipboard = QGuiApplication::clipboard())
-        clipboard->setImage(surface.picture());
-}
-
-QByteArray pictureSvg(const ui::Surface &surface) {
-    const QImage &picture = surface.picture();
-    const QSizeF size = picture.deviceIndependentSize();
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    QSvgGenerator generator;
-    generator.setOutputDevice(&buffer);
-    generator.setSize(size.toSize());
-    generator.setViewBox(QRectF(QPointF(0, 0), size));
-    // Text keeps the size it has on the screen the picture was drawn for.
-    const int dpi = qRound(picture.dotsPerMeterX() * 0.0254);
-    generator.setResolution(dpi > 0 ? dpi : 96);
-    generator.setTitle(QStringLiteral("Ostrevin"));
-    QPainter painter(&generator);
-    replay(painter, surface, size);
-    painter.end();
-    return buffer.data();
-}
-
-namespace {
 
 ssize_t diskWrite(int fd, const char *data, size_t size) {
     return substitute ? substitute->write(fd, data, size) : ::write(fd, data, size);
@@ -317,6 +141,15 @@ QString replaceWhole(const QString &fileName, const QByteArray &bytes) {
 }
 
 }  // namespace
+
+void copyPicture(const ui::Surface &surface) {
+    if (QClipboard *clipboard = QGuiApplication::clipboard())
+        clipboard->setImage(surface.picture());
+}
+
+QByteArray pictureSvg(const ui::Surface &surface) {
+    return ui::svgPicture(surface, QStringLiteral("Ostrevin"));
+}
 
 QString savePicture(const ui::Surface &surface, const QString &fileName) {
     // The whole picture in memory first: nothing reaches the folder until its

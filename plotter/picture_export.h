@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The surface's picture taken out of the program: onto the clipboard, or into
-// a file as PNG (the picture's own pixels) or SVG (its recorded drawing
-// operations replayed as vectors, so lines and labels stay lines and text).
+// a file as PNG (the picture's own pixels) or SVG (the shared layer's vector
+// replay of it, titled with the program's name).
 #pragma once
 
 #include <QByteArray>
@@ -25,8 +25,7 @@ void copyPicture(const ui::Surface &surface);
 // reason it failed, or an empty text.
 QString savePicture(const ui::Surface &surface, const QString &fileName);
 
-// The operations that made the current picture, as an SVG document of the
-// surface's size in pixels.
+// The current picture as the program's SVG document.
 QByteArray pictureSvg(const ui::Surface &surface);
 
 // The save dialog "画像を保存"; empty when it was cancelled. It opens in the

@@ -2,6 +2,7 @@
 #include "ui/surface.h"
 
 #include "ui/clipping.h"
+#include "ui/drawing_rules.h"
 #include "ui/failure.h"
 #include "ui/twips.h"
 
@@ -22,12 +23,8 @@ namespace {
 
 enum class Units { Pixels, Twips, User };
 
-// What a drawn shape may overhang the surface by and still show: a wide pen
-// or a dot centred just outside the edge.
-constexpr double clipMargin = 64.0;
-
-// Positions beyond this are off every surface; text and dots there are skipped
-// before they reach the painter.
+// Anchors beyond this are off every surface; a dot there is left to the
+// painter rather than written into the picture's rows.
 constexpr double farAway = 1e7;
 
 int mouseButtonValue(Qt::MouseButtons buttons) {
@@ -54,6 +51,22 @@ int shiftValue(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
+// The surface's picture as the canvas its drawing rules paint on: one painter
+// kept open on the image, a pen handed to it only when it changes, and
+// opaque dots written straight into the image's rows.
+class Surface::Canvas final : public DrawingCanvas {
+public:
+    explicit Canvas(State &state) : d(state) {}
+    void stroke(const QLineF &line, const QColor &color, const PenState &pen) override;
+    void fillDot(QPointF anchor, int width, const QColor &color) override;
+    void fillBox(const QRectF &box, const QColor &color) override;
+    void useFont(const QFont &font) override;
+    void text(QPointF baseline, const QString &text, const QColor &color) override;
+
+private:
+    State &d;
+};
+
 struct Surface::State {
     QImage image;
     std::unique_ptr<QPainter> painter;
@@ -67,16 +80,13 @@ struct Surface::State {
     double dpr = 0;
 
     int drawWidth = 1;  // as set
-    int penWidth = 1;   // as painted
-    PenStyle penStyle = PenStyle::Solid;
+    PenState pen;       // its width as painted
     QColor foreColor = Qt::black;
     QColor backColor = Qt::white;
     QFont font;
     bool fontSet = false;
     double halo = 0;
     double currentX = 0, currentY = 0;
-    QPointF lastEnd{qQNaN(), qQNaN()};  // logical pixel where the last wide segment ended
-    bool roundJoins = false;
     // The last dot written straight into the picture, while nothing in another
     // colour has been painted since: a dot beside it writes only its own pixels.
     struct Dot {
@@ -95,6 +105,9 @@ struct Surface::State {
     bool recording = false;
     std::vector<DrawOp> ops;
     std::vector<DrawOp> pictureOps;
+
+    Canvas canvas{*this};
+    DrawingRules rules{canvas};
 };
 
 Surface::Surface(QWidget *parent) : QWidget(parent), d(std::make_unique<State>()) {
@@ -148,6 +161,7 @@ void Surface::ensurePicture() const {
     }
     d->dpr = dpr;
     d->mappedSize = logical;
+    d->rules.setArea(QSizeF(logical), dpr == 1.0 ? Device::PixelGrid : Device::Fine);
     updateMapping();
 }
 
@@ -192,38 +206,97 @@ void Surface::changed() {
     }
 }
 
-void Surface::usePen(QPainter *p, const QColor &color) {
-    if (color == d->painterColor && d->penWidth == d->painterWidth &&
-        d->penStyle == d->painterStyle)
-        return;
-    QPen pen(color);
-    pen.setWidth(d->penWidth);
-    // The dotted look is one pixel on, one off; a wider pen always draws
-    // solid, as the programs' platform does.
-    if (d->penStyle == PenStyle::Dot && d->penWidth == 1) {
-        pen.setDashPattern({1.0, 1.0});
-        pen.setCapStyle(Qt::FlatCap);
-    } else if (d->penWidth == 1) {
-        pen.setCapStyle(Qt::SquareCap);  // a segment covers both of its end pixels
-    } else if (d->roundJoins) {
-        pen.setCapStyle(Qt::RoundCap);
-        pen.setJoinStyle(Qt::RoundJoin);
-    } else {
-        // Round ends come from dots drawn at the ends (see line()): the
-        // painter's own round caps cost six times as much, and a plot redraws
-        // thousands of short segments on every step of a drag.
-        pen.setCapStyle(Qt::FlatCap);
+// ---- the canvas -------------------------------------------------------------
+
+void Surface::Canvas::stroke(const QLineF &line, const QColor &color, const PenState &pen) {
+    // A segment in another colour or width may cover the last dot's pixels.
+    if (d.lastDot && (d.lastDot->width != pen.width ||
+                      d.lastDot->value != (color.rgb() | 0xff000000u) || color.alpha() != 255))
+        d.lastDot.reset();
+    QPainter *p = d.painter.get();
+    if (color != d.painterColor || pen.width != d.painterWidth || pen.style != d.painterStyle) {
+        p->setPen(strokePen(color, pen));
+        d.painterColor = color;
+        d.painterWidth = pen.width;
+        d.painterStyle = pen.style;
     }
-    p->setPen(pen);
-    d->painterColor = color;
-    d->painterWidth = d->penWidth;
-    d->painterStyle = d->penStyle;
+    p->drawLine(line);
 }
 
-QRectF Surface::clipBounds() const {
-    const double margin = clipMargin + d->penWidth;
-    return QRectF(-margin, -margin, std::max(0, d->mappedSize.width()) + 2 * margin,
-                  std::max(0, d->mappedSize.height()) + 2 * margin);
+// Filled row by row, so it is the same at every pixel ratio. At one device
+// pixel per pixel an opaque dot is written straight into the picture's rows:
+// the widest pen paints a dot at every segment end, and a hundred painter
+// calls per dot would take a redraw past one frame.
+void Surface::Canvas::fillDot(QPointF anchor, int width, const QColor &color) {
+    QPainter *p = d.painter.get();
+    if (width == 1) {
+        d.lastDot.reset();
+        p->fillRect(QRectF(anchor, QSizeF(1, 1)), color);
+        return;
+    }
+    const double ax = anchor.x(), ay = anchor.y();
+    const std::vector<DotRow> &rows = dotRows(width);
+    QImage &image = d.image;
+    if (d.dpr == 1.0 && color.alpha() == 255 && image.format() == QImage::Format_RGB32 &&
+        image.isDetached() && std::abs(ax) < farAway && std::abs(ay) < farAway) {
+        const int x = static_cast<int>(ax), y = static_cast<int>(ay);
+        const int columns = image.width(), lines = image.height();
+        const qsizetype stride = image.bytesPerLine();
+        uchar *bits = image.bits();
+        const QRgb value = color.rgb() | 0xff000000u;
+        // Pixels of the last dot still hold this colour (a curve's segments
+        // between its dots are in it too), so a run of dots one or two pixels
+        // apart writes only the thin crescents between them. Where it lies is
+        // copied out first: for all the compiler knows, the pixels written
+        // below might be it.
+        const bool chained = d.lastDot && d.lastDot->width == width && d.lastDot->value == value;
+        const int lastX = chained ? d.lastDot->x : 0, lastY = chained ? d.lastDot->y : 0;
+        const int firstRow = rows.front().row;
+        const long long rowCount = static_cast<long long>(rows.size());
+        const DotRow *const rowData = rows.data();
+        const auto fill = [&](int line, int from, int to) {
+            from = std::max(0, from);
+            to = std::min(columns - 1, to);
+            if (from <= to) {
+                auto *pixels = reinterpret_cast<QRgb *>(bits + stride * line);
+                std::fill(pixels + from, pixels + to + 1, value);
+            }
+        };
+        for (long long i = 0; i < rowCount; ++i) {
+            const DotRow row = rowData[i];
+            const int line = y + row.row;
+            if (line < 0 || line >= lines)
+                continue;
+            const int from = x + row.first, to = x + row.last;
+            const long long before = chained ? static_cast<long long>(line) - lastY - firstRow : -1;
+            if (before < 0 || before >= rowCount) {
+                fill(line, from, to);
+                continue;
+            }
+            const DotRow old = rowData[before];
+            const int oldFrom = lastX + old.first, oldTo = lastX + old.last;
+            fill(line, from, std::min(to, oldFrom - 1));
+            fill(line, std::max(from, oldTo + 1), to);
+        }
+        d.lastDot = State::Dot{x, y, width, value};
+        return;
+    }
+    d.lastDot.reset();
+    for (const DotRow &row : rows)
+        p->fillRect(QRectF(ax + row.first, ay + row.row, row.last - row.first + 1, 1), color);
+}
+
+void Surface::Canvas::fillBox(const QRectF &box, const QColor &color) {
+    d.lastDot.reset();
+    d.painter->fillRect(box, color);
+}
+
+void Surface::Canvas::useFont(const QFont &font) { d.painter->setFont(font); }
+
+void Surface::Canvas::text(QPointF baseline, const QString &text, const QColor &color) {
+    d.painter->setPen(QPen(color, 1));
+    d.painterColor = QColor();
+    d.painter->drawText(baseline, text);
 }
 
 void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
@@ -233,13 +306,14 @@ void Surface::record(DrawOp::Kind kind, QPointF from, QPointF to, const QString 
     op.from = from;
     op.to = to;
     // Every caller has made sure of the picture and its mapping just before.
-    op.fromPx = {(from.x() - d->originX) * d->perUnitX, (from.y() - d->originY) * d->perUnitY};
-    op.toPx = {(to.x() - d->originX) * d->perUnitX, (to.y() - d->originY) * d->perUnitY};
+    op.fromPx = mapped(from.x(), from.y());
+    op.toPx = mapped(to.x(), to.y());
     op.text = text;
     op.color = color;
     op.width = d->drawWidth;
-    op.penWidth = d->penWidth;
-    op.style = d->penStyle;
+    op.penWidth = d->pen.width;
+    op.style = d->pen.style;
+    op.roundJoins = d->pen.roundJoins;
     if (kind == DrawOp::Print) {
         op.font = d->fontSet ? d->font : font();
         op.halo = d->halo;
@@ -310,11 +384,11 @@ QPointF Surface::fromPixels(QPointF px) const {
 
 void Surface::setDrawWidth(int width) {
     d->drawWidth = std::clamp(width, 1, 32767);
-    d->penWidth = std::min(d->drawWidth, widestPen);
+    d->pen.width = std::min(d->drawWidth, widestPen);
 }
 int Surface::drawWidth() const { return d->drawWidth; }
-void Surface::setPenStyle(PenStyle style) { d->penStyle = style; }
-PenStyle Surface::penStyle() const { return d->penStyle; }
+void Surface::setPenStyle(PenStyle style) { d->pen.style = style; }
+PenStyle Surface::penStyle() const { return d->pen.style; }
 void Surface::setForeColor(const QColor &color) { d->foreColor = color; }
 QColor Surface::foreColor() const { return d->foreColor; }
 
@@ -340,9 +414,8 @@ void Surface::setBackColor(const QColor &color) {
     d->backColor = color;
     // As with a picture box, a new back colour repaints the whole picture in it.
     d->pictureOps.clear();
-    QPainter *p = painter();
-    d->lastDot.reset();
-    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
+    painter();
+    d->rules.clear(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), color);
     changed();
 }
 
@@ -355,124 +428,11 @@ void Surface::setCurrentY(double y) { d->currentY = y; }
 
 // ---- drawing ----------------------------------------------------------------
 
-// A dot is the pixels whose centres lie within half the pen width of the
-// point: one pixel at width 1, centred on the point's pixel for odd widths and
-// on the pixel corner nearest to the point for even ones. Its rows are the
-// same for every dot of a width, relative to its anchor pixel, so they are
-// worked out once per width.
-namespace {
-
-struct DotRow {
-    int row, first, last;  // pixel offsets from the anchor
-};
-
-const std::vector<DotRow> &dotRows(int width) {
-    static std::array<std::vector<DotRow>, widestPen + 1> cache;
-    std::vector<DotRow> &rows = cache[static_cast<std::size_t>(width)];
-    if (!rows.empty())
-        return rows;
-    // The anchor at 0: the centre at (0.5, 0.5) for odd widths, (0, 0) for even.
-    const double c = width % 2 ? 0.5 : 0.0;
-    const double r = width / 2.0;
-    for (int row = static_cast<int>(std::floor(c - r)); row <= static_cast<int>(std::ceil(c + r));
-         ++row) {
-        const double dy = row + 0.5 - c;
-        if (dy * dy > r * r)
-            continue;
-        const double half = std::sqrt(r * r - dy * dy);
-        const double first = std::ceil(c - half - 0.5);
-        const double last = std::floor(c + half - 0.5);
-        if (last >= first)
-            rows.push_back({row, static_cast<int>(first), static_cast<int>(last)});
-    }
-    return rows;
-}
-
-}  // namespace
-
-// Filled row by row, so it is the same at every pixel ratio. At one device
-// pixel per pixel an opaque dot is written straight into the picture's rows:
-// the widest pen paints a dot at every segment end, and a hundred painter
-// calls per dot would take a redraw past one frame.
-void Surface::fillDot(QPainter *p, double px, double py, const QColor &color) {
-    const int width = d->penWidth;
-    if (width == 1) {
-        d->lastDot.reset();
-        p->fillRect(QRectF(std::floor(px), std::floor(py), 1, 1), color);
-        return;
-    }
-    const double ax = width % 2 ? std::floor(px) : std::round(px);
-    const double ay = width % 2 ? std::floor(py) : std::round(py);
-    const std::vector<DotRow> &rows = dotRows(width);
-    QImage &image = d->image;
-    if (d->dpr == 1.0 && color.alpha() == 255 && image.format() == QImage::Format_RGB32 &&
-        image.isDetached() && std::abs(ax) < farAway && std::abs(ay) < farAway) {
-        const int x = static_cast<int>(ax), y = static_cast<int>(ay);
-        const int columns = image.width(), lines = image.height();
-        const qsizetype stride = image.bytesPerLine();
-        uchar *bits = image.bits();
-        const QRgb value = color.rgb() | 0xff000000u;
-        // Pixels of the last dot still hold this colour (a curve's segments
-        // between its dots are in it too), so a run of dots one or two pixels
-        // apart writes only the thin crescents between them.
-        const auto &last = d->lastDot;
-        const bool chained = last && last->width == width && last->value == value;
-        const int firstRow = rows.front().row;
-        const auto fill = [&](int line, int from, int to) {
-            from = std::max(0, from);
-            to = std::min(columns - 1, to);
-            if (from <= to) {
-                auto *pixels = reinterpret_cast<QRgb *>(bits + stride * line);
-                std::fill(pixels + from, pixels + to + 1, value);
-            }
-        };
-        for (const DotRow &row : rows) {
-            const int line = y + row.row;
-            if (line < 0 || line >= lines)
-                continue;
-            const int from = x + row.first, to = x + row.last;
-            const long long before =
-                chained ? static_cast<long long>(line) - last->y - firstRow : -1;
-            if (before < 0 || before >= static_cast<long long>(rows.size())) {
-                fill(line, from, to);
-                continue;
-            }
-            const DotRow &old = rows[static_cast<std::size_t>(before)];
-            const int oldFrom = last->x + old.first, oldTo = last->x + old.last;
-            fill(line, from, std::min(to, oldFrom - 1));
-            fill(line, std::max(from, oldTo + 1), to);
-        }
-        d->lastDot = State::Dot{x, y, width, value};
-        return;
-    }
-    d->lastDot.reset();
-    for (const DotRow &row : rows)
-        p->fillRect(QRectF(ax + row.first, ay + row.row, row.last - row.first + 1, 1), color);
-}
-
-// Where a stroke lies for the painter. At one device pixel per pixel a thin
-// line's integer coordinate is its pixel; above that the pen is a band of
-// device pixels around the coordinate, which has to be the middle of the
-// logical pixel, and a dotted line starts half a pixel early so that its dots
-// fall on whole pixels.
-QLineF Surface::strokeLine(QLineF line, bool dotted) const {
-    if (d->dpr == 1.0)
-        return line;
-    line.translate(0.5, 0.5);
-    if (dotted && line.length() > 0) {
-        const QPointF half = (line.p2() - line.p1()) / line.length() * 0.5;
-        line.setP1(line.p1() - half);
-    }
-    return line;
-}
-
 void Surface::cls() {
-    QPainter *p = painter();
-    d->lastDot.reset();
-    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
+    painter();
+    d->rules.clear(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
     d->currentX = scaleLeft();
     d->currentY = scaleTop();
-    d->lastEnd = QPointF(qQNaN(), qQNaN());
     record(DrawOp::Cls, {d->currentX, d->currentY}, {d->currentX, d->currentY}, {}, d->backColor);
     changed();
 }
@@ -482,33 +442,12 @@ void Surface::line(double x1, double y1, double x2, double y2) {
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, const QColor &color) {
-    QPainter *p = painter();
+    painter();
     record(DrawOp::Line, {x1, y1}, {x2, y2}, {}, color);
     d->currentX = x2;
     d->currentY = y2;
-    if (d->mappedSize.isEmpty())
-        return;  // a surface with no area (a minimised window)
-    const QPointF from = mapped(x1, y1), to = mapped(x2, y2);
-    const auto visible = clipSegment(from.x(), from.y(), to.x(), to.y(), clipBounds());
-    if (!visible)
-        return;
-    // A segment in another colour or width may cover the last dot's pixels.
-    if (d->lastDot && (d->lastDot->width != d->penWidth ||
-                       d->lastDot->value != (color.rgb() | 0xff000000u) || color.alpha() != 255))
-        d->lastDot.reset();
-    usePen(p, color);
-    p->drawLine(strokeLine(*visible, d->penStyle == PenStyle::Dot && d->penWidth == 1));
-    if (d->penWidth > 1 && !d->roundJoins) {
-        // A segment that continues the last one (to within rounding) shares its
-        // end dot; only a fresh start needs its own.
-        const QPointF start = visible->p1();
-        if (!(std::abs(start.x() - d->lastEnd.x()) <= 0.5 &&
-              std::abs(start.y() - d->lastEnd.y()) <= 0.5))
-            fillDot(p, start.x(), start.y(), color);
-        fillDot(p, visible->p2().x(), visible->p2().y(), color);
-        d->lastEnd = visible->p2();
-    }
-    changed();
+    if (d->rules.segment(mapped(x1, y1), mapped(x2, y2), color, d->pen))
+        changed();
 }
 
 void Surface::lineTo(double x, double y) { lineTo(x, y, d->foreColor); }
@@ -520,56 +459,27 @@ void Surface::lineTo(double x, double y, const QColor &color) {
 void Surface::pset(double x, double y) { pset(x, y, d->foreColor); }
 
 void Surface::pset(double x, double y, const QColor &color) {
-    QPainter *p = painter();
+    painter();
     record(DrawOp::PSet, {x, y}, {x, y}, {}, color);
     d->currentX = x;
     d->currentY = y;
-    if (d->mappedSize.isEmpty())
-        return;
-    const QPointF at = mapped(x, y);
-    const QRectF bounds = clipBounds();
-    if (!(at.x() >= bounds.left() && at.x() <= bounds.right() && at.y() >= bounds.top() &&
-          at.y() <= bounds.bottom()))
-        return;  // also NaN
-    fillDot(p, at.x(), at.y(), color);
-    changed();
+    if (d->rules.dot(mapped(x, y), color, d->pen.width))
+        changed();
 }
 
 void Surface::print(const QString &text) {
-    QPainter *p = painter();
+    painter();
     d->lastDot.reset();
     // Until the program sets a text font or size, the widget's own font is it.
     const QFont font = d->fontSet ? d->font : this->font();
-    p->setFont(font);
     const QFontMetricsF metrics(font, &d->image);
     const QStringList lines = text.split(u'\n');
     for (const QString &row : lines) {
         record(DrawOp::Print, {d->currentX, d->currentY}, {d->currentX, d->currentY}, row,
                d->foreColor);
-        const QPointF at = mapped(d->currentX, d->currentY);
-        if (std::abs(at.x()) < farAway && std::abs(at.y()) < farAway && !row.isEmpty() &&
-            !d->mappedSize.isEmpty()) {
-            const QPointF baseline(at.x(), at.y() + metrics.ascent());
-            if (d->halo > 0) {
-                // The text in the back colour at every offset of up to half
-                // the halo's width: the glyphs widened by it, as their outline
-                // stroked that wide would be, from the painter's glyph cache
-                // (an outline path costs a redraw milliseconds per label).
-                const int reach = std::max(1, static_cast<int>(std::lround(d->halo / 2)));
-                p->setPen(QPen(d->backColor, 1));
-                for (int dy = -reach; dy <= reach; ++dy)
-                    for (int dx = -reach; dx <= reach; ++dx)
-                        if (dx || dy)
-                            p->drawText(baseline + QPointF(dx, dy), row);
-                d->painterColor = QColor();
-            }
-            if (d->painterColor != d->foreColor || d->painterWidth != 1) {
-                p->setPen(QPen(d->foreColor, 1));
-                d->painterColor = QColor();
-            }
-            p->drawText(baseline, row);
+        if (d->rules.text(mapped(d->currentX, d->currentY), row, font, metrics, d->foreColor,
+                          d->backColor, d->halo))
             changed();
-        }
         d->currentX = scaleLeft();
         d->currentY += metrics.lineSpacing() / d->perUnitY;
     }
@@ -583,28 +493,21 @@ QRectF Surface::textInk(const QString &text) const {
 }
 
 void Surface::setRoundJoins(bool on) {
-    d->roundJoins = on;
+    d->pen.roundJoins = on;
     d->painterWidth = 0;  // the next segment sets up its pen afresh
 }
 
 void Surface::fillBox(double x1, double y1, double x2, double y2, const QColor &color) {
-    QPainter *p = painter();
+    painter();
     d->lastDot.reset();
     record(DrawOp::Fill, {x1, y1}, {x2, y2}, {}, color);
-    if (d->mappedSize.isEmpty())
-        return;
-    const QRectF bounds = clipBounds();
-    const QRectF box = QRectF(mapped(x1, y1), mapped(x2, y2)).normalized().intersected(bounds);
-    if (!box.isValid())
-        return;  // also NaN corners
-    p->fillRect(box, color);
-    changed();
+    if (d->rules.box(mapped(x1, y1), mapped(x2, y2), color, d->pen.width))
+        changed();
 }
 
 void Surface::refresh() {
-    QPainter *p = painter();
-    d->lastDot.reset();
-    p->fillRect(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
+    painter();
+    d->rules.clear(QRectF(QPointF(0, 0), d->image.deviceIndependentSize()), d->backColor);
     record(DrawOp::Refresh, {}, {}, {}, d->backColor);
     endPainting();
     d->updatePending = true;
@@ -662,7 +565,8 @@ void Surface::paintEvent(QPaintEvent *event) {
 
     if (d->lineObjects.empty())
         return;
-    const QRectF bounds = clipBounds();
+    const QRectF bounds = paintBounds(QSizeF(d->mappedSize), d->pen.width);
+    const Device device = d->dpr == 1.0 ? Device::PixelGrid : Device::Fine;
     for (const auto &object : d->lineObjects) {
         const QPointF a = mapped(object->x1, object->y1);
         const QPointF b = mapped(object->x2, object->y2);
@@ -670,7 +574,7 @@ void Surface::paintEvent(QPaintEvent *event) {
             QPen pen(object->color, 1);
             pen.setCapStyle(Qt::SquareCap);
             screen.setPen(pen);
-            screen.drawLine(strokeLine(*visible, false));
+            screen.drawLine(strokeLine(*visible, PenState{}, device));
         }
     }
 }

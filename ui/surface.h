@@ -12,7 +12,8 @@
 // program's units is always a whole block of device pixels. One painter stays
 // open on the image across a run of operations, and the screen is updated
 // once per run, so a redraw of thousands of segments costs what the segments
-// cost.
+// cost. How each operation becomes marks (pens, dots, text and its halo) is
+// in drawing_rules.h, which the SVG picture (svg_picture.h) paints by too.
 #pragma once
 
 #include <QColor>
@@ -51,6 +52,7 @@ struct DrawOp {
     int width = 1;     // as the program set it
     int penWidth = 1;  // as painted
     PenStyle style = PenStyle::Solid;
+    bool roundJoins = false;    // Line: joined and ended round by the pen (setRoundJoins)
     double halo = 0;            // Print: the width of the outline stroked under the text
     std::optional<QFont> font;  // Print only, so that other kinds cost no font
 };
@@ -167,13 +169,10 @@ private:
     void endPainting() const;                  // before the image is read, copied or replaced
     QPainter *painter();                       // kept open across consecutive operations
     void changed();
-    void usePen(QPainter *painter, const QColor &color);
-    QRectF clipBounds() const;
-    void fillDot(QPainter *painter, double px, double py, const QColor &color);
-    QLineF strokeLine(QLineF line, bool dotted) const;
     void record(DrawOp::Kind kind, QPointF from, QPointF to, const QString &text,
                 const QColor &color);
 
+    class Canvas;
     struct State;
     std::unique_ptr<State> d;
 };

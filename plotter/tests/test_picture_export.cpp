@@ -6,6 +6,7 @@
 #include "data_rows.h"
 
 #include "plotter/picture_export.h"
+#include "ui/tests/rendered_svg.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,8 +16,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <cerrno>
 #include <climits>
@@ -32,15 +31,6 @@ using namespace fixture;
 namespace {
 
 QImage rgb32(const QImage &image) { return image.convertToFormat(QImage::Format_RGB32); }
-
-QImage renderedSvg(const QByteArray &svg, QSize size) {
-    QSvgRenderer renderer(svg);
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::yellow);  // the document paints its own background
-    QPainter painter(&image);
-    renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
 
 // A pixel of a rendered vector line is the line's colour or, at its edges,
 // a blend of it with the white behind it: white + t * (colour - white) with
@@ -253,14 +243,16 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray svg = file.readAll();
-        // Vectors: each curve one polyline, each label text.
+        // Vectors: each curve stroked as paths in its colour, each label text.
         QVERIFY(svg.startsWith("<?xml"));
-        QVERIFY(svg.count("<polyline") >= 3);
+        QVERIFY(svg.count("<path") >= 3);
+        for (const QColor &color : {blue, red, orange})
+            QVERIFY(svg.contains("stroke=\"" + color.name().toLatin1() + "\""));
         QVERIFY(svg.contains("<text"));
         QVERIFY(!svg.contains("<image"));
 
         const QImage picture = rgb32(surface->picture());
-        const QImage back = renderedSvg(svg, picture.size());
+        const QImage back = rendered_svg::render(svg, picture.size());
         QRegion labels;
         for (const ui::DrawOp &op : surface->pictureOps())
             if (op.kind == ui::DrawOp::Print) {
@@ -487,7 +479,8 @@ private slots:
         control<QLineEdit>(window, "editcalc0")->setText("1/x");
         window->Command1_Click();  // stops with a message and clears
         QCOMPARE(messages->messages.size(), std::size_t(1));
-        const QImage back = renderedSvg(plotter::pictureSvg(*surface), surface->picture().size());
+        const QImage back =
+            rendered_svg::render(plotter::pictureSvg(*surface), surface->picture().size());
         QVERIFY(onlyWhite(back));
     }
 };
