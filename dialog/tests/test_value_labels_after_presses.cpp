@@ -15,14 +15,14 @@
 #include <cmath>
 #include <functional>
 
+using dialog::testing::centreX;
+using dialog::testing::centreY;
 using dialog::testing::Session;
 
 using Scenario = std::function<void(Session &)>;
 Q_DECLARE_METATYPE(Scenario)
 
 namespace {
-
-constexpr double centreX = 4447.5, centreY = 4132.5;
 
 struct Typed {
     const char *box;
