@@ -7,6 +7,7 @@
 #include "dialog/program.h"
 
 #include <QImage>
+#include <QObject>
 #include <QPointF>
 #include <QString>
 #include <functional>
@@ -43,6 +44,17 @@ public:
 
 private:
     std::unique_ptr<Program> program_;
+};
+
+// The base of a test class that starts a fresh Pelnor for every test function.
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+protected:
+    std::unique_ptr<Session> session;
 };
 
 // The origin of the canvas at its design size, in twips.

@@ -31,12 +31,9 @@ void drawPower(Session &session, const QString &a, const QString &n, const QStri
 
 }  // namespace
 
-class DegreeFunctionTest : public QObject {
+class DegreeFunctionTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
@@ -294,9 +291,6 @@ private slots:
         QCOMPARE(session->box(box)->text().size(), 32767);
         QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->isVisible(), rootShown);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(DegreeFunctionTest)

@@ -114,12 +114,9 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii, const c
 
 }  // namespace
 
-class KeyboardInput : public QObject {
+class KeyboardInput : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void keys_data() {
         QTest::addColumn<Scenario>("scenario");
         Steps<Session> buttons, boxes, wide;
@@ -160,9 +157,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(KeyboardInput)

@@ -47,12 +47,9 @@ public:
 
 }  // namespace
 
-class SingleCoefficientFunctionsTest : public QObject {
+class SingleCoefficientFunctionsTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
@@ -337,9 +334,6 @@ private slots:
         QVERIFY(inked.size() > 500);
         QVERIFY(inked == expected);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(SingleCoefficientFunctionsTest)

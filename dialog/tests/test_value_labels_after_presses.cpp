@@ -88,12 +88,9 @@ Scenario drawsNothingAfter(std::initializer_list<Typed> first, std::initializer_
 
 }  // namespace
 
-class ValueLabelsAfterPresses : public QObject {
+class ValueLabelsAfterPresses : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void afterPresses_data() {
         QTest::addColumn<Scenario>("scenario");
         // A value label whose place cannot be set is hidden.
@@ -147,9 +144,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(ValueLabelsAfterPresses)
