@@ -177,14 +177,20 @@ struct Outcome {
     std::unique_ptr<double[]> registers;
 };
 
+// A request over our own copies of the input's text and registers.
+CalcRequest request_over(const Input &in, const char *text, double *registers) {
+    CalcRequest request{};
+    request.text = text;
+    request.memory = registers;
+    request.x = in.x;
+    request.y = in.y;
+    return request;
+}
+
 Outcome through_request(const Input &in) {
     auto text = exact_copy(in.text);
     Outcome out{0, 0.0, register_copy(in)};
-    CalcRequest request{};
-    request.text = text.get();
-    request.memory = out.registers.get();
-    request.x = in.x;
-    request.y = in.y;
+    CalcRequest request = request_over(in, text.get(), out.registers.get());
     request.value = 12345.0;  // must be overwritten whatever happens
     out.code = Quorvex(&request);
     out.value = request.value;
@@ -212,11 +218,7 @@ Outcome through_flat(const Input &in, bool with_registers) {
 Outcome through_interpreter(const Input &in) {
     auto text = exact_copy(in.text);
     Outcome out{0, 0.0, register_copy(in)};
-    CalcRequest request{};
-    request.text = text.get();
-    request.memory = out.registers.get();
-    request.x = in.x;
-    request.y = in.y;
+    CalcRequest request = request_over(in, text.get(), out.registers.get());
     qv::set_call_rows(in.x, in.y);
     const char *position = request.text;
     request.cursor = &position;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "plotter/plot_decorations.h"
 
+#include "plotter/view_mapping.h"
 #include "ui/surface.h"
 
 #include <QFontMetricsF>
@@ -22,10 +23,7 @@ const QColor legendBorder(128, 128, 128);
 
 QString scaleText(double value, double step) {
     const int decimals = std::clamp(static_cast<int>(-std::floor(std::log10(step) + 1e-9)), 0, 15);
-    QString text = QString::number(value, 'f', decimals);
-    if (text.startsWith(u'-') && text.count(u'0') + text.count(u'.') == text.size() - 1)
-        text.remove(0, 1);
-    return text;
+    return fixedText(value, decimals);
 }
 
 }  // namespace

@@ -14,14 +14,6 @@ namespace {
 constexpr int margin = 4;   // between the readout box and the surface's edges
 constexpr int padding = 3;  // between the box's border and its text
 
-QString fixedText(double value, int decimals) {
-    QString text = QString::number(value, 'f', decimals);
-    // A value that rounds to zero reads 0, whichever side it came from.
-    if (text.startsWith(u'-') && text.count(u'0') + text.count(u'.') == text.size() - 1)
-        text.remove(0, 1);
-    return text;
-}
-
 }  // namespace
 
 QString readoutText(const ViewMapping &view, QPointF pixel) {

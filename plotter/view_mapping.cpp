@@ -112,4 +112,11 @@ QString shortestText(double value) {
     return QString::fromLatin1(digits.data(), result.ptr - digits.data());
 }
 
+QString fixedText(double value, int decimals) {
+    QString text = QString::number(value, 'f', decimals);
+    if (text.startsWith(u'-') && text.count(u'0') + text.count(u'.') == text.size() - 1)
+        text.remove(0, 1);
+    return text;
+}
+
 }  // namespace plotter

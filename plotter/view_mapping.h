@@ -73,4 +73,8 @@ double wheelMagnification(double mag, double angleDelta);
 // The shortest decimal text that reads back to exactly this double.
 QString shortestText(double value);
 
+// The value with this many decimals. A value that rounds to zero reads 0,
+// whichever side it came from: never "-0" or "-0.00".
+QString fixedText(double value, int decimals);
+
 }  // namespace plotter

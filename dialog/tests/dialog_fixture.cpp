@@ -69,6 +69,32 @@ std::vector<QPoint> Session::inkedPixels() const {
     return pixels;
 }
 
+std::vector<QPointF> Session::dotsWith(const QString &boxName, const QString &text,
+                                       const QString &buttonName) {
+    box(boxName)->setText(text);
+    press(buttonName);
+    return dots();
+}
+
+QString dotsOffTheCurve(const std::vector<QPointF> &dots, int firstOffset,
+                        const std::function<double(int)> &valueAt) {
+    const auto near = [](double actual, double expected) {
+        return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+    };
+    for (std::size_t i = 0; i < dots.size(); ++i) {
+        const int offset = firstOffset + int(i);
+        const double expectedY = centreY - valueAt(offset) * 1000;
+        if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
+            return QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
+                .arg(offset)
+                .arg(dots[i].x())
+                .arg(dots[i].y())
+                .arg(centreX + offset)
+                .arg(expectedY);
+    }
+    return {};
+}
+
 int pixelOf(double twips) { return static_cast<int>(std::floor(ui::twipsToPixels(twips))); }
 
 std::vector<double> runCentres(std::vector<int> xs) {

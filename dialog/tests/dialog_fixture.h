@@ -7,8 +7,10 @@
 #include "dialog/program.h"
 
 #include <QImage>
+#include <QObject>
 #include <QPointF>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -30,6 +32,10 @@ public:
     void type(const QString &boxName, const QString &text);
     // Clicks a button with the mouse; the recorded operations start afresh.
     void press(const QString &buttonName);
+    // The dots a press plots with this text set in the box (at once, not
+    // typed: a text may be as long as the box takes).
+    std::vector<QPointF> dotsWith(const QString &boxName, const QString &text,
+                                  const QString &buttonName);
 
     // The points of the dots plotted by the last press, in twips.
     std::vector<QPointF> dots() const;
@@ -39,6 +45,26 @@ public:
 private:
     std::unique_ptr<Program> program_;
 };
+
+// The base of a test class that starts a fresh Pelnor for every test function.
+class SessionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { session = std::make_unique<Session>(); }
+    void cleanup() { session.reset(); }
+
+protected:
+    std::unique_ptr<Session> session;
+};
+
+// The origin of the canvas at its design size, in twips.
+constexpr double centreX = 4447.5, centreY = 4132.5;
+
+// Checks that the dots are a curve, one a twip from firstOffset twips right
+// of the origin on, each valueAt(offset) units above the x axis at 1000
+// twips a unit: empty if they are, else the first dot that is off.
+QString dotsOffTheCurve(const std::vector<QPointF> &dots, int firstOffset,
+                        const std::function<double(int)> &valueAt);
 
 // The pixel a point in twips falls on (floor of its logical-pixel position).
 int pixelOf(double twips);

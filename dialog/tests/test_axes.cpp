@@ -41,12 +41,9 @@ bool darkNear(const QImage &window, double x, double y) {
 
 }  // namespace
 
-class AxesTest : public QObject {
+class AxesTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void lineObjectsAtTheDesignSize_data() {
         QTest::addColumn<Ends>("ends");
         row("Line1", Ends{0, 4132.5, 8895, 4132.5});
@@ -248,9 +245,6 @@ private slots:
         session->press(QStringLiteral("SqrBtn"));
         QVERIFY(!session->label(QStringLiteral("ValueLbl"))->isVisible());
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(AxesTest)

@@ -71,12 +71,9 @@ Scenario captionFits(const char *labelName, const char *besideName, bool gothic 
 
 }  // namespace
 
-class Captions : public QObject {
+class Captions : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void captions_data() {
         QTest::addColumn<Scenario>("scenario");
         // Captions before the control beside them.
@@ -104,9 +101,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(Captions)

@@ -13,26 +13,27 @@
 #include <QTest>
 #include <cmath>
 
+using dialog::testing::centreX;
+using dialog::testing::centreY;
 using dialog::testing::pixelOf;
 using dialog::testing::runCentres;
 using dialog::testing::Session;
 
 namespace {
 
-constexpr double centreX = 4447.5, centreY = 4132.5;
-
-bool near(double actual, double expected) {
-    return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
+// Types a, n and b into their boxes and presses the row's button.
+void drawPower(Session &session, const QString &a, const QString &n, const QString &b) {
+    session.type(QStringLiteral("Zisuu1Txt"), a);
+    session.type(QStringLiteral("Zisuu2Txt"), n);
+    session.type(QStringLiteral("Zisuu3Txt"), b);
+    session.press(QStringLiteral("ZisuuBtn"));
 }
 
 }  // namespace
 
-class DegreeFunctionTest : public QObject {
+class DegreeFunctionTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("a");
         QTest::addColumn<QString>("n");
@@ -54,26 +55,14 @@ private slots:
         QFETCH(QString, n);
         QFETCH(double, b);
         QFETCH(int, firstOffset);
-        session->type(QStringLiteral("Zisuu1Txt"), a);
-        session->type(QStringLiteral("Zisuu2Txt"), n);
-        session->type(QStringLiteral("Zisuu3Txt"), QString::number(b));
-        session->press(QStringLiteral("ZisuuBtn"));
+        drawPower(*session, a, n, QString::number(b));
 
         const std::vector<QPointF> dots = session->dots();
         QCOMPARE(dots.size(), std::size_t(4448 - firstOffset + 1));
-        for (std::size_t i = 0; i < dots.size(); ++i) {
-            const int offset = firstOffset + int(i);
-            const double u = offset / 1000.0;
-            const double expectedY =
-                centreY - (a.toDouble() * std::pow(u, n.toDouble()) + b) * 1000;
-            if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
-                QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
-                                     .arg(offset)
-                                     .arg(dots[i].x())
-                                     .arg(dots[i].y())
-                                     .arg(centreX + offset)
-                                     .arg(expectedY)));
-        }
+        const QString off = dialog::testing::dotsOffTheCurve(dots, firstOffset, [&](int offset) {
+            return a.toDouble() * std::pow(offset / 1000.0, n.toDouble()) + b;
+        });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     void interceptLabels_data() {
@@ -132,10 +121,7 @@ private slots:
         QFETCH(QString, xCaption);
         QFETCH(float, xLeft);
         QFETCH(float, xTop);
-        session->type(QStringLiteral("Zisuu1Txt"), a);
-        session->type(QStringLiteral("Zisuu2Txt"), n);
-        session->type(QStringLiteral("Zisuu3Txt"), b);
-        session->press(QStringLiteral("ZisuuBtn"));
+        drawPower(*session, a, n, b);
 
         const std::pair<const char *, std::tuple<QString, float, float>> expected[] = {
             {"ValueLbl", {yCaption, yLeft, yTop}},
@@ -182,10 +168,7 @@ private slots:
         QFETCH(QString, b);
         QFETCH(double, root);
         QFETCH(bool, both);
-        session->type(QStringLiteral("Zisuu1Txt"), a);
-        session->type(QStringLiteral("Zisuu2Txt"), n);
-        session->type(QStringLiteral("Zisuu3Txt"), b);
-        session->press(QStringLiteral("ZisuuBtn"));
+        drawPower(*session, a, n, b);
         // The drawn curve changes sign (or touches the axis) at each root.
         const std::vector<QPointF> dots = session->dots();
         const auto crossesAt = [&](double x) {
@@ -298,22 +281,16 @@ private slots:
         QFETCH(QString, longText);
         QFETCH(QString, shortText);
         QFETCH(bool, drawn);
-        session->box(box)->setText(shortText);
-        session->press(QStringLiteral("ZisuuBtn"));
-        const std::vector<QPointF> expected = session->dots();
+        const QString button = QStringLiteral("ZisuuBtn");
+        const std::vector<QPointF> expected = session->dotsWith(box, shortText, button);
         const bool rootShown = session->label(QStringLiteral("ValueLbl2"))->isVisible();
         QCOMPARE(expected.empty(), !drawn);
         QCOMPARE(rootShown, drawn);
 
-        session->box(box)->setText(longText);
+        QCOMPARE(session->dotsWith(box, longText, button), expected);
         QCOMPARE(session->box(box)->text().size(), 32767);
-        session->press(QStringLiteral("ZisuuBtn"));
-        QCOMPARE(session->dots(), expected);
         QCOMPARE(session->label(QStringLiteral("ValueLbl2"))->isVisible(), rootShown);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(DegreeFunctionTest)

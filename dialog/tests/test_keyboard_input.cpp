@@ -10,10 +10,10 @@
 #include "dialog_fixture.h"
 
 #include "data_rows.h"
+#include "input_method.h"
 #include "scenario_steps.h"
 
 #include <QApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -26,14 +26,21 @@ Q_DECLARE_METATYPE(Scenario)
 
 namespace {
 
-// Replaces a box's text with what an input method commits, as a Japanese
-// input method in its full-width mode delivers "２" or "－１．５".
-void commit(QLineEdit *box, const QString &text) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(box, &event);
+// Presses the button, then wipes the canvas and sends `key` to the dialog:
+// what the key draws must be what the press drew.
+void drawsWhatAPressDraws(Session &session, const QString &button,
+                          const std::function<void()> &key) {
+    session.press(button);
+    const std::vector<QPointF> clicked = session.dots();
+    QVERIFY(!clicked.empty());
+
+    session.form1().refresh();
+    session.form1().clearOps();
+    session.dialog().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
+    key();
+    QCOMPARE(session.dots(), clicked);
+    QVERIFY(!session.inkedPixels().empty());
 }
 
 // A key on the focused button draws what a click draws.
@@ -42,18 +49,10 @@ Scenario keyClicks(const char *button, Qt::Key key) {
     return [=](Session &session) {
         auto *target = session.dialog().findChild<QPushButton *>(name);
         QVERIFY(target);
-        session.press(name);
-        const std::vector<QPointF> clicked = session.dots();
-        QVERIFY(!clicked.empty());
-
-        session.form1().refresh();
-        session.form1().clearOps();
-        session.dialog().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
-        target->setFocus();
-        QTest::keyClick(target, key);
-        QCOMPARE(session.dots(), clicked);
-        QVERIFY(!session.inkedPixels().empty());
+        drawsWhatAPressDraws(session, name, [&] {
+            target->setFocus();
+            QTest::keyClick(target, key);
+        });
     };
 }
 
@@ -63,19 +62,11 @@ Scenario keyInBox(const char *box, const char *button, Qt::Key key) {
     const QString boxName = QString::fromLatin1(box), buttonName = QString::fromLatin1(button);
     return [=](Session &session) {
         session.type(boxName, QStringLiteral("2"));
-        session.press(buttonName);
-        const std::vector<QPointF> clicked = session.dots();
-        QVERIFY(!clicked.empty());
-
-        session.form1().refresh();
-        session.form1().clearOps();
-        session.dialog().activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&session.dialog()));
         QLineEdit *edit = session.box(boxName);
-        edit->setFocus();
-        QTest::keyClick(edit, key);
-        QCOMPARE(session.dots(), clicked);
-        QVERIFY(!session.inkedPixels().empty());
+        drawsWhatAPressDraws(session, buttonName, [&] {
+            edit->setFocus();
+            QTest::keyClick(edit, key);
+        });
         QCOMPARE(QApplication::focusWidget(), edit);
     };
 }
@@ -113,7 +104,7 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii, const c
         const QStringList expectedLabels = labels();
         QVERIFY(!expected.empty());
 
-        commit(session.box(boxName), wideText);
+        commitText(session.box(boxName), wideText);
         QCOMPARE(session.box(boxName)->text(), wideText);
         session.press(buttonName);
         QCOMPARE(session.dots(), expected);
@@ -123,12 +114,9 @@ Scenario fullWidth(const char *box, const char *wide, const char *ascii, const c
 
 }  // namespace
 
-class KeyboardInput : public QObject {
+class KeyboardInput : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void keys_data() {
         QTest::addColumn<Scenario>("scenario");
         Steps<Session> buttons, boxes, wide;
@@ -169,9 +157,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(KeyboardInput)

@@ -4,8 +4,6 @@
 // coefficient box; and every caption fitting its control in each language.
 #include "dialog_fixture.h"
 
-#include "data_rows.h"
-
 #include "ui/caption_fit.h"
 #include "ui/tests/language_start.h"
 
@@ -17,7 +15,6 @@
 #include <QPushButton>
 
 using dialog::testing::Session;
-using language_start::Environment;
 
 namespace {
 
@@ -57,11 +54,8 @@ private slots:
     void bothWindowsSpeakTheLanguageOfTheStart_data() { language_start::addStartRows(); }
 
     void bothWindowsSpeakTheLanguageOfTheStart() {
-        QFETCH(Environment, environment);
-        QFETCH(QStringList, options);
-        QFETCH(bool, inJapanese);
+        const auto [translations, inJapanese] = language_start::startFromRow(info);
         const Expected &expected = inJapanese ? japanese : english;
-        const auto translations = language_start::start(info, environment, options);
         Session session;
         QWidget &dialog = session.dialog();
         QCOMPARE(session.form1().windowTitle(), QStringLiteral("Pelnor"));  // a name
@@ -83,15 +77,10 @@ private slots:
         QCOMPARE(menu->actions().constFirst()->text().section(u'\t', 0, 0), expected.undo);
     }
 
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<QString>("language");
-        row("ja", "ja");
-        row("en", "en");
-    }
+    void captionsFitTheirControls_data() { language_start::addLanguageRows(); }
 
     void captionsFitTheirControls() {
-        QFETCH(QString, language);
-        const auto translations = ui::startProgram(info, {"pelnor", "--lang", language});
+        const auto translations = language_start::startInRowLanguage(info);
         Session session;
         for (QWidget *window : {static_cast<QWidget *>(&session.dialog()),
                                 static_cast<QWidget *>(&session.form1())}) {

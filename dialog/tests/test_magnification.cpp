@@ -12,12 +12,9 @@
 
 using dialog::testing::Session;
 
-class MagnificationTest : public QObject {
+class MagnificationTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void scaleFactors_data() {
         QTest::addColumn<QString>("xText");
         QTest::addColumn<QString>("yText");
@@ -112,9 +109,6 @@ private slots:
         QVERIFY(std::abs(highest - (4132.5 - 2000)) < 0.01);
         QVERIFY(std::abs(at - (4447.5 + 785.4)) < 1);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(MagnificationTest)

@@ -15,13 +15,13 @@
 #include <map>
 #include <set>
 
+using dialog::testing::centreX;
+using dialog::testing::centreY;
 using dialog::testing::pixelOf;
 using dialog::testing::runCentres;
 using dialog::testing::Session;
 
 namespace {
-
-constexpr double centreX = 4447.5, centreY = 4132.5;  // the origin at the design size
 
 const std::map<QString, std::function<double(double)>> &functions() {
     static const std::map<QString, std::function<double(double)>> table = {
@@ -36,10 +36,6 @@ const std::map<QString, std::function<double(double)>> &functions() {
     return table;
 }
 
-bool near(double actual, double expected) {
-    return std::abs(actual - expected) <= 1e-4 * std::max(1.0, std::abs(expected));
-}
-
 class PaintCounter : public QObject {
 public:
     int paints = 0;
@@ -51,12 +47,9 @@ public:
 
 }  // namespace
 
-class SingleCoefficientFunctionsTest : public QObject {
+class SingleCoefficientFunctionsTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void dotsFollowTheFunction_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("box");
@@ -101,17 +94,9 @@ private slots:
         QCOMPARE(dots.size(), std::size_t(lastOffset - firstOffset + 1));
         const double k = coefficient.toDouble();
         const auto &f = functions().at(function);
-        for (std::size_t i = 0; i < dots.size(); ++i) {
-            const int offset = firstOffset + int(i);
-            const double expectedY = centreY - f(offset * k / 1000.0) * 1000.0;
-            if (!near(dots[i].x(), centreX + offset) || !near(dots[i].y(), expectedY))
-                QFAIL(qPrintable(QStringLiteral("offset %1: (%2, %3), expected (%4, %5)")
-                                     .arg(offset)
-                                     .arg(dots[i].x())
-                                     .arg(dots[i].y())
-                                     .arg(centreX + offset)
-                                     .arg(expectedY)));
-        }
+        const QString off = dialog::testing::dotsOffTheCurve(
+            dots, firstOffset, [&](int offset) { return f(offset * k / 1000.0); });
+        QVERIFY2(off.isEmpty(), qPrintable(off));
     }
 
     void sinePeaksAndPeriod_data() {
@@ -307,15 +292,11 @@ private slots:
         QFETCH(QString, longText);
         QFETCH(QString, shortText);
         QFETCH(bool, drawn);
-        session->box(box)->setText(shortText);
-        session->press(button);
-        const std::vector<QPointF> expected = session->dots();
+        const std::vector<QPointF> expected = session->dotsWith(box, shortText, button);
         QCOMPARE(expected.empty(), !drawn);
 
-        session->box(box)->setText(longText);
+        QCOMPARE(session->dotsWith(box, longText, button), expected);
         QCOMPARE(session->box(box)->text().size(), 32767);
-        session->press(button);
-        QCOMPARE(session->dots(), expected);
     }
 
     void valuesBeyondSinglePrecisionAreNotPlotted() {
@@ -353,9 +334,6 @@ private slots:
         QVERIFY(inked.size() > 500);
         QVERIFY(inked == expected);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(SingleCoefficientFunctionsTest)

@@ -55,12 +55,9 @@ Scenario windowsOnScreen() {
 
 }  // namespace
 
-class SmallScreen : public QObject {
+class SmallScreen : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void onTheScreen_data() {
         QTest::addColumn<Scenario>("scenario");
         row("windows on the screen", windowsOnScreen());
@@ -70,9 +67,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(SmallScreen)

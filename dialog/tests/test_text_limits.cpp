@@ -20,12 +20,9 @@
 
 using dialog::testing::Session;
 
-class TextLimitsTest : public QObject {
+class TextLimitsTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void no_text_box_has_a_length_limit() {
         const auto edits = session->dialog().findChildren<QLineEdit *>();
         QVERIFY(edits.size() >= 10);
@@ -68,9 +65,6 @@ private slots:
         QCOMPARE(font.family(), expected.family());
         QCOMPARE(font.pointSizeF(), expected.pointSizeF());
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(TextLimitsTest)

@@ -15,14 +15,14 @@
 #include <cmath>
 #include <functional>
 
+using dialog::testing::centreX;
+using dialog::testing::centreY;
 using dialog::testing::Session;
 
 using Scenario = std::function<void(Session &)>;
 Q_DECLARE_METATYPE(Scenario)
 
 namespace {
-
-constexpr double centreX = 4447.5, centreY = 4132.5;
 
 struct Typed {
     const char *box;
@@ -88,12 +88,9 @@ Scenario drawsNothingAfter(std::initializer_list<Typed> first, std::initializer_
 
 }  // namespace
 
-class ValueLabelsAfterPresses : public QObject {
+class ValueLabelsAfterPresses : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void afterPresses_data() {
         QTest::addColumn<Scenario>("scenario");
         // A value label whose place cannot be set is hidden.
@@ -147,9 +144,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(ValueLabelsAfterPresses)

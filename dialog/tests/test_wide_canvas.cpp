@@ -54,12 +54,9 @@ Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool
 
 }  // namespace
 
-class WideCanvas : public QObject {
+class WideCanvas : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void acrossTheWidth_data() {
         QTest::addColumn<Scenario>("scenario");
         row("4,400-px canvas, sine", wideCanvas({}, "SinBtn", true));
@@ -71,9 +68,6 @@ private slots:
         QFETCH(Scenario, scenario);
         scenario(*session);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(WideCanvas)

@@ -38,12 +38,9 @@ std::pair<QRect, QRect> axisStrips(const dialog::Form1 &form) {
 
 }  // namespace
 
-class WindowFitTest : public QObject {
+class WindowFitTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void bothWindowsFitTheScreen() {
         dialog::Form1 &form = session->form1();
         dialog::Dialog &dialog = session->dialog();
@@ -99,9 +96,6 @@ private slots:
         // And the picture follows: the axes are centred in the new size.
         QTRY_COMPARE(form.Line2->x1, form.scaleWidth() / 2);
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(WindowFitTest)

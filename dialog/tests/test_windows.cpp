@@ -42,12 +42,9 @@ QString captionOf(const QWidget *control) {
 
 }  // namespace
 
-class WindowsTest : public QObject {
+class WindowsTest : public dialog::testing::SessionTest {
     Q_OBJECT
 private slots:
-    void init() { session = std::make_unique<Session>(); }
-    void cleanup() { session.reset(); }
-
     void canvasWindow() {
         dialog::Form1 &form = session->form1();
         QCOMPARE(form.windowTitle(), QStringLiteral("Pelnor"));
@@ -324,9 +321,6 @@ private slots:
         QVERIFY(!session->form1().isVisible());
         QVERIFY(!session->dialog().isVisible());
     }
-
-private:
-    std::unique_ptr<Session> session;
 };
 
 QTEST_MAIN(WindowsTest)

@@ -7,10 +7,14 @@
 #include "ui/control_table.h"
 #include "ui/surface.h"
 
+#include "data_rows.h"
+#include "scenario_steps.h"
+
 #include <QImage>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 namespace gallery::testing {
@@ -48,6 +52,31 @@ public:
 private:
     std::unique_ptr<Form1> form_;
 };
+
+// The twelve buttons as they stand in the window, from the top down.
+inline constexpr const char *buttonsTopDown[] = {"Command5", "Command4",  "Command3",  "Command2",
+                                                 "Command1", "Command6",  "Command7",  "Command8",
+                                                 "Command9", "Command10", "Command11", "Command12"};
+
+// Column "button": one row for each button, Command1 to Command12.
+inline void addButtonRows() {
+    QTest::addColumn<QString>("button");
+    for (int i = 1; i <= 12; ++i) {
+        const QString name = QStringLiteral("Command%1").arg(i);
+        row(name, name);
+    }
+}
+
+using Step = std::function<void(ShownForm &)>;
+
+// One scenario that runs stepAt(button) at every button in turn, from the
+// top down, and names the button where it broke.
+inline Step atEveryButton(const std::function<Step(const char *)> &stepAt) {
+    Steps<ShownForm> steps;
+    for (const char *button : buttonsTopDown)
+        steps.emplace_back(button, stepAt(button));
+    return inTurn<ShownForm>(std::move(steps));
+}
 
 inline bool isInk(QRgb pixel) { return qGray(pixel) < 128; }
 

@@ -62,13 +62,7 @@ class Captions : public QObject {
 private slots:
     void captions_data() {
         QTest::addColumn<Scenario>("scenario");
-        const char *buttons[] = {"Command5", "Command4",  "Command3",  "Command2",
-                                 "Command1", "Command6",  "Command7",  "Command8",
-                                 "Command9", "Command10", "Command11", "Command12"};
-        Steps<ShownForm> steps;
-        for (const char *button : buttons)
-            steps.emplace_back(button, captionFits(button));
-        row("every caption in its button", inTurn<ShownForm>(steps));
+        row("every caption in its button", gallery::testing::atEveryButton(captionFits));
     }
 
     void captions() {

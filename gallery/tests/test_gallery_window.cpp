@@ -93,11 +93,8 @@ void TestForm1::buttonsStandInOneColumnInScreenOrder() {
     ShownForm shown;
     const QList<QPushButton *> all = shown.form().findChildren<QPushButton *>();
     QCOMPARE(all.size(), 12);
-    const char *order[] = {"Command5", "Command4",  "Command3",  "Command2",
-                           "Command1", "Command6",  "Command7",  "Command8",
-                           "Command9", "Command10", "Command11", "Command12"};
     int previousBottom = -1;
-    for (const char *name : order) {
+    for (const char *name : gallery::testing::buttonsTopDown) {
         const QRect at = shown.button(name).geometry();
         QVERIFY2(at.top() > previousBottom, name);
         previousBottom = at.bottom();

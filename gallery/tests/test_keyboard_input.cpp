@@ -57,14 +57,10 @@ class KeyboardInput : public QObject {
 private slots:
     void keys_data() {
         QTest::addColumn<Scenario>("scenario");
-        const char *buttons[] = {"Command5", "Command4",  "Command3",  "Command2",
-                                 "Command1", "Command6",  "Command7",  "Command8",
-                                 "Command9", "Command10", "Command11", "Command12"};
-        Steps<ShownForm> steps;
         // "Rnd" (Command8) draws other values each time, but the same operations.
-        for (const char *button : buttons)
-            steps.emplace_back(button, keyClicks(button, Qt::Key_Return));
-        row("Return on every button", inTurn<ShownForm>(steps));
+        row("Return on every button", gallery::testing::atEveryButton([](const char *button) {
+                return keyClicks(button, Qt::Key_Return);
+            }));
     }
 
     void keys() {

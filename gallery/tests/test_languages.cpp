@@ -4,8 +4,6 @@
 // and a message box of Qt's own; and every caption fitting its button.
 #include "gallery_fixture.h"
 
-#include "data_rows.h"
-
 #include "ui/caption_fit.h"
 #include "ui/tests/language_start.h"
 
@@ -13,7 +11,6 @@
 #include <QStatusBar>
 
 using gallery::testing::ShownForm;
-using language_start::Environment;
 
 namespace {
 
@@ -36,11 +33,8 @@ private slots:
     void theWindowSpeaksTheLanguageOfTheStart_data() { language_start::addStartRows(); }
 
     void theWindowSpeaksTheLanguageOfTheStart() {
-        QFETCH(Environment, environment);
-        QFETCH(QStringList, options);
-        QFETCH(bool, inJapanese);
+        const auto [translations, inJapanese] = language_start::startFromRow(info);
         const Expected &expected = inJapanese ? japanese : english;
-        const auto translations = language_start::start(info, environment, options);
         ShownForm shown;
         QCOMPARE(shown.form().windowTitle(), expected.title);
         QCOMPARE(shown.button("Command9").text(), expected.arcTangent);
@@ -66,15 +60,10 @@ private slots:
         QCOMPARE(box.button(QMessageBox::Cancel)->text(), expected.cancel);
     }
 
-    void captionsFitTheirButtons_data() {
-        QTest::addColumn<QString>("language");
-        row("ja", "ja");
-        row("en", "en");
-    }
+    void captionsFitTheirButtons_data() { language_start::addLanguageRows(); }
 
     void captionsFitTheirButtons() {
-        QFETCH(QString, language);
-        const auto translations = ui::startProgram(info, {"graph", "--lang", language});
+        const auto translations = language_start::startInRowLanguage(info);
         ShownForm shown;
         const QStringList overflowing = ui::overflowingCaptions(&shown.form());
         QVERIFY2(overflowing.isEmpty(), qPrintable(overflowing.join(QStringLiteral("; "))));

@@ -56,20 +56,12 @@ bool near(double a, double b, double tolerance = 1e-6) { return std::abs(a - b) 
 
 bool isSingle(double value) { return static_cast<double>(static_cast<float>(value)) == value; }
 
-void allButtons() {
-    QTest::addColumn<QString>("button");
-    for (const char *name :
-         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-          "Command8", "Command9", "Command10", "Command11", "Command12"})
-        row(name, QString::fromLatin1(name));
-}
-
 }  // namespace
 
 class TestPresetDrawing : public QObject {
     Q_OBJECT
 private slots:
-    void drawingOrder_data() { allButtons(); }
+    void drawingOrder_data() { gallery::testing::addButtonRows(); }
     void drawingOrder();
     void labels_data();
     void labels();

@@ -15,14 +15,6 @@ using gallery::testing::ShownForm;
 
 namespace {
 
-void allButtons() {
-    QTest::addColumn<QString>("button");
-    for (const char *name :
-         {"Command1", "Command2", "Command3", "Command4", "Command5", "Command6", "Command7",
-          "Command8", "Command9", "Command10", "Command11", "Command12"})
-        row(name, QString::fromLatin1(name));
-}
-
 // A strip of pixel rows, between two user x values, along the top edge.
 QRect topStrip(ui::Surface &picture, double fromX, double toX) {
     const int left = static_cast<int>(std::ceil(picture.toPixels(fromX, 0).x()));
@@ -41,7 +33,7 @@ QRect bottomStrip(ui::Surface &picture, double fromX, double toX) {
 class TestPresetPixels : public QObject {
     Q_OBJECT
 private slots:
-    void axesCrossAtTheCentre_data() { allButtons(); }
+    void axesCrossAtTheCentre_data() { gallery::testing::addButtonRows(); }
     void axesCrossAtTheCentre();
     void curvePoints_data();
     void curvePoints();

@@ -6,10 +6,10 @@
 #include "plotter_fixture.h"
 
 #include "data_rows.h"
+#include "input_method.h"
 #include "scenario_steps.h"
 
 #include <QDesktopServices>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QUrl>
@@ -36,13 +36,8 @@ public:
     }
     // Replaces a box's text with what an input method commits.
     void commit(const QString &name, const QString &text) {
-        QLineEdit *edit = box(name);
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QInputMethodEvent event;
-        event.setCommitString(text);
-        QCoreApplication::sendEvent(edit, &event);
-        QCOMPARE(edit->text(), text);
+        commitText(box(name), text);
+        QCOMPARE(box(name)->text(), text);
     }
     // What a redraw puts on the surface: the operations and the picture.
     std::pair<std::vector<QString>, QImage> redraw() {

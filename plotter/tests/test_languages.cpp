@@ -3,8 +3,6 @@
 // --lang, read back from the captions, the messages and a dialog of Qt's own.
 #include "plotter_fixture.h"
 
-#include "data_rows.h"
-
 #include "plotter/picture_export.h"
 #include "ui/caption_fit.h"
 #include "ui/command_line.h"
@@ -19,7 +17,6 @@
 #include <QTimer>
 
 using namespace fixture;
-using language_start::Environment;
 
 namespace {
 
@@ -90,11 +87,8 @@ private slots:
     void theWindowSpeaksTheLanguageOfTheStart_data() { language_start::addStartRows(); }
 
     void theWindowSpeaksTheLanguageOfTheStart() {
-        QFETCH(Environment, environment);
-        QFETCH(QStringList, options);
-        QFETCH(bool, inJapanese);
+        const auto [translations, inJapanese] = language_start::startFromRow(info);
         const Expected &expected = inJapanese ? japanese : english;
-        const auto translations = language_start::start(info, environment, options);
         QCOMPARE(translations->language(),
                  inJapanese ? ui::Language::Japanese : ui::Language::English);
         QVERIFY(translations->hasQtTexts() || !inJapanese);
@@ -130,18 +124,13 @@ private slots:
         QCOMPARE(saveDialogCancel(&window), expected.cancel);
     }
 
-    void aComboTextChoosesInEitherLanguage_data() {
-        QTest::addColumn<QString>("language");
-        row("ja", "ja");
-        row("en", "en");
-    }
+    void aComboTextChoosesInEitherLanguage_data() { language_start::addLanguageRows(); }
 
     // The combo boxes are editable: the Japanese item texts, as the program
     // is written, choose their labels also in English, besides the English ones.
     void aComboTextChoosesInEitherLanguage() {
-        QFETCH(QString, language);
         language_start::setLocale({"", "", "C"});
-        const auto translations = ui::startProgram(info, {"ostrevin", "--lang", language});
+        const auto translations = language_start::startInRowLanguage(info);
         for (const QString &text : {plotter::tickLabelItems().at(1), QStringLiteral("数値")})
             QCOMPARE(plotter::axisLabelsFromText(text), plotter::AxisLabels::Numbers);
         for (const QString &text :
@@ -152,15 +141,11 @@ private slots:
                  plotter::AxisLabels::None);
     }
 
-    void captionsFitTheirControls_data() {
-        QTest::addColumn<QString>("language");
-        row("ja", "ja");
-        row("en", "en");
-    }
+    void captionsFitTheirControls_data() { language_start::addLanguageRows(); }
 
     void captionsFitTheirControls() {
         QFETCH(QString, language);
-        const auto translations = ui::startProgram(info, {"ostrevin", "--lang", language});
+        const auto translations = language_start::startInRowLanguage(info);
         plotter::Sample4 window;
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));

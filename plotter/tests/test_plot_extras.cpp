@@ -160,6 +160,27 @@ private slots:
         QCOMPARE(plotter::verticalTickStep(mag, pixels), step);
     }
 
+    // The scale's numbers and the readout's share one text: a value that
+    // rounds to zero reads 0, whichever side of it the value lies.
+    void fixed_texts_data() {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<int>("decimals");
+        QTest::addColumn<QString>("text");
+        row("-0.004 at two decimals", -0.004, 2, "0.00");
+        row("-0.4 whole", -0.4, 0, "0");
+        row("minus zero", -0.0, 1, "0.0");
+        row("0.004 at two decimals", 0.004, 2, "0.00");
+        row("-0.6 whole rounds to -1", -0.6, 0, "-1");
+        row("-0.05 keeps its sign", -0.05, 2, "-0.05");
+        row("-10.004 keeps its sign", -10.004, 2, "-10.00");
+    }
+    void fixed_texts() {
+        QFETCH(double, value);
+        QFETCH(int, decimals);
+        QFETCH(QString, text);
+        QCOMPARE(plotter::fixedText(value, decimals), text);
+    }
+
     void the_vertical_scale_prints_numbers_and_marks() {
         // No curve near the axis's number for y = 1 (the line 2*x+1 would cross it).
         box(window, "editcalc0")->clear();

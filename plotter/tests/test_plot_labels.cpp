@@ -21,6 +21,12 @@ namespace {
 // A label as the test expects it: its text and the column of its sample.
 using Labels = QList<QPair<QString, int>>;
 
+// 2*cos(x) crosses the axis at ±pi/2 and ±3pi/2, at 50 pixels a unit.
+const Labels cosineCrossings{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}};
+// The whole numbers from -4 to 4 but 0 under their ticks, at 50 pixels a unit.
+const Labels integerTicks{{"-4 ", 50},  {"-3 ", 100}, {"-2 ", 150}, {"-1 ", 200},
+                          {" 1 ", 300}, {" 2 ", 350}, {" 3 ", 400}, {" 4 ", 450}};
+
 Labels labelsOf(const std::vector<Printed> &printed) {
     Labels labels;
     for (const Printed &label : printed)
@@ -68,7 +74,7 @@ private slots:
         row("sin: pi at the sample 3.14, interpolated", "sin(x)", 50.0, 0.0, AxisLabels::Numbers,
             Labels{{"-3.14 ", 93}, {" 3.14 ", 407}});
         row("2*cos: crossings between samples", "2*cos(x)", 50.0, 0.0, AxisLabels::Numbers,
-            Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
+            cosineCrossings);
         row("crossing nearer the later sample", "x-0.013", 50.0, 0.0, AxisLabels::Numbers,
             Labels{{" 0.01 ", 251}});
         row("exact zero at a sample counts once", "x-1", 50.0, 0.0, AxisLabels::Numbers,
@@ -81,8 +87,7 @@ private slots:
         row("pi mode: multiples of pi", "sin(x)", 50.0, 0.0, AxisLabels::MultiplesOfPi,
             Labels{{"-π", 93}, {"π", 407}});
         row("pi mode: other crossings keep their numbers", "2*cos(x)", 50.0, 0.0,
-            AxisLabels::MultiplesOfPi,
-            Labels{{"-4.71 ", 14}, {"-1.57 ", 171}, {" 1.57 ", 329}, {" 4.71 ", 486}});
+            AxisLabels::MultiplesOfPi, cosineCrossings);
         // Half a step (0.01) decides: 3.148 is within it of pi, 3.153 is not.
         row("pi mode: within half a step of pi", "x-3.148", 50.0, 0.0, AxisLabels::MultiplesOfPi,
             Labels{{"π", 407}});
@@ -180,15 +185,7 @@ private slots:
         // "100" stays far above the surface and never meets the axis. Each
         // label is centred under its tick's column; -5's, at column 0, would
         // stick out of the surface.
-        row("integers at 50 per unit", "100", 500, 50.0, 0.0, AxisLabels::Numbers,
-            Labels{{"-4 ", 50},
-                   {"-3 ", 100},
-                   {"-2 ", 150},
-                   {"-1 ", 200},
-                   {" 1 ", 300},
-                   {" 2 ", 350},
-                   {" 3 ", 400},
-                   {" 4 ", 450}});
+        row("integers at 50 per unit", "100", 500, 50.0, 0.0, AxisLabels::Numbers, integerTicks);
         row("integers at a magnification no sample hits", "100", 500, 37.2, 0.0,
             AxisLabels::Numbers,
             Labels{{"-6 ", 27},
@@ -215,15 +212,7 @@ private slots:
                    {" 1.03 ", 400},
                    {" 1.04 ", 450}});
         // Without crossing labels a curve through a tick leaves it its number.
-        row("a crossing at a tick", "x-1", 500, 50.0, 0.0, AxisLabels::Numbers,
-            Labels{{"-4 ", 50},
-                   {"-3 ", 100},
-                   {"-2 ", 150},
-                   {"-1 ", 200},
-                   {" 1 ", 300},
-                   {" 2 ", 350},
-                   {" 3 ", 400},
-                   {" 4 ", 450}});
+        row("a crossing at a tick", "x-1", 500, 50.0, 0.0, AxisLabels::Numbers, integerTicks);
         row("quarters of pi at 50 per unit", "100", 1000, 50.0, 0.0, AxisLabels::MultiplesOfPi,
             Labels{{"-3π", 29},    {"-11π/4", 68}, {"-5π/2", 107}, {"-9π/4", 147}, {"-2π", 186},
                    {"-7π/4", 225}, {"-3π/2", 264}, {"-5π/4", 304}, {"-π", 343},    {"-3π/4", 382},

@@ -64,4 +64,30 @@ inline std::unique_ptr<ui::Translations> start(const ui::ProgramDescription &inf
     return ui::startProgram(info, QStringList{QString::fromLatin1(info.command)} + options);
 }
 
+// A start of the current row of addStartRows(), and the language it must give.
+struct Started {
+    std::unique_ptr<ui::Translations> translations;
+    bool inJapanese;
+};
+
+inline Started startFromRow(const ui::ProgramDescription &info) {
+    QFETCH(Environment, environment);
+    QFETCH(QStringList, options);
+    QFETCH(bool, inJapanese);
+    return {start(info, environment, options), inJapanese};
+}
+
+// Column "language": one row for each language the program speaks.
+inline void addLanguageRows() {
+    QTest::addColumn<QString>("language");
+    row("ja", "ja");
+    row("en", "en");
+}
+
+// Starts as the program does with --lang and the current row's language.
+inline std::unique_ptr<ui::Translations> startInRowLanguage(const ui::ProgramDescription &info) {
+    QFETCH(QString, language);
+    return ui::startProgram(info, {QString::fromLatin1(info.command), "--lang", language});
+}
+
 }  // namespace language_start

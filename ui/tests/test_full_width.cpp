@@ -6,9 +6,8 @@
 #include "ui/full_width.h"
 
 #include "data_rows.h"
+#include "input_method.h"
 
-#include <QCoreApplication>
-#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QTest>
 #include <QToolButton>
@@ -16,19 +15,6 @@
 #include <optional>
 
 #include "ui/updown.h"
-
-namespace {
-
-// Replaces the box's text with what an input method commits.
-void commit(QLineEdit *box, const QString &text) {
-    box->selectAll();
-    QTest::keyClick(box, Qt::Key_Delete);
-    QInputMethodEvent event;
-    event.setCommitString(text);
-    QCoreApplication::sendEvent(box, &event);
-}
-
-}  // namespace
 
 class TestFullWidth : public QObject {
     Q_OBJECT
@@ -111,7 +97,7 @@ void TestFullWidth::aBoxReadsTheCommittedTextAsItsAscii() {
     QLineEdit box;
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
-    commit(&box, wide);
+    commitText(&box, wide);
     // The box shows what was typed; only its reading is folded.
     QCOMPARE(box.text(), wide);
     QCOMPARE(ui::foldFullWidth(box.text()), ascii);
@@ -144,7 +130,7 @@ void TestFullWidth::aSpinnerStepsFromAFullWidthBuddy() {
     spinner->setGeometry(100, 0, 17, 18);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    commit(buddy, typed);
+    commitText(buddy, typed);
     QCOMPARE(buddy->text(), typed);
     auto *button = spinner->findChild<QToolButton *>(arrow);
     QVERIFY(button);
