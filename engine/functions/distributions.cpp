@@ -301,8 +301,14 @@ Counter degrees(const double *args, int index, int32_t *status) {
     return k;
 }
 
-// NaN fails too, so no sum ever starts on it.
-bool is_non_negative(double v) { return v >= 0.0; }
+// A chi-square or F value below 0 is outside the tails' domain: false after
+// reporting -9. NaN fails too, so no sum ever starts on it.
+bool value_in_domain(double v, int32_t *status) {
+    if (v >= 0.0)
+        return true;
+    *status = CALC_ERR_CALL;
+    return false;
+}
 
 bool beyond_sums(Counter k) { return k > kLargestSummedDegrees; }
 
@@ -410,12 +416,8 @@ long double fn_dtu(double *args, int32_t *status) {
 
 long double fn_dcu(double *args, int32_t *status) {
     Counter k = degrees(args, 0, status);
-    if (k == 0)
+    if (k == 0 || !value_in_domain(args[1], status))
         return 0.0L;
-    if (!is_non_negative(args[1])) {
-        *status = CALC_ERR_CALL;
-        return 0.0L;
-    }
     if (beyond_sums(k))
         return probability(chi_square_tails_large(k, args[1]).upper);
     // A sum of positive terms: small tails keep their digits.
@@ -427,12 +429,8 @@ long double fn_dcu(double *args, int32_t *status) {
 
 long double fn_dcl(double *args, int32_t *status) {
     Counter k = degrees(args, 0, status);
-    if (k == 0)
+    if (k == 0 || !value_in_domain(args[1], status))
         return 0.0L;
-    if (!is_non_negative(args[1])) {
-        *status = CALC_ERR_CALL;
-        return 0.0L;
-    }
     if (beyond_sums(k))
         return probability(chi_square_tails_large(k, args[1]).lower);
     long double lower = 1.0L - chi_square_upper_sum(k, args[1]);
@@ -446,12 +444,8 @@ long double fn_dfu(double *args, int32_t *status) {
     if (m == 0)
         return 0.0L;
     Counter n = degrees(args, 1, status);
-    if (n == 0)
+    if (n == 0 || !value_in_domain(args[2], status))
         return 0.0L;
-    if (!is_non_negative(args[2])) {
-        *status = CALC_ERR_CALL;
-        return 0.0L;
-    }
     if (beyond_sums(m) || beyond_sums(n))
         return probability(f_tails_large(m, n, args[2]).upper);
     long double upper = f_upper_sum(m, n, args[2]);
@@ -467,13 +461,9 @@ long double fn_dfl(double *args, int32_t *status) {
     if (m == 0)
         return 0.0L;
     Counter n = degrees(args, 1, status);
-    if (n == 0)
+    if (n == 0 || !value_in_domain(args[2], status))
         return 0.0L;
     long double f = args[2];
-    if (!is_non_negative(args[2])) {
-        *status = CALC_ERR_CALL;
-        return 0.0L;
-    }
     if (f == 0)
         return 0.0L;
     if (beyond_sums(m) || beyond_sums(n))

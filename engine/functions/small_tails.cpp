@@ -96,6 +96,27 @@ long double beta_lower(long double p, long double q, long double x, long double 
     return scale / p * beta_fraction(p, q, x);
 }
 
+// The degrees as extended values, the beta variable x = m f / (m f + n) of
+// (m/2, n/2) and y = 1 - x, and d and e of x and y: both F tails read them,
+// the upper one with the two sides swapped.
+struct FBeta {
+    long double a, b, x, y, d, one_plus_d, e, one_plus_e;
+};
+
+FBeta f_beta(int64_t m, int64_t n, long double f) {
+    long double a = static_cast<long double>(m);
+    long double b = static_cast<long double>(n);
+    long double sum = a * f + b;
+    return {a,
+            b,
+            a * f / sum,
+            b / sum,
+            b * (f - 1.0L) / sum,
+            f * (a + b) / sum,
+            a * (1.0L - f) / sum,
+            (a + b) / sum};
+}
+
 }  // namespace
 
 long double normal_far_upper(long double z) {
@@ -160,14 +181,8 @@ long double t_small_tail(int64_t k, long double t) {
 // F <= f exactly when the beta variable of (m/2, n/2) is at most
 // x = m f / (m f + n); d and e as for beta_scale.
 long double f_small_lower(int64_t m, int64_t n, long double f) {
-    long double a = static_cast<long double>(m);
-    long double b = static_cast<long double>(n);
-    long double sum = a * f + b;
-    long double d = b * (f - 1.0L) / sum;
-    long double one_plus_d = f * (a + b) / sum;
-    long double e = a * (1.0L - f) / sum;
-    long double one_plus_e = (a + b) / sum;
-    return beta_lower(a / 2, b / 2, a * f / sum, b / sum, d, one_plus_d, e, one_plus_e);
+    FBeta v = f_beta(m, n, f);
+    return beta_lower(v.a / 2, v.b / 2, v.x, v.y, v.d, v.one_plus_d, v.e, v.one_plus_e);
 }
 
 long double f_small_upper(int64_t m, int64_t n, long double f) {
@@ -175,14 +190,8 @@ long double f_small_upper(int64_t m, int64_t n, long double f) {
     // most y = n / (m f + n).
     if (std::isinf(f))
         return 0.0L;
-    long double a = static_cast<long double>(m);
-    long double b = static_cast<long double>(n);
-    long double sum = a * f + b;
-    long double d = b * (f - 1.0L) / sum;
-    long double one_plus_d = f * (a + b) / sum;
-    long double e = a * (1.0L - f) / sum;
-    long double one_plus_e = (a + b) / sum;
-    return beta_lower(b / 2, a / 2, b / sum, a * f / sum, e, one_plus_e, d, one_plus_d);
+    FBeta v = f_beta(m, n, f);
+    return beta_lower(v.b / 2, v.a / 2, v.y, v.x, v.e, v.one_plus_e, v.d, v.one_plus_d);
 }
 
 }  // namespace qv
