@@ -14,14 +14,10 @@
 #include "case_table.h"
 #include "elementary.h"
 #include "handler.h"
+#include "library_bessel.h"
 #include "math_error.h"
 #include "platform_trig.h"
 #include "reference/large_order_bessel.h"
-
-#if defined(_WIN32)
-extern "C" double jn(int, double);
-extern "C" double yn(int, double);
-#endif
 
 namespace qv {
 namespace {

@@ -63,14 +63,31 @@ struct Outcome {
 
 using Path = int32_t (*)(CalcRequest *);
 
-// The entry points' set-up around one path, then the state a later call
-// would see: the registers and the next few random draws.
-Outcome run(Path path, const std::string &text, const Inputs &in) {
+// The generator seeded and the registers copied, as each run starts.
+void start_from(const Inputs &in, double (&registers)[kRegisters]) {
     double seed = in.seed;
     int32_t ignored = 0;
     fn_randomize(&seed, &ignored);
-    double registers[kRegisters];
     std::memcpy(registers, in.registers, sizeof registers);
+}
+
+// The state a later call would see: the registers afterwards and the next
+// few random draws.
+void keep_what_follows(const double (&registers)[kRegisters], Outcome *out) {
+    int32_t ignored = 0;
+    for (int i = 0; i < kRegisters; ++i)
+        out->registers[i] = std::bit_cast<uint64_t>(registers[i]);
+    for (long double &draw : out->draws) {
+        double scale = 1.0;
+        draw = fn_rnd(&scale, &ignored);
+    }
+}
+
+// The entry points' set-up around one path, then the state a later call
+// would see.
+Outcome run(Path path, const std::string &text, const Inputs &in) {
+    double registers[kRegisters];
+    start_from(in, registers);
     set_call_rows(in.x, in.y);
     CalcRequest request{};
     request.text = text.c_str();
@@ -86,33 +103,20 @@ Outcome run(Path path, const std::string &text, const Inputs &in) {
         out.value_bits = std::bit_cast<uint64_t>(request.value);
         out.end = position - request.text;
     }
-    for (int i = 0; i < kRegisters; ++i)
-        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
-    for (long double &draw : out.draws) {
-        double scale = 1.0;
-        draw = fn_rnd(&scale, &ignored);
-    }
+    keep_what_follows(registers, &out);
     return out;
 }
 
 // The flat entry on the same inputs, as it stands: whatever the thread's
 // cache holds at this point of a rotation.
 Outcome run_flat_as_is(const std::string &text, const Inputs &in) {
-    double seed = in.seed;
-    int32_t ignored = 0;
-    fn_randomize(&seed, &ignored);
     double registers[kRegisters];
-    std::memcpy(registers, in.registers, sizeof registers);
+    start_from(in, registers);
     Outcome out;
     double value = -1.0;
     out.code = bQuorvex(text.c_str(), in.with_registers ? registers : nullptr, in.x, in.y, &value);
     out.value_bits = std::bit_cast<uint64_t>(value);
-    for (int i = 0; i < kRegisters; ++i)
-        out.registers[i] = std::bit_cast<uint64_t>(registers[i]);
-    for (long double &draw : out.draws) {
-        double scale = 1.0;
-        draw = fn_rnd(&scale, &ignored);
-    }
+    keep_what_follows(registers, &out);
     return out;
 }
 

@@ -14,14 +14,8 @@
 #include "elementary.h"
 #include "fpu.h"
 #include "handler.h"
+#include "library_bessel.h"
 #include "math_error.h"
-
-#if defined(_WIN32)
-// MinGW declares the POSIX Bessel functions only outside strict ISO mode,
-// which the engine's own sources turn on and the tests do not.
-extern "C" double jn(int, double);
-extern "C" double yn(int, double);
-#endif
 
 namespace qv {
 namespace {

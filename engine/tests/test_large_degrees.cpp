@@ -87,13 +87,12 @@ void expect_tail(double got, long double want, const std::string &where) {
     }
 }
 
-// The reference values come from a 40-digit quadrature of each density
-// (reference/large_degree_tails.py), a method apart from the engine's. Both
-// tails hold to both bounds, the smaller one down to 1e-300.
-TEST(LargeDegrees, BothTailsMatchTheReference) {
+// Both tails of every reference row on one side of the switch to the
+// bounded methods, each to both bounds, over more than at_least rows.
+void check_both_tails(bool past_sums, int at_least) {
     int checked = 0;
     for (const ReferenceTail &row : test::kReferenceTails) {
-        if (!past_the_sums(row))
+        if (past_the_sums(row) != past_sums)
             continue;
         TailPair tails = handlers_of(row.family);
         Call lower = tail_at(tails.lower, row.family, row.degrees, row.point);
@@ -104,30 +103,20 @@ TEST(LargeDegrees, BothTailsMatchTheReference) {
         expect_tail(upper.value, row.upper, describe(row) + ", upper");
         ++checked;
     }
-    EXPECT_GT(checked, 600);
+    EXPECT_GT(checked, at_least);
 }
+
+// The reference values come from a 40-digit quadrature of each density
+// (reference/large_degree_tails.py), a method apart from the engine's. Both
+// tails hold to both bounds, the smaller one down to 1e-300.
+TEST(LargeDegrees, BothTailsMatchTheReference) { check_both_tails(true, 600); }
 
 // The finite sums against the same reference, from 1 degree up to the
 // switch, and the normal tails: both tails within both bounds. Where a sum
 // would give the smaller tail as 1 minus a sum near 1, or as a difference of
 // sums, a small tail is computed on its own, so the far rows (down to 1e-300
 // and below) hold their digits too.
-TEST(SummedDegrees, BothTailsMatchTheReference) {
-    int checked = 0;
-    for (const ReferenceTail &row : test::kReferenceTails) {
-        if (past_the_sums(row))
-            continue;
-        TailPair tails = handlers_of(row.family);
-        Call lower = tail_at(tails.lower, row.family, row.degrees, row.point);
-        Call upper = tail_at(tails.upper, row.family, row.degrees, row.point);
-        ASSERT_EQ(lower.code, CALC_OK) << describe(row);
-        ASSERT_EQ(upper.code, CALC_OK) << describe(row);
-        expect_tail(lower.value, row.lower, describe(row) + ", lower");
-        expect_tail(upper.value, row.upper, describe(row) + ", upper");
-        ++checked;
-    }
-    EXPECT_GT(checked, 800);
-}
+TEST(SummedDegrees, BothTailsMatchTheReference) { check_both_tails(false, 800); }
 
 // Far out the smaller tail is computed directly rather than as 1 minus the
 // other: it keeps its leading digits where the reference is itself exact.
