@@ -6,12 +6,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "bench_engine.h"
+#include "brace_list.h"
 #include "quorvex35.h"
 
 namespace qv::bench {
@@ -108,15 +108,7 @@ std::string text_of_length(std::size_t length) {
     }
     static const char *const pieces[] = {",x*3.5+1", ",sin(x)/2", ",(x-1)^2", ",abs(x)-7",
                                          ",2.25*x"};
-    std::string text = "{+,1000000";
-    for (std::size_t i = 0;; ++i) {
-        const char *piece = pieces[i % 5];
-        if (text.size() + std::strlen(piece) + 1 > length)
-            break;
-        text += piece;
-    }
-    text += std::string(length - 1 - text.size(), ' ');
-    return text + "}";
+    return test::padded_brace_list("{+,1000000", pieces, length);
 }
 
 // Where the counter's digits end in a text of text_of_length().

@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "brace_list.h"
 #include "calendar.h"
 #include "compiled_program.h"
 #include "evaluator.h"
@@ -562,15 +563,7 @@ TEST(TextCache, ATextRewrittenInPlaceIsReadAgain) {
 // a few numbers and calls of x, y and the registers.
 std::string brace_list_of_length(size_t length) {
     static const char *const pieces[] = {",x*3+1", ",sin(y)", ",[B]-2.5", ",(x-1)/4", ",abs(x)"};
-    std::string text = "{+";
-    for (size_t i = 0;; ++i) {
-        const char *piece = pieces[i % 5];
-        if (text.size() + std::strlen(piece) + 1 > length)
-            break;
-        text += piece;
-    }
-    text += std::string(length - 1 - text.size(), ' ');
-    return text + "}";
+    return test::padded_brace_list("{+", pieces, length);
 }
 
 // Texts up to 1 MiB are compiled on their second sight and run from the
