@@ -194,11 +194,21 @@ constexpr std::size_t kBucketMask = kBuckets - 1;
 constexpr int kBucketBits = __builtin_ctz(kBuckets);
 static_assert(kBuckets == 1 << kBucketBits);
 
-// A text's first bucket comes from the hash's top bits: the low bits of the
-// last multiplication depend on the low bits of its word alone, and short
-// texts that differ in a digit or two in the middle would crowd together.
+// A text's first bucket and its set of sightings come from the hash's upper
+// bits: the low bits of the last multiplication depend on the low bits of its
+// word alone, and short texts that differ in a digit or two in the middle
+// would crowd together there. Crowded sets of sightings would be worse than
+// slow: a set's texts would push out each other's sightings before their
+// next, and be read afresh at every call while the cache had room for them.
 [[gnu::always_inline]] inline std::size_t home_bucket(uint64_t hash) {
     return static_cast<std::size_t>(hash >> (64 - kBucketBits));
+}
+
+constexpr int kSightingTagBits = 16;  // the hash's top bits, in a sighting
+[[gnu::always_inline]] inline std::size_t sighting_set(uint64_t hash) {
+    return static_cast<std::size_t>(hash >>
+                                    (64 - kSightingTagBits - __builtin_ctz(kSightingSets))) &
+           (kSightingSets - 1);
 }
 
 [[gnu::always_inline]] inline Entry *find(Cache &c, uint64_t hash, const char *text,
@@ -261,7 +271,8 @@ void forget(Cache &c, Entry *entry) {
 
 // Each allocation costs its bytes and some bookkeeping of the allocator's,
 // and an aligned one up to its alignment besides.
-constexpr std::size_t kAllocationOverhead = 16 + cache_detail::kEntryAlignment;
+constexpr std::size_t kAllocationOverhead =
+    16 + (cache_detail::kEntryAlignment > 16 ? cache_detail::kEntryAlignment : 0);
 
 constexpr std::size_t round_up(std::size_t n, std::size_t to) { return (n + to - 1) / to * to; }
 
@@ -271,16 +282,16 @@ constexpr std::size_t round_up(std::size_t n, std::size_t to) { return (n + to -
 // texts in turn than the cache holds) compiling it would only push out one
 // that is used. Notes this sight either way.
 bool worth_compiling(Cache &c, uint64_t hash) {
-    Sighting *const set = c.sightings[hash & (kSightingSets - 1)];
-    const uint32_t tag = (static_cast<uint32_t>(hash >> 48) | 1u) << 16;
+    Sighting *const set = c.sightings[sighting_set(hash)];
+    const uint32_t tag = (static_cast<uint32_t>(hash >> (64 - kSightingTagBits)) | 1u) << 16;
     const uint32_t now = c.clock & 0xFFFFu;
     // Without branches on the ways' contents, which a first sight could not
     // predict: the matching way, else the way seen longest ago (an empty one
-    // counts as seen at 0).
+    // counts as the oldest).
     int match = -1, victim = 0;
     uint32_t oldest_age = 0;
     for (int way = 0; way < kSightingWays; ++way) {
-        const uint32_t age = (now - set[way]) & 0xFFFFu;
+        const uint32_t age = set[way] ? (now - set[way]) & 0xFFFFu : 0xFFFFu;
         match = (set[way] & 0xFFFF0000u) == tag ? way : match;
         const bool older = age >= oldest_age;
         victim = older ? way : victim;
@@ -291,6 +302,13 @@ bool worth_compiling(Cache &c, uint64_t hash) {
         set[match] = tag | now;
         return c.entries < kCachedTexts || since <= static_cast<uint32_t>(kCachedTexts);
     }
+    // More texts in turn share this set than it has ways: pushing out the
+    // oldest would push out the one to come next, at every call, and none of
+    // them would ever be compiled. Such a text is compiled at once: in a
+    // stream of texts each seen once this is rare (four sightings in one set
+    // within the cache's reach).
+    if (oldest_age <= static_cast<uint32_t>(kCachedTexts))
+        return true;
     set[victim] = tag | now;
     return false;
 }

@@ -58,9 +58,8 @@ namespace cache_detail {
 
 // An entry is one block: this header, the text and its NUL, then the
 // program's instructions and values. A search and a run read that block
-// alone, and for a short text just its first three cache lines: the hash, the
-// length and the text's first bytes in the first, the rest right after them.
-// Blocks are aligned to a cache line.
+// alone, for a short text two or three neighbouring cache lines: the hash,
+// the length and the text first, the program right after them.
 struct Entry {
     uint64_t hash = 0;
     uint32_t length = 0;
@@ -84,7 +83,9 @@ struct Entry {
     ProgramRun program() const { return {code, values, end_offset, end_depth, notes_range_errors}; }
 };
 
-inline constexpr std::size_t kEntryAlignment = 64;
+// The allocator's own alignment: blocks aligned to cache lines ran no faster
+// and took more memory.
+inline constexpr std::size_t kEntryAlignment = 16;
 // Frees an entry's block.
 void free_entry(Entry *entry);
 
@@ -98,7 +99,11 @@ void free_entry(Entry *entry);
 using Sighting = uint32_t;
 inline constexpr int kSightingSets = 2048;
 inline constexpr int kSightingWays = 4;
-inline constexpr int kBuckets = 2 * kCachedTexts;
+// The index is at most a quarter full: a search for a text the cache holds
+// then rarely meets another's bucket, whose test a rotation of many texts
+// could not predict, and one for a text it does not hold (most first sights)
+// ends soon.
+inline constexpr int kBuckets = 4 * kCachedTexts;
 
 struct Cache {
     // The entry used last, which a plot asks for again and again; null until
