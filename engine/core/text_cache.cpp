@@ -288,14 +288,17 @@ bool worth_compiling(Cache &c, uint64_t hash) {
     // Without branches on the ways' contents, which a first sight could not
     // predict: the matching way, else the way seen longest ago (an empty one
     // counts as the oldest).
-    int match = -1, victim = 0;
-    uint32_t oldest_age = 0;
+    int match = -1, victim = 0, youngest = 0;
+    uint32_t oldest_age = 0, youngest_age = 0xFFFFu;
     for (int way = 0; way < kSightingWays; ++way) {
         const uint32_t age = set[way] ? (now - set[way]) & 0xFFFFu : 0xFFFFu;
         match = (set[way] & 0xFFFF0000u) == tag ? way : match;
         const bool older = age >= oldest_age;
         victim = older ? way : victim;
         oldest_age = older ? age : oldest_age;
+        const bool younger = age < youngest_age;
+        youngest = younger ? way : youngest;
+        youngest_age = younger ? age : youngest_age;
     }
     if (match >= 0) {
         const uint32_t since = (now - set[match]) & 0xFFFFu;
@@ -304,11 +307,11 @@ bool worth_compiling(Cache &c, uint64_t hash) {
     }
     // More texts in turn share this set than it has ways: pushing out the
     // oldest would push out the one to come next, at every call, and none of
-    // them would ever be compiled. Such a text is compiled at once: in a
-    // stream of texts each seen once this is rare (four sightings in one set
-    // within the cache's reach).
+    // them would ever be compiled. Pushing out the newest instead keeps the
+    // others until their next sight, which compiles them and frees their
+    // ways for the rest.
     if (oldest_age <= static_cast<uint32_t>(kCachedTexts))
-        return true;
+        victim = youngest;
     set[victim] = tag | now;
     return false;
 }
