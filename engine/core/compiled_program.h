@@ -118,4 +118,14 @@ struct CompiledProgram {
 // run by run_program (program_runner.h).
 CompiledProgram compile_program(const char *text);
 
+// What a run reads of a compiled program, wherever its keeper has put the
+// instructions and values: the text cache copies them into its entries.
+struct ProgramRun {
+    const Instruction *code;
+    double *values;  // the run's scratch
+    uint32_t end_offset;
+    int32_t end_depth;
+    bool notes_range_errors;
+};
+
 }  // namespace qv

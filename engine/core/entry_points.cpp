@@ -41,9 +41,11 @@ template <int32_t (*kEvaluate)(CalcRequest *)>
     const qv::EngineEnvironment environment(reading);
     // Another text the cache holds runs as the recent one does; a text it
     // does not hold (or not yet) is read afresh.
-    if (text)
-        if (qv::cache_detail::Entry *entry = qv::entry_for_text(text))
-            return qv::run_entry(*entry, memory, x, y, result);
+    if (text) {
+        const int32_t code = qv::run_cached_text(text, memory, x, y, result);
+        if (code != qv::kReadAfresh)
+            return code;
+    }
     CalcRequest request{};
     request.text = text;
     request.memory = memory;

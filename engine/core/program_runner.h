@@ -58,10 +58,10 @@ template <typename Function>
 // list handler, which reads nothing of a request but its registers, gets
 // one made for it.
 template <bool kWithPosition>
-[[gnu::always_inline]] inline int32_t run_on(CompiledProgram &program, CalcRequest *request,
+[[gnu::always_inline]] inline int32_t run_on(const ProgramRun &program, CalcRequest *request,
                                              double x, double y, double *memory, double *result) {
     using namespace run_detail;
-    double *const v = program.values.data();
+    double *const v = program.values;
     v[kSlotX] = x;
     v[kSlotY] = y;
     int32_t start_depth = 0;
@@ -69,7 +69,7 @@ template <bool kWithPosition>
         start_depth = request->depth;
     if (program.notes_range_errors)
         clear_math_error();
-    const Instruction *in = program.code.data();
+    const Instruction *in = program.code;
     int32_t code = CALC_OK;
     // The range errors of the '^' of the level being reduced, kept here rather
     // than as the pending error: no call comes between them and the level's
@@ -224,7 +224,7 @@ failed:
     return code;
 }
 
-[[gnu::always_inline]] inline int32_t run_program(CompiledProgram &program, CalcRequest *request) {
+[[gnu::always_inline]] inline int32_t run_program(const ProgramRun &program, CalcRequest *request) {
     return run_on<true>(program, request, request->x, request->y, request->memory, &request->value);
 }
 

@@ -9,7 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <vector>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -57,28 +56,38 @@ TextCacheCounts text_cache_counts();
 
 namespace cache_detail {
 
-// The stored bytes stand between margins of this many NULs, so that the
-// block-wise comparison below may read a little before and after them.
-inline constexpr std::size_t kMargin = 32;
-// Texts up to this length are kept in their entry.
-inline constexpr std::size_t kShortText = 31;
-
-// What a search reads first stands first: the hash, the length and a short
-// text lie in the entry's first 128 bytes, the program after them.
+// An entry is one block: this header, the text and its NUL, then the
+// program's instructions and values. A search and a run read that block
+// alone, for a short text two or three neighbouring cache lines: the hash,
+// the length and the text first, the program right after them.
 struct Entry {
     uint64_t hash = 0;
-    std::size_t length = 0;
-    const char *stored = nullptr;  // the text, in one of the two below
-    int slot = -1;                 // in the cache's order of use; -1 for the long entry
-    // The text, its NUL, and the margins: a short text in the entry itself,
-    // so that finding it reads no other block, a longer one apart.
-    char short_bytes[2 * kMargin + kShortText + 1];
-    CompiledProgram program;    // empty when !program.fits: the text is read afresh
-    std::size_t footprint = 0;  // the bytes this entry takes, itself included
-    std::vector<char> bytes;
+    uint32_t length = 0;
+    int32_t slot = -1;  // in the cache's order of use; -1 for the long entry
+    const Instruction *code = nullptr;
+    double *values = nullptr;
+    uint32_t end_offset = 0;
+    int32_t end_depth = 0;
+    // What an entry makes of a successful run (CompiledProgram::entry_code).
+    int32_t entry_code = CALC_OK;
+    // The bytes the block takes, with the allocator's share. An entry's text
+    // is at most 1 MiB, its program a few dozen bytes a character at most.
+    uint32_t footprint = 0;
+    bool notes_range_errors = false;
+    bool fits = false;  // false: no program, the text is read afresh
 
-    const char *text() const { return stored; }
+    // The text follows the header. Reads of whole 16-byte blocks of it (the
+    // recent text's comparison) may reach up to 15 bytes before it, into the
+    // header, and as far after its NUL, which the block always holds.
+    const char *text() const { return reinterpret_cast<const char *>(this + 1); }
+    ProgramRun program() const { return {code, values, end_offset, end_depth, notes_range_errors}; }
 };
+
+// The allocator's own alignment: blocks aligned to cache lines ran no faster
+// and took more memory.
+inline constexpr std::size_t kEntryAlignment = 16;
+// Frees an entry's block.
+void free_entry(Entry *entry);
 
 // A text seen once is read afresh, and only noted here: most texts are seen
 // once, and reading one costs less than compiling it. Seen again while the
@@ -90,7 +99,11 @@ struct Entry {
 using Sighting = uint32_t;
 inline constexpr int kSightingSets = 2048;
 inline constexpr int kSightingWays = 4;
-inline constexpr int kBuckets = 2 * kCachedTexts;
+// The index is at most a quarter full: a search for a text the cache holds
+// then rarely meets another's bucket, whose test a rotation of many texts
+// could not predict, and one for a text it does not hold (most first sights)
+// ends soon.
+inline constexpr int kBuckets = 4 * kCachedTexts;
 
 struct Cache {
     // The entry used last, which a plot asks for again and again; null until
@@ -122,8 +135,9 @@ struct Cache {
     Cache &operator=(const Cache &) = delete;
     ~Cache() {
         for (int i = 0; i < entries; ++i)
-            delete slots[i];
-        delete long_entry;
+            free_entry(slots[i]);
+        if (long_entry)
+            free_entry(long_entry);
     }
 };
 
@@ -155,8 +169,9 @@ namespace cache_detail {
 // a block is read only when every byte before it matched a stored byte, and
 // stored bytes are not NUL before the end, so each block holds at least one
 // byte of the caller's text and lies within the same page as that byte. The
-// stored side reads into its margins. The sanitizers would see the bytes of
-// a block past the caller's NUL, so their builds compare byte by byte.
+// stored side reads within its entry's block (Entry::text). The sanitizers
+// would see the bytes of a block past the caller's NUL, so their builds
+// compare byte by byte.
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
 #define QV_CHECKED_READS 1
 #elif defined(__has_feature)
@@ -224,16 +239,19 @@ recent_entry_for(const char *text, const EnvironmentReading &environment) {
     return recent;
 }
 
-// Past the recent entry: the entry that holds text, compiled now if this is
-// its second sight, or null when the text is to be read afresh (a first
-// sight, a text too long or with too many values, no memory). Called in the
-// engine's environment; each call counts as one sight of the text.
-cache_detail::Entry *entry_for_text(const char *text);
+// What run_cached_text returns for a text to be read afresh; no result code
+// is this.
+inline constexpr int32_t kReadAfresh = INT32_MIN;
 
-// The flat entry's run of such an entry, its result through result (when not
-// null); out of line, in another file than the entries, so that the recent
-// text's run in the flat entry is the only copy of the runner there.
-int32_t run_entry(cache_detail::Entry &entry, double *memory, double x, double y, double *result);
+// The flat entry's call of a text other than the recent one, when the cache
+// holds it or compiles it now (its second sight): the run's result code, and
+// its value through result (when not null). kReadAfresh, having run nothing,
+// when the text is to be read afresh: a first sight, a text too long or with
+// too many values, no memory. Called in the engine's environment; each call
+// counts as one sight of the text. Out of line, in another file than the
+// entries, so that the recent text's run in the flat entry is the only copy
+// of the runner there.
+int32_t run_cached_text(const char *text, double *memory, double x, double y, double *result);
 
 // evaluate() on the request's text, afresh, with the per-call rows written.
 int32_t evaluate_afresh(CalcRequest *request);
@@ -244,9 +262,9 @@ int32_t evaluate_afresh(CalcRequest *request);
                                                       double x, double y, double *value) {
     // Read before the run, whose calls would make the entry's address be
     // worked out again after them.
-    const int32_t entry_code = entry.program.entry_code;
+    const int32_t entry_code = entry.entry_code;
     double result = 0.0;
-    int32_t code = run_on<false>(entry.program, nullptr, x, y, memory, &result);
+    int32_t code = run_on<false>(entry.program(), nullptr, x, y, memory, &result);
     if (code == CALC_OK)
         code = entry_code;
     *value = code == CALC_OK ? result : 0.0;

@@ -22,6 +22,13 @@
 #include <string>
 #include <vector>
 
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
+
 #include "brace_list.h"
 #include "calendar.h"
 #include "compiled_program.h"
@@ -629,6 +636,108 @@ TEST(TextCache, ALongTextAndShortOnesStayTogether) {
         const TextCacheCounts after = text_cache_counts();
         if (round == 2) {
             EXPECT_EQ(after.hits - before.hits, 101u);
+        }
+    }
+}
+
+// One page that may be read and written between two that may not be touched.
+class GuardedPage {
+public:
+    GuardedPage() {
+#if defined(_WIN32)
+        SYSTEM_INFO info;
+        GetSystemInfo(&info);
+        size_ = info.dwPageSize;
+        base_ = static_cast<char *>(
+            VirtualAlloc(nullptr, 3 * size_, MEM_RESERVE | MEM_COMMIT, PAGE_NOACCESS));
+        DWORD old = 0;
+        if (base_ && !VirtualProtect(base_ + size_, size_, PAGE_READWRITE, &old)) {
+            VirtualFree(base_, 0, MEM_RELEASE);
+            base_ = nullptr;
+        }
+#else
+        size_ = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+        void *map = mmap(nullptr, 3 * size_, PROT_NONE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        base_ = map == MAP_FAILED ? nullptr : static_cast<char *>(map);
+        if (base_ && mprotect(base_ + size_, size_, PROT_READ | PROT_WRITE) != 0) {
+            munmap(base_, 3 * size_);
+            base_ = nullptr;
+        }
+#endif
+    }
+    ~GuardedPage() {
+        if (!base_)
+            return;
+#if defined(_WIN32)
+        VirtualFree(base_, 0, MEM_RELEASE);
+#else
+        munmap(base_, 3 * size_);
+#endif
+    }
+    GuardedPage(const GuardedPage &) = delete;
+    GuardedPage &operator=(const GuardedPage &) = delete;
+
+    bool made() const { return base_ != nullptr; }
+    char *begin() const { return base_ + size_; }
+    char *end() const { return base_ + 2 * size_; }
+
+private:
+    char *base_ = nullptr;
+    size_t size_ = 0;
+};
+
+// A sum of the given length, "1+3+5..." or with a minus before it, whose
+// digits depend on variant.
+std::string sum_of_length(size_t length, int variant) {
+    std::string text = length % 2 == 0 && length > 0 ? "-" : "";
+    while (text.size() < length)
+        text += text.size() % 2 == length % 2
+                    ? '+'
+                    : static_cast<char>('1' + (text.size() + variant) % 9);
+    return text;
+}
+
+// Texts that begin at a page's first byte, or end with their NUL at its last,
+// beside pages that may not be read: the cache reads whole words and blocks of
+// a caller's text to find its length, hash it and compare it, and none of them
+// may reach into another page. Each text goes through its first sight, its
+// second (compiled), the recent text's comparison and the search after
+// another text, in both entries.
+TEST(TextCache, TextsAtAPagesEdgesAreReadWithinIt) {
+    const GuardedPage page;
+    ASSERT_TRUE(page.made());
+    test::ExpressionGenerator g(16);
+    for (size_t length = 0; length <= 40; ++length) {
+        for (int at_end = 0; at_end < 2; ++at_end) {
+            const std::string text = sum_of_length(length, at_end);
+            char *const at = at_end ? page.end() - length - 1 : page.begin();
+            std::memcpy(at, text.c_str(), length + 1);
+            const Inputs in = random_inputs(g);
+            const Outcome reference = as_flat(run(evaluate, text, in), text);
+            const uint64_t value_bits = reference.value_bits;
+            for (int call = 0; call < 6; ++call) {
+                double value = -1.0;
+                if (call == 3) {
+                    ASSERT_EQ(bQuorvex("0", nullptr, 0.0, 0.0, &value), CALC_OK);
+                    ASSERT_EQ(bQuorvex("0", nullptr, 0.0, 0.0, &value), CALC_OK);
+                }
+                const int32_t code = bQuorvex(at, nullptr, in.x, in.y, &value);
+                EXPECT_EQ(code, reference.code) << escaped(text) << ", call " << call;
+                EXPECT_EQ(std::bit_cast<uint64_t>(value), value_bits)
+                    << escaped(text) << ", call " << call;
+            }
+            for (int call = 0; call < 2; ++call) {
+                double value = 0.0;
+                if (call == 0) {
+                    ASSERT_EQ(bQuorvex("0", nullptr, 0.0, 0.0, &value), CALC_OK);
+                }
+                CalcRequest request{};
+                request.text = at;
+                request.x = in.x;
+                request.y = in.y;
+                EXPECT_EQ(Quorvex(&request), reference.code) << escaped(text);
+                EXPECT_EQ(std::bit_cast<uint64_t>(request.value), value_bits) << escaped(text);
+            }
         }
     }
 }
