@@ -167,8 +167,6 @@ int Sample4::GetDrawWidth() const { return drawWidthFromText(DrawWidthTxt->text(
 
 QString Sample4::DecimalFormat() const { return decimalPatternFromText(SyouSutenTxt->text()); }
 
-double Sample4::RoundValue(double value) const { return roundToPattern(value, DecimalFormat()); }
-
 PlotSettings Sample4::readPlotSettings(double mag, double offX, double offY) const {
     PlotSettings settings;
     settings.view = {static_cast<double>(Picture1->width()),

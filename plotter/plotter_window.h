@@ -62,7 +62,6 @@ public:
     double GetXScale() const;
     int GetDrawWidth() const;
     QString DecimalFormat() const;
-    double RoundValue(double value) const;
 
     // Plot state kept between redraws.
     int16_t FuncNo = 0;
