@@ -331,11 +331,14 @@ Entry *make_entry(uint64_t hash, const char *text, std::size_t length) {
     // The text and its NUL, with 15 bytes after the NUL that the recent
     // text's comparison may read; the program may lie in them.
     const std::size_t code_offset = sizeof(Entry) + round_up(length + 1, alignof(Instruction));
-    const std::size_t values_offset = code_offset + program.code.size() * sizeof(Instruction);
+    // (Where a double is aligned more strictly than an instruction, as on
+    // 32-bit x86, the values start at the next double's place.)
+    const std::size_t values_offset =
+        round_up(code_offset + program.code.size() * sizeof(Instruction), alignof(double));
     const std::size_t end = values_offset + program.values.size() * sizeof(double);
     const std::size_t size = round_up(std::max(end, sizeof(Entry) + length + 16), alignof(Entry));
-    static_assert(alignof(double) <= alignof(Instruction) &&
-                  alignof(Instruction) <= alignof(Entry));
+    static_assert(alignof(Instruction) <= alignof(Entry) && alignof(double) <= alignof(Entry) &&
+                  alignof(Entry) <= cache_detail::kEntryAlignment);
     char *const block =
         static_cast<char *>(::operator new (size, std::align_val_t{cache_detail::kEntryAlignment}));
     Entry *const entry = new (block) Entry;

@@ -60,7 +60,8 @@ namespace cache_detail {
 // program's instructions and values. A search and a run read that block
 // alone, for a short text two or three neighbouring cache lines: the hash,
 // the length and the text first, the program right after them.
-struct Entry {
+// Aligned as its hash and the values after it need, on 32-bit x86 too.
+struct alignas(8) Entry {
     uint64_t hash = 0;
     uint32_t length = 0;
     int32_t slot = -1;  // in the cache's order of use; -1 for the long entry
