@@ -7,6 +7,7 @@
 #include "dialog/program.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QObject>
 #include <QPointF>
 #include <QString>
@@ -17,6 +18,12 @@
 class QLineEdit;
 
 namespace dialog::testing {
+
+// A text typed into a box, by the box's name.
+struct Typed {
+    const char *box;
+    const char *text;  // UTF-8
+};
 
 class Session {
 public:
@@ -30,6 +37,9 @@ public:
 
     // Replaces a box's text by typing into it, as a user would.
     void type(const QString &boxName, const QString &text);
+    void type(const Typed &typed) {
+        type(QString::fromLatin1(typed.box), QString::fromUtf8(typed.text));
+    }
     // Clicks a button with the mouse; the recorded operations start afresh.
     void press(const QString &buttonName);
     // The dots a press plots with this text set in the box (at once, not
@@ -45,6 +55,9 @@ public:
 private:
     std::unique_ptr<Program> program_;
 };
+
+// One row of a scenario table: what a test does with a running Pelnor.
+using Scenario = std::function<void(Session &)>;
 
 // The base of a test class that starts a fresh Pelnor for every test function.
 class SessionTest : public QObject {
@@ -73,3 +86,5 @@ int pixelOf(double twips);
 std::vector<double> runCentres(std::vector<int> xs);
 
 }  // namespace dialog::testing
+
+Q_DECLARE_METATYPE(dialog::testing::Scenario)

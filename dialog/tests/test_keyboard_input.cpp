@@ -21,8 +21,7 @@
 
 using dialog::testing::Session;
 
-using Scenario = std::function<void(Session &)>;
-Q_DECLARE_METATYPE(Scenario)
+using dialog::testing::Scenario;
 
 namespace {
 

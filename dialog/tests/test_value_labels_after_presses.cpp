@@ -19,15 +19,10 @@ using dialog::testing::centreX;
 using dialog::testing::centreY;
 using dialog::testing::Session;
 
-using Scenario = std::function<void(Session &)>;
-Q_DECLARE_METATYPE(Scenario)
+using dialog::testing::Scenario;
+using dialog::testing::Typed;
 
 namespace {
-
-struct Typed {
-    const char *box;
-    const char *text;  // UTF-8
-};
 
 // Presses the button after typing, then checks one value label: hidden when
 // `caption` is null, else shown with that caption at that place.
@@ -43,7 +38,7 @@ labelAfter(std::initializer_list<std::pair<std::initializer_list<Typed>, const c
     return [=](Session &session) {
         for (const auto &[texts, button] : steps) {
             for (const Typed &typed : texts)
-                session.type(QString::fromLatin1(typed.box), QString::fromUtf8(typed.text));
+                session.type(typed);
             session.press(button);
         }
         dialog::CanvasLabel *label = session.label(name);
@@ -71,13 +66,13 @@ Scenario drawsNothingAfter(std::initializer_list<Typed> first, std::initializer_
     const QString name = QString::fromLatin1(button);
     return [=](Session &session) {
         for (const Typed &typed : before)
-            session.type(QString::fromLatin1(typed.box), QString::fromUtf8(typed.text));
+            session.type(typed);
         session.press(name);
         QVERIFY(!session.dots().empty());
         QVERIFY(session.label(QStringLiteral("ValueLbl"))->isVisible() ||
                 session.label(QStringLiteral("ValueLbl2"))->isVisible());
         for (const Typed &typed : after)
-            session.type(QString::fromLatin1(typed.box), QString::fromUtf8(typed.text));
+            session.type(typed);
         session.press(name);
         QVERIFY(session.dots().empty());
         QVERIFY(session.inkedPixels().empty());

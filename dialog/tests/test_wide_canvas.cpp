@@ -15,15 +15,10 @@
 
 using dialog::testing::Session;
 
-using Scenario = std::function<void(Session &)>;
-Q_DECLARE_METATYPE(Scenario)
+using dialog::testing::Scenario;
+using dialog::testing::Typed;
 
 namespace {
-
-struct Typed {
-    const char *box;
-    const char *text;  // UTF-8
-};
 
 // A canvas wider than 65,535 twips (4,369 px at 96 dpi) draws its curve
 // across the whole width. The texts keep the curve inside 800 px of height.
@@ -36,7 +31,7 @@ Scenario wideCanvas(std::initializer_list<Typed> texts, const char *button, bool
         ui::sizeClientTwips(&form, width, ui::pixelsToTwips(800));
         QTRY_COMPARE(form.width(), 4400);
         for (const Typed &text : typed)
-            session.type(QString::fromLatin1(text.box), QString::fromUtf8(text.text));
+            session.type(text);
         session.press(name);
         const int firstOffset = bothSides ? -int(std::nearbyint(width / 2)) : 0;
         const std::vector<QPointF> dots = session.dots();

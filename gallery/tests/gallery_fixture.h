@@ -11,6 +11,7 @@
 #include "scenario_steps.h"
 
 #include <QImage>
+#include <QMetaType>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
@@ -52,6 +53,9 @@ public:
 private:
     std::unique_ptr<Form1> form_;
 };
+
+// One row of a scenario table: what a test does with the shown window.
+using Scenario = std::function<void(ShownForm &)>;
 
 // The twelve buttons as they stand in the window, from the top down.
 inline constexpr const char *buttonsTopDown[] = {"Command5", "Command4",  "Command3",  "Command2",
@@ -111,3 +115,5 @@ inline QRect inkBounds(const QImage &image, const QRect &area) {
 }
 
 }  // namespace gallery::testing
+
+Q_DECLARE_METATYPE(gallery::testing::Scenario)

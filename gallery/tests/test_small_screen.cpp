@@ -13,8 +13,7 @@
 
 using gallery::testing::ShownForm;
 
-using Scenario = std::function<void(ShownForm &)>;
-Q_DECLARE_METATYPE(Scenario)
+using gallery::testing::Scenario;
 
 namespace {
 
