@@ -33,6 +33,27 @@ function(qv_add_qt_tests prefix)
   endforeach()
 endfunction()
 
+# qv_rerun_qt_test(<test> <suffix> [SCREEN <file of ui/tests>] [TIMEOUT <s>]
+#                  [ENVIRONMENT <name=value>...])
+# The Qt Test program <test> run again as <test>_<suffix> on the offscreen
+# platform, on that screen and with those variables, when it is built.
+function(qv_rerun_qt_test test suffix)
+  cmake_parse_arguments(arg "" "SCREEN;TIMEOUT" "ENVIRONMENT" ${ARGN})
+  if(NOT TARGET ${test})
+    return()
+  endif()
+  if(NOT arg_TIMEOUT)
+    set(arg_TIMEOUT 120)
+  endif()
+  set(platform offscreen)
+  if(arg_SCREEN)
+    set(platform "offscreen:configfile=${PROJECT_SOURCE_DIR}/ui/tests/${arg_SCREEN}")
+  endif()
+  add_test(NAME ${test}_${suffix} COMMAND ${test})
+  set_tests_properties(${test}_${suffix} PROPERTIES TIMEOUT ${arg_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};${arg_ENVIRONMENT};${QV_TEST_ENVIRONMENT}")
+endfunction()
+
 # qv_add_command_line_tests(<prefix> <program target>)
 # The program answers --version with its name and the project's version, and
 # --help with its options, without opening a window; an unknown option is named.

@@ -24,7 +24,7 @@ struct ProgramDescription {
 };
 
 // Answers the command line before any window system is touched, so that it
-// works with no display: --help or --version (-h, -v, -?, --help-all, and
+// works with no display: --help or --version (-h, -v, --help-all, -? on Windows, and
 // runs of short options such as -hv) prints and exits with 0; an unknown
 // option, an option without its value or a --lang that names no language of
 // the programs prints a message and exits with 1. Qt's own options
