@@ -31,6 +31,7 @@ struct PenState {
     int width = 1;  // as painted, at most widestPen
     PenStyle style = PenStyle::Solid;
     bool roundJoins = false;
+    bool operator==(const PenState &) const = default;
 };
 
 // One pixel on, one off; a wider pen always draws solid, as the programs'

@@ -16,10 +16,6 @@ namespace ui {
 
 namespace {
 
-bool samePen(const PenState &a, const PenState &b) {
-    return a.width == b.width && a.style == b.style && a.roundJoins == b.roundJoins;
-}
-
 // One row of a dot's pixels, or of the union of a run's dots.
 struct Span {
     int line, first, last;
@@ -87,7 +83,7 @@ public:
     explicit SvgCanvas(QPainter &painter) : painter_(painter) {}
 
     void stroke(const QLineF &line, const QColor &color, const PenState &pen) override {
-        if (!takes(color) || (!strokes_.isEmpty() && !samePen(pen, pen_)) || isDotted(pen))
+        if (!takes(color) || (!strokes_.isEmpty() && pen != pen_) || isDotted(pen))
             flush();
         color_ = color;
         pen_ = pen;
