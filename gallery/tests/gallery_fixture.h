@@ -71,11 +71,9 @@ inline void addButtonRows() {
     }
 }
 
-using Step = std::function<void(ShownForm &)>;
-
 // One scenario that runs stepAt(button) at every button in turn, from the
 // top down, and names the button where it broke.
-inline Step atEveryButton(const std::function<Step(const char *)> &stepAt) {
+inline Scenario atEveryButton(const std::function<Scenario(const char *)> &stepAt) {
     Steps<ShownForm> steps;
     for (const char *button : buttonsTopDown)
         steps.emplace_back(button, stepAt(button));
